@@ -1,0 +1,188 @@
+#include "platform/PainterSurface.h"
+
+#include <QFontMetricsF>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Keeps coordinates that QPainter can handle: a segment is clipped to a generous rectangle
+// around the device (Liang-Barsky), so far-off curve points never reach the rasteriser.
+bool ClipSegment(QPointF& a, QPointF& b, const QRectF& box)
+{
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))
+        return false;
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF start = a;
+    a = QPointF(start.x() + t0 * dx, start.y() + t0 * dy);
+    b = QPointF(start.x() + t1 * dx, start.y() + t1 * dy);
+    return true;
+}
+
+bool IsDrawable(QPointF p)
+{
+    constexpr double limit = 1e7;
+    return std::isfinite(p.x()) && std::isfinite(p.y()) && std::fabs(p.x()) < limit && std::fabs(p.y()) < limit;
+}
+
+}  // namespace
+
+QFont MakeFont(const SurfaceFont& font)
+{
+    QFont qfont(font.name);
+    qfont.setPointSizeF(std::clamp(font.size, 1.0, 400.0));
+    qfont.setItalic(font.italic);
+    qfont.setBold(font.bold);
+    return qfont;
+}
+
+PainterSurface::~PainterSurface() = default;
+
+void PainterSurface::EndPainting()
+{
+    if (painter_)
+        painter_->end();
+    painter_.reset();
+}
+
+QPainter& PainterSurface::Painter()
+{
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(Device());
+        painter_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    }
+    return *painter_;
+}
+
+void PainterSurface::UsePen(Colour colour, int width)
+{
+    QPen pen(ToQColor(colour), std::max(1, width) * LineWidthUnit());
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    QPainter& painter = Painter();
+    if (painter.pen() != pen)
+        painter.setPen(pen);
+}
+
+void PainterSurface::PaintLine(double x1, double y1, double x2, double y2, Colour colour, int width)
+{
+    QPointF a = ToDevice(x1, y1);
+    QPointF b = ToDevice(x2, y2);
+    const QSizeF size = DeviceSize();
+    const QRectF box(-size.width(), -size.height(), 3 * size.width(), 3 * size.height());
+    if (!ClipSegment(a, b, box))
+        return;
+    UsePen(colour, width);
+    Painter().drawLine(a, b);
+}
+
+void PainterSurface::PaintBox(double x1, double y1, double x2, double y2, Colour colour)
+{
+    const QPointF a = ToDevice(x1, y1);
+    const QPointF b = ToDevice(x2, y2);
+    if (!IsDrawable(a) || !IsDrawable(b))
+        return;
+    Painter().fillRect(QRectF(a, b).normalized(), ToQColor(colour));
+}
+
+void PainterSurface::PaintCircle(double x, double y, double r, Colour outline, int width, std::optional<Colour> fill)
+{
+    const QPointF centre = ToDevice(x, y);
+    const double radius = std::fabs(r * DeviceSize().width() / ScaleWidth);
+    if (!IsDrawable(centre) || !std::isfinite(radius) || radius > 1e6)
+        return;
+    UsePen(outline, width);
+    QPainter& painter = Painter();
+    painter.setBrush(fill ? QBrush(ToQColor(*fill)) : QBrush(Qt::NoBrush));
+    painter.drawEllipse(centre, radius, radius);
+    painter.setBrush(Qt::NoBrush);
+}
+
+void PainterSurface::PaintText(double x, double y, const QString& text, const SurfaceFont& font, Colour colour,
+                               std::optional<Colour> background)
+{
+    const QPointF topLeft = ToDevice(x, y);
+    if (!IsDrawable(topLeft))
+        return;
+    const QFont qfont = MakeFont(font);
+    const QFontMetricsF metrics(qfont, Device());
+    QPainter& painter = Painter();
+    if (background)
+        painter.fillRect(QRectF(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height())),
+                         ToQColor(*background));
+    painter.setFont(qfont);
+    painter.setPen(ToQColor(colour));
+    painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+}
+
+void PainterSurface::PaintClear(Colour colour)
+{
+    const QSizeF size = DeviceSize();
+    QPainter& painter = Painter();
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(QRectF(QPointF(0, 0), size), ToQColor(colour));
+    painter.restore();
+}
+
+QSizeF PainterSurface::MeasureText(const QString& text, const SurfaceFont& font) const
+{
+    const QFontMetricsF metrics(MakeFont(font), Device());
+    return {metrics.horizontalAdvance(text), metrics.height()};
+}
+
+ImageSurface::ImageSurface(QSize logicalSize, qreal devicePixelRatio)
+{
+    Resize(logicalSize, devicePixelRatio);
+}
+
+ImageSurface::~ImageSurface()
+{
+    EndPainting();  // the painter must end before the image it paints on goes
+}
+
+void ImageSurface::Resize(QSize logicalSize, qreal devicePixelRatio)
+{
+    EndPainting();
+    const QSize pixels = (QSizeF(logicalSize.expandedTo(QSize(1, 1))) * devicePixelRatio).toSize();
+    image_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    image_.setDevicePixelRatio(devicePixelRatio);
+    image_.fill(ToQColor(BackColor));
+}
+
+const QImage& ImageSurface::Image()
+{
+    EndPainting();
+    return image_;
+}
+
+QSizeF ImageSurface::DeviceSize() const
+{
+    return image_.deviceIndependentSize();
+}
+
+QPaintDevice* ImageSurface::Device() const
+{
+    return &image_;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Surface backends that paint with QPainter: the base for any paint device, and the retained
+// image behind the graph window (it follows the screen's device pixel ratio).
+
+#include "platform/Surface.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+
+QFont MakeFont(const SurfaceFont& font);
+
+class PainterSurface : public Surface {
+public:
+    ~PainterSurface() override;
+    // Ends the painter that drawing keeps open, so that the device can be shown or read.
+    void EndPainting();
+
+protected:
+    virtual QPaintDevice* Device() const = 0;
+    // Device units per DrawWidth pixel.
+    virtual double LineWidthUnit() const { return 1.0; }
+
+    void PaintLine(double x1, double y1, double x2, double y2, Colour colour, int width) override;
+    void PaintBox(double x1, double y1, double x2, double y2, Colour colour) override;
+    void PaintCircle(double x, double y, double r, Colour outline, int width, std::optional<Colour> fill) override;
+    void PaintText(double x, double y, const QString& text, const SurfaceFont& font, Colour colour,
+                   std::optional<Colour> background) override;
+    void PaintClear(Colour colour) override;
+    QSizeF MeasureText(const QString& text, const SurfaceFont& font) const override;
+
+private:
+    QPainter& Painter();
+    void UsePen(Colour colour, int width);
+
+    std::unique_ptr<QPainter> painter_;
+};
+
+class ImageSurface : public PainterSurface {
+public:
+    explicit ImageSurface(QSize logicalSize = QSize(1, 1), qreal devicePixelRatio = 1.0);
+    ~ImageSurface() override;
+    // A new image of this size, cleared to BackColor.
+    void Resize(QSize logicalSize, qreal devicePixelRatio);
+    const QImage& Image();
+    QSizeF DeviceSize() const override;
+
+protected:
+    QPaintDevice* Device() const override;
+    double TwipsPerDeviceUnit() const override { return 15.0; }
+
+private:
+    mutable QImage image_;
+};

@@ -1,0 +1,115 @@
+#include "platform/Surface.h"
+
+void Surface::ResetScaleToTwips()
+{
+    const QSizeF size = DeviceSize();
+    ScaleLeft = 0.0;
+    ScaleTop = 0.0;
+    ScaleWidth = size.width() * TwipsPerDeviceUnit();
+    ScaleHeight = size.height() * TwipsPerDeviceUnit();
+}
+
+void Surface::Line(double x1, double y1, double x2, double y2)
+{
+    Line(x1, y1, x2, y2, ForeColor);
+}
+
+void Surface::Line(double x1, double y1, double x2, double y2, Colour colour)
+{
+    PaintLine(x1, y1, x2, y2, colour, DrawWidth);
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void Surface::LineTo(double x2, double y2)
+{
+    Line(CurrentX, CurrentY, x2, y2, ForeColor);
+}
+
+void Surface::LineTo(double x2, double y2, Colour colour)
+{
+    Line(CurrentX, CurrentY, x2, y2, colour);
+}
+
+void Surface::FilledBox(double x1, double y1, double x2, double y2, Colour colour)
+{
+    PaintBox(x1, y1, x2, y2, colour);
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void Surface::Circle(double x, double y, double r)
+{
+    Circle(x, y, r, ForeColor);
+}
+
+void Surface::Circle(double x, double y, double r, Colour colour)
+{
+    std::optional<Colour> fill;
+    if (FillStyle == 0)
+        fill = FillColor;
+    PaintCircle(x, y, r, colour, DrawWidth, fill);
+    CurrentX = x;
+    CurrentY = y;
+}
+
+void Surface::Print(const QString& text)
+{
+    std::optional<Colour> background;
+    if (!FontTransparent)
+        background = BackColor;
+    PaintText(CurrentX, CurrentY, text, CurrentFont(), ForeColor, background);
+    CurrentX += TextWidth(text);
+}
+
+void Surface::PrintLine(const QString& text)
+{
+    const double height = TextHeight(text);
+    Print(text);
+    CurrentX = ScaleLeft;
+    CurrentY += height;
+}
+
+double Surface::TextWidth(const QString& text) const
+{
+    return UserWidthOf(MeasureText(text, CurrentFont()).width());
+}
+
+double Surface::TextHeight(const QString& text) const
+{
+    return UserHeightOf(MeasureText(text, CurrentFont()).height());
+}
+
+void Surface::Cls()
+{
+    PaintClear(BackColor);
+    CurrentX = ScaleLeft;
+    CurrentY = ScaleTop;
+}
+
+QPointF Surface::ToDevice(double x, double y) const
+{
+    const QSizeF size = DeviceSize();
+    return {(x - ScaleLeft) * size.width() / ScaleWidth, (y - ScaleTop) * size.height() / ScaleHeight};
+}
+
+QPointF Surface::ToUser(QPointF device) const
+{
+    const QSizeF size = DeviceSize();
+    return {ScaleLeft + device.x() * ScaleWidth / size.width(), ScaleTop + device.y() * ScaleHeight / size.height()};
+}
+
+double Surface::UserWidthOf(double deviceWidth) const
+{
+    return deviceWidth * ScaleWidth / DeviceSize().width();
+}
+
+double Surface::UserHeightOf(double deviceHeight) const
+{
+    return deviceHeight * ScaleHeight / DeviceSize().height();
+}
+
+SurfaceFont Surface::CurrentFont() const
+{
+    return SurfaceFont{FontName, FontSize, FontItalic, FontBold};
+}
