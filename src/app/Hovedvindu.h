@@ -1,0 +1,93 @@
+#pragma once
+// The main window: shows the graph over its whole client area, carries the menu bar and the
+// controls that stand on the graph, and owns the graph state.
+
+#include "app/GraphState.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class AkseInput;
+class FInput;
+class XYInput;
+class GraphView;
+class MouseZoom;
+class ZoomLine;
+class Surface;
+
+class Hovedvindu : public QMainWindow, public GraphState {
+    Q_OBJECT
+public:
+    explicit Hovedvindu(QWidget* parent = nullptr);
+    ~Hovedvindu() override;
+
+    // The one redraw: "alt", "funksjoner", "punkter" or any other text (axes only).
+    void Oppdater(const QString& hva);
+
+    Surface& surface();
+    GraphView& graph() { return *graph_; }
+    AkseInput& akseInput() { return *akseInput_; }
+    FInput& fInput() { return *fInput_; }
+    XYInput& xyInput() { return *xyInput_; }
+
+    // Places a control on the graph with its top left corner at a surface point.
+    void PlaceControl(QWidget* control, double left, double top);
+    // A control's width and height in surface units.
+    double UserWidthOf(const QWidget* control);
+    double UserHeightOf(const QWidget* control);
+
+    // Controls on the graph. Index 0 of XTall and YTall is the never-shown template.
+    std::array<QLabel*, 31> XTall{};
+    std::array<QLabel*, 31> YTall{};
+    std::array<QLabel*, 10> P{};
+    std::array<ZoomLine*, 4> ZoomLines{};  // Zoomh1, Zoomh2, Zoomv1, Zoomv2
+    QLabel* OppgaveY = nullptr;
+    QLineEdit* ToPunkter = nullptr;
+    QPushButton* TegnLinje = nullptr;
+    QPushButton* NyePunkter = nullptr;
+    QLabel* R = nullptr;
+
+    // Menu items.
+    QAction* Aapne = nullptr;
+    QAction* Lagre = nullptr;
+    QAction* Skriv = nullptr;
+    QAction* Avslutt = nullptr;
+    QAction* Aksene = nullptr;
+    QAction* Resett = nullptr;
+    QAction* RZoom = nullptr;
+    QAction* Etiketter = nullptr;
+    QAction* Oppgave = nullptr;
+    QAction* PussUT = nullptr;
+    QAction* Funksjon = nullptr;
+    QAction* Punkter = nullptr;
+    QAction* Lommeregner = nullptr;
+
+    // Menu commands.
+    void TilbakestillAlt();
+    void EtiketterKlikk();
+    void PussUtKlikk();
+    void LommeregnerKlikk();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Load();
+    void CreateGraphControls();
+    void CreateMenus();
+    void GraphResized();
+
+    GraphView* graph_ = nullptr;
+    std::unique_ptr<MouseZoom> zoom_;
+    AkseInput* akseInput_ = nullptr;
+    FInput* fInput_ = nullptr;
+    XYInput* xyInput_ = nullptr;
+    bool loaded_ = false;
+};
