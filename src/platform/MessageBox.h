@@ -3,6 +3,12 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 void ShowMessage(QWidget* parent, const QString& text, const QString& title = QStringLiteral("Tavik"));
+
+// Tests take the messages instead of a modal box; an empty function restores the box.
+using MessageSink = std::function<void(const QString& text, const QString& title)>;
+void InterceptMessages(MessageSink sink);
