@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench differential clean
 
 deps:
 	@scripts/install-deps.sh
@@ -22,6 +22,10 @@ test: build
 bench: build
 	@cmake --build $(BUILD_DIR) --target benchmarks
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
+
+differential: configure
+	@cmake --build $(BUILD_DIR) --target differential_expr
+	$(BUILD_DIR)/tests/expr/differential_expr
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,0 +1,44 @@
+#pragma once
+// A compiled expression: a straight list of computations on registers, in the order in which the
+// text engine performs them, each fault check where the engine makes it.
+
+#include "expr/FunctionTable.h"
+
+#include <cstdint>
+#include <vector>
+
+enum class Step : std::uint8_t {
+    Function,  // target = function(left), negated when the call carried the sign "-"
+    Operator,  // target = left op right, op one of "^", "*", "/"
+    Sum,       // target = the sum of `right` terms from terms[left]
+    Fail,      // the evaluation ends with `error`
+    Result,    // the evaluation ends with the value of `left`
+};
+
+struct Instruction {
+    Step step = Step::Fail;
+    char op = 0;
+    bool negate = false;
+    std::int16_t error = 0;
+    std::uint32_t target = 0;
+    std::uint32_t left = 0;
+    std::uint32_t right = 0;
+    const EngineFunction* function = nullptr;
+};
+
+struct SumTerm {
+    std::uint32_t reg = 0;
+    bool subtract = false;
+};
+
+// Register 0 holds x as the working text reads it; the constants follow, then the results.
+// Every computed register holds the value its number text would read as.
+struct CompiledProgram {
+    double angleFactor = 1.0;
+    std::vector<double> registers{0.0};
+    std::vector<Instruction> instructions;
+    std::vector<SumTerm> terms;
+};
+
+// Runs the program with registers[0] already set; sets Feilnr as the text engine would.
+double RunProgram(const CompiledProgram& program, std::vector<double>& registers);

@@ -1,0 +1,90 @@
+#include "DifferentialCases.h"
+#include "expr/CompiledExpression.h"
+#include "expr/Funksjonsverdi.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+struct Evaluation {
+    std::uint64_t bits;
+    std::int16_t error;
+    bool operator==(const Evaluation&) const = default;
+};
+
+// Both evaluators start from a stale error number, so neither may rely on a caller's reset.
+Evaluation ByTextEngine(const std::string& expression, double x, std::int16_t radianer)
+{
+    Feilnr = 99;
+    const double value = Funksjonsverdi(expression, x, radianer);
+    return {std::bit_cast<std::uint64_t>(value), Feilnr};
+}
+
+Evaluation ByCompiled(const CompiledExpression& compiled, double x)
+{
+    Feilnr = 99;
+    const double value = compiled.Evaluate(x);
+    return {std::bit_cast<std::uint64_t>(value), Feilnr};
+}
+
+void ExpectSameAsTextEngine(const CompiledExpression& compiled, const std::string& expression,
+                            std::int16_t radianer, double x)
+{
+    const Evaluation expected = ByTextEngine(expression, x, radianer);
+    const Evaluation actual = ByCompiled(compiled, x);
+    EXPECT_EQ(actual, expected) << "'" << expression << "' at x = " << x << ", radianer " << radianer
+                                << ": compiled " << std::bit_cast<double>(actual.bits) << " E" << actual.error
+                                << ", text engine " << std::bit_cast<double>(expected.bits) << " E" << expected.error;
+}
+
+}  // namespace
+
+// The texts where a computed number meets the text around it: x's own signs and exponents, signs
+// before groups and names, a negative result after a name, exponents built from groups.
+TEST(CompiledExpression, SplicesOfComputedNumbersMatchTheTextEngine)
+{
+    const char* expressions[] = {
+        "2E(X)", "2E÷(X)", "X", "÷X", "÷X^2", "÷(X+1)", "SIN(X)", "SIN(÷X)", "÷SIN(X)", "2÷SIN(X)", "2*÷SIN(X)",
+        "÷SIN(X)COS(X)", "÷SIN(X)*COS(X)", "÷SIN2COS(X)", "SIN X^2", "SIN(X)^2", "2^÷X", "2^(÷X)", "ABS(X)E3",
+        "(X)E3", "X E 2", "1E(X)", "XE", "PIX", "EXP(X)", "E X P(X)", "E(X)", "Y(X)", "Q÷SIN(X)", "2+÷COS X",
+        "ATAN(X)", "ASIN(X)", "ACOS(X)", "ACOS(÷X)", "TAN(X)", "LOG(X)", "SQR(X)", "1/X", "0^X", "X^X", "X^0.5",
+        "(X)(X)", "2(X)", "X2", "2X", "÷(X)^2", "÷÷X", "X÷1", "EXP(X)*1E300", "(X*1E300)*1E10", "1E308*10+X",
+        // 1.79769313486231E+308 * 1.000000000000003 is a double whose 15-digit text is too large to read.
+        "1/(X*1E308*1.000000000000003)", "(X*1E308*1.000000000000003)^0", "SIN(X*1E308*1.000000000000003)",
+        "(X*1E308*1.000000000000003)/0", "((X*1E308*1.000000000000003))", "(X*1E308*1.000000000000003)-X",
+        "X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X",
+    };
+    const double xs[] = {2, -2, 0.5, -0.5, 0, -0.0, 1e20, -1e20, 1e-20, 1, -1, 90, 123456789012345.5,
+                         1e300, -1.797693134862315e308, 1.79769313486231, 5e-324, 2.2250738585072014e-308};
+    for (const char* expression : expressions)
+        for (std::int16_t radianer : {std::int16_t{0}, std::int16_t{1}}) {
+            const CompiledExpression compiled(expression, radianer);
+            for (double x : xs)
+                ExpectSameAsTextEngine(compiled, expression, radianer, x);
+        }
+}
+
+TEST(CompiledExpression, RandomCasesMatchTheTextEngine)
+{
+    DifferentialCases cases(20261212);
+    for (int n = 0; n < 2500 && !HasFailure(); ++n) {
+        const std::string expression = cases.Expression();
+        const std::int16_t radianer = cases.Radianer();
+        const CompiledExpression compiled(expression, radianer);
+        for (int k = 0; k < 20; ++k)
+            ExpectSameAsTextEngine(compiled, expression, radianer, cases.X());
+    }
+}
+
+// The common school expressions must not fall back on the text engine.
+TEST(CompiledExpression, SchoolExpressionsAreCompiled)
+{
+    for (const char* expression : {"2*x^2-3*sin(x)", "sqr(abs(x))/(x^2+1)", "(x+1)/(x-1)", "÷sqr(x+1)",
+                                   "exp(÷x^2/2)", "x^3-2*x^2+x-1", "tan(x)", "÷cos(x)", "2^÷X", "asin(x)*pi"})
+        EXPECT_TRUE(CompiledExpression(expression, 1).IsCompiled()) << expression;
+    EXPECT_FALSE(CompiledExpression("2E(X)", 1).IsCompiled());
+}
