@@ -8,6 +8,7 @@
 #include "platform/Conversions.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -62,8 +63,14 @@ struct SymbolicText {
         const std::size_t start = std::min(pos - 1, size());
         const std::size_t end = std::min(start + count, size());
         chars.replace(start, end - start, by.chars);
-        cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(start), cells.begin() + static_cast<std::ptrdiff_t>(end));
-        cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(start), by.cells.begin(), by.cells.end());
+        // One move of the tail, as for the characters.
+        const auto at = cells.begin() + static_cast<std::ptrdiff_t>(start);
+        const auto kept = static_cast<std::ptrdiff_t>(std::min(end - start, by.size()));
+        std::copy(by.cells.begin(), by.cells.begin() + kept, at);
+        if (by.size() < end - start)
+            cells.erase(at + kept, cells.begin() + static_cast<std::ptrdiff_t>(end));
+        else
+            cells.insert(at + kept, by.cells.begin() + kept, by.cells.end());
         RequireSeparated(start);
         RequireSeparated(start + by.size());
     }
@@ -384,6 +391,8 @@ std::optional<CompiledProgram> TranslateExpression(std::string_view uttrykk, std
     std::optional<CompiledProgram> program;
     try {
         program = Translator(AngleFactor(radianer)).Translate(WorkingTextWithX(uttrykk));
+    } catch (const std::exception&) {
+        program.reset();  // out of memory: the text engine reports it as its own fault
     } catch (const NotCompilable&) {
         program.reset();
     }
