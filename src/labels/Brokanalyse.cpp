@@ -8,60 +8,41 @@ bool ErStopptegn(char32_t c)
     return c == U'+' || c == U'-' || c == U'*' || c == U'¤';
 }
 
-// The position of the "(" that matches the ")" just before the "/" at s; 1 when none does.
-std::int32_t StartAvGruppeFoer(const EtikettData& etikett, std::int32_t s)
+bool ErITeksten(const EtikettData& etikett, std::int32_t p)
 {
-    int dybde = 0;
-    std::int32_t k = 0;
-    do {
-        ++k;
-        if (s - k < 1)
-            return 1;
-        const char32_t c = etikett.Tegn(s - k);
-        if (c == U'(')
-            --dybde;
-        if (c == U')')
-            ++dybde;
-    } while (dybde != 0);
-    return s - k;
+    return p >= 1 && p <= etikett.Lengde();
 }
 
-// The position just after the last stop character before s, or 1.
-std::int32_t StartEtterStopptegn(const EtikettData& etikett, std::int32_t s)
+// From the "/" at s one way (retning -1 left, +1 right) across the parenthesised group that
+// begins beside it: the position of the matching parenthesis, or the text's end on that side
+// when none matches.
+std::int32_t EndeAvGruppe(const EtikettData& etikett, std::int32_t s, int retning)
 {
-    std::int32_t k = 0;
-    do
-        ++k;
-    while (s - k >= 1 && !ErStopptegn(etikett.Tegn(s - k)));
-    return s - k + 1;
-}
-
-// The position of the ")" that matches the "(" just after the "/" at s; the text's end when none does.
-std::int32_t SluttAvGruppeEtter(const EtikettData& etikett, std::int32_t s)
-{
+    const char32_t aapner = retning > 0 ? U'(' : U')';
+    const char32_t lukker = retning > 0 ? U')' : U'(';
     int dybde = 0;
-    std::int32_t k = 0;
+    std::int32_t p = s;
     do {
-        ++k;
-        if (s + k > etikett.Lengde())
-            return etikett.Lengde();
-        const char32_t c = etikett.Tegn(s + k);
-        if (c == U'(')
+        p += retning;
+        if (!ErITeksten(etikett, p))
+            return retning > 0 ? etikett.Lengde() : 1;
+        const char32_t c = etikett.Tegn(p);
+        if (c == aapner)
             ++dybde;
-        if (c == U')')
+        if (c == lukker)
             --dybde;
     } while (dybde != 0);
-    return s + k;
+    return p;
 }
 
-// The position just before the first stop character after s, or the text's last position.
-std::int32_t SluttFoerStopptegn(const EtikettData& etikett, std::int32_t s)
+// From the "/" at s one way up to a stop character or the text's end: the last position before it.
+std::int32_t EndeFoerStopptegn(const EtikettData& etikett, std::int32_t s, int retning)
 {
-    std::int32_t k = 0;
+    std::int32_t p = s;
     do
-        ++k;
-    while (s + k <= etikett.Lengde() && !ErStopptegn(etikett.Tegn(s + k)));
-    return s + k - 1;
+        p += retning;
+    while (ErITeksten(etikett, p) && !ErStopptegn(etikett.Tegn(p)));
+    return p - retning;
 }
 
 std::u32string Utsnitt(const EtikettData& etikett, std::int32_t fra, std::int32_t lengde)
@@ -89,7 +70,7 @@ void FinnTellere(EtikettData& etikett)
     for (int i = 1; i <= etikett.AntStreker(); ++i) {
         const std::int32_t s = etikett.StrekPos(i);
         const std::int32_t start =
-            etikett.Tegn(s - 1) == U')' ? StartAvGruppeFoer(etikett, s) : StartEtterStopptegn(etikett, s);
+            etikett.Tegn(s - 1) == U')' ? EndeAvGruppe(etikett, s, -1) : EndeFoerStopptegn(etikett, s, -1);
         etikett.TellerStart(i) = start;
         if (i <= etikett.AntBrokposter())
             etikett.Brok(i).Start = static_cast<std::int16_t>(start);
@@ -101,7 +82,7 @@ void FinnNevnere(EtikettData& etikett)
     for (int i = 1; i <= etikett.AntStreker(); ++i) {
         const std::int32_t s = etikett.StrekPos(i);
         etikett.NevnerSlutt(i) =
-            etikett.Tegn(s + 1) == U'(' ? SluttAvGruppeEtter(etikett, s) : SluttFoerStopptegn(etikett, s);
+            etikett.Tegn(s + 1) == U'(' ? EndeAvGruppe(etikett, s, +1) : EndeFoerStopptegn(etikett, s, +1);
     }
 }
 

@@ -16,8 +16,21 @@ void TegnStrekIDel(Setting& setting)
     setting.flate.CurrentX += setting.h(Luft);
 }
 
+// A part of the fraction: its base line and the positions of its first and last character.
+struct Del {
+    double grunnlinje;
+    std::int32_t forste;
+    std::int32_t siste;
+};
+
+// Parentheses at a part's ends are its outer ones, which are neither drawn nor measured.
+bool ErIndreParentes(char32_t tegn, std::int64_t p, std::int64_t forste, std::int64_t siste)
+{
+    return (tegn == U'(' && p != forste) || (tegn == U')' && p != siste);
+}
+
 // The actions both parts share; false when the character has none there.
-bool TegnFellesTegn(Setting& setting, double grunnlinje)
+bool TegnFellesTegn(Setting& setting, const Del& del)
 {
     const char32_t tegn = setting.AktueltTegn;
     if (ErSiffer(tegn))
@@ -25,9 +38,9 @@ bool TegnFellesTegn(Setting& setting, double grunnlinje)
     else if (tegn == U'/')
         TegnStrekIDel(setting);
     else if (tegn == U'-')
-        TegnMinus(setting, grunnlinje);
+        TegnMinus(setting, del.grunnlinje);
     else if (tegn == U'+')
-        TegnPluss(setting, grunnlinje);
+        TegnPluss(setting, del.grunnlinje);
     else if (tegn == U'^')
         StartEksponent(setting);
     else
@@ -36,14 +49,14 @@ bool TegnFellesTegn(Setting& setting, double grunnlinje)
 }
 
 // A numerator draws x always in lower case, the letters of the function names without a
-// blank, and the negative sign as a dash. Its outer parentheses are left out.
-void TegnTellertegn(Setting& setting, double grunnlinje, std::int32_t p, std::int32_t forste, std::int32_t siste)
+// blank, and the negative sign as a dash.
+void TegnTellertegn(Setting& setting, const Del& del, std::int32_t p)
 {
-    if (TegnFellesTegn(setting, grunnlinje))
+    if (TegnFellesTegn(setting, del))
         return;
     Surface& flate = setting.flate;
     const char32_t tegn = setting.AktueltTegn;
-    if ((tegn == U'(' && p != forste) || (tegn == U')' && p != siste)) {
+    if (ErIndreParentes(tegn, p, del.forste, del.siste)) {
         PrintTegn(flate, tegn);
     } else if (tegn == U'x' || tegn == U'X') {
         flate.FontItalic = true;
@@ -57,19 +70,30 @@ void TegnTellertegn(Setting& setting, double grunnlinje, std::int32_t p, std::in
     }
 }
 
-// A denominator draws x as typed, the negative sign as "÷" and no other letter. Its outer
-// parentheses are left out.
-void TegnNevnertegn(Setting& setting, double grunnlinje, std::int32_t p, std::int32_t forste, std::int32_t siste)
+// A denominator draws x as typed, the negative sign as "÷" and no other letter.
+void TegnNevnertegn(Setting& setting, const Del& del, std::int32_t p)
 {
-    if (TegnFellesTegn(setting, grunnlinje))
+    if (TegnFellesTegn(setting, del))
         return;
     Surface& flate = setting.flate;
     const char32_t tegn = setting.AktueltTegn;
-    if ((tegn == U'(' && p != forste) || (tegn == U')' && p != siste) || tegn == U'÷') {
+    if (ErIndreParentes(tegn, p, del.forste, del.siste) || tegn == U'÷') {
         PrintTegn(flate, tegn);
     } else if (tegn == U'x' || tegn == U'X') {
         flate.FontItalic = true;
         PrintTegn(flate, tegn);
+    }
+}
+
+// Each character of positions fra ... til starts upright, at the part's base line less the raise.
+void TegnDel(Setting& setting, const Del& del, std::int32_t fra, std::int32_t til,
+             void (*regel)(Setting&, const Del&, std::int32_t))
+{
+    for (std::int32_t p = fra; p <= til; ++p) {
+        setting.AktueltTegn = setting.etikett.Tegn(p);
+        setting.flate.FontItalic = false;
+        setting.flate.CurrentY = del.grunnlinje - setting.Heving;
+        regel(setting, del, p);
     }
 }
 
@@ -78,10 +102,10 @@ void TegnNevnertegn(Setting& setting, double grunnlinje, std::int32_t p, std::in
 QString Maaletekst(const std::u32string& del)
 {
     QString tekst;
-    const std::size_t n = del.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        const char32_t tegn = del[k];
-        const bool ytreParentes = (tegn == U'(' && k == 0) || (tegn == U')' && k == n - 1);
+    const auto n = static_cast<std::int64_t>(del.size());
+    for (std::int64_t k = 0; k < n; ++k) {
+        const char32_t tegn = del[static_cast<std::size_t>(k)];
+        const bool ytreParentes = (tegn == U'(' || tegn == U')') && !ErIndreParentes(tegn, k, 0, n - 1);
         if (ytreParentes || tegn == U'/' || tegn == U'*' || tegn == U'^')
             continue;
         tekst += (tegn == U'+' || tegn == U'-') ? QStringLiteral("m") : Tekst(tegn);
@@ -98,34 +122,25 @@ void TegnBrok(Setting& setting, int i)
     const auto lt = static_cast<std::int32_t>(brok.Teller.size());
     const auto ln = static_cast<std::int32_t>(brok.Nevner.size());
 
-    const float x0 = static_cast<float>(flate.CurrentX);
+    // Double precision, so that a fraction stays in place on a graph zoomed far from 0.
+    const double x0 = flate.CurrentX;
     setting.Heving = 0.0;
-    const float w1 = static_cast<float>(flate.TextWidth(Maaletekst(brok.Teller)));
-    const float w2 = static_cast<float>(flate.TextWidth(Maaletekst(brok.Nevner)));
-    const float wmax = w1 > w2 ? w1 : w2;
+    const double w1 = flate.TextWidth(Maaletekst(brok.Teller));
+    const double w2 = flate.TextWidth(Maaletekst(brok.Nevner));
+    const double wmax = w1 > w2 ? w1 : w2;
 
     const double strekY = etikett.EtikettY + setting.v(Strekavstand);
     flate.Line(x0 + 0.1 * wmax, strekY, x0 + 0.9 * wmax, strekY);
 
-    const double tellerlinje = etikett.EtikettY - setting.v(Delavstand);
+    const Del teller{etikett.EtikettY - setting.v(Delavstand), start, start + lt - 1};
     flate.CurrentX = x0 + wmax / 2.0 - w1 / 2.0;
-    for (std::int32_t p = start; p <= start + lt - 1; ++p) {
-        setting.AktueltTegn = etikett.Tegn(p);
-        flate.FontItalic = false;
-        flate.CurrentY = tellerlinje - setting.Heving;
-        TegnTellertegn(setting, tellerlinje, p, start, start + lt - 1);
-    }
+    TegnDel(setting, teller, teller.forste, teller.siste, TegnTellertegn);
 
-    const double nevnerlinje = etikett.EtikettY + setting.v(Delavstand);
-    flate.CurrentY = nevnerlinje;
+    const Del nevner{etikett.EtikettY + setting.v(Delavstand), start + lt + 1, start + lt + ln};
+    flate.CurrentY = nevner.grunnlinje;
     flate.CurrentX = x0 + wmax / 2.0 - w2 / 2.0;
     // From the "/" itself, whose rule starts every denominator unraised and full size.
-    for (std::int32_t p = start + lt; p <= start + lt + ln; ++p) {
-        setting.AktueltTegn = etikett.Tegn(p);
-        flate.FontItalic = false;
-        flate.CurrentY = nevnerlinje - setting.Heving;
-        TegnNevnertegn(setting, nevnerlinje, p, start + lt + 1, start + lt + ln);
-    }
+    TegnDel(setting, nevner, start + lt, nevner.siste, TegnNevnertegn);
 
     setting.j += lt + ln + 1;
     flate.CurrentX = x0 + wmax + setting.h(Etterluft);

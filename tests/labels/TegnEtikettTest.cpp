@@ -76,7 +76,6 @@ void ForventTegn(const SurfaceOp& op, const QString& tekst, double storrelse, bo
     EXPECT_DOUBLE_EQ(op.y1, y) << tekst.toStdString();
 }
 
-constexpr double Toleranse = 1e-3;  // fraction positions pass through single precision
 
 }  // namespace
 
@@ -176,8 +175,8 @@ TEST_F(TegnEtikettTest, CentresBothPartsOnTheWiderOneWithoutTheirOuterParenthese
     const double w = Bredde("xm1");
     const auto streker = flate.OpsOfKind(SurfaceOp::Kind::Line);
     ASSERT_EQ(streker.size(), 1u);
-    EXPECT_NEAR(streker[0].x1, x0 + 0.1 * w, Toleranse);
-    EXPECT_NEAR(streker[0].x2, x0 + 0.9 * w, Toleranse);
+    EXPECT_NEAR(streker[0].x1, x0 + 0.1 * w, 1e-9);
+    EXPECT_NEAR(streker[0].x2, x0 + 0.9 * w, 1e-9);
     EXPECT_DOUBLE_EQ(streker[0].y1, Y + 175);
     EXPECT_DOUBLE_EQ(streker[0].y2, Y + 175);
     EXPECT_EQ(streker[0].colour, Farge);
@@ -186,14 +185,14 @@ TEST_F(TegnEtikettTest, CentresBothPartsOnTheWiderOneWithoutTheirOuterParenthese
     ForventTegn(t[0], "x", 16, true, Y - 200);
     ForventTegn(t[1], "+", 16, false, Y - 200);
     ForventTegn(t[2], "1", 16, false, Y - 200);
-    EXPECT_NEAR(t[0].x1, x0, Toleranse);
-    EXPECT_NEAR(t[1].x1, Slutt(t[0]) + 30, Toleranse);
-    EXPECT_NEAR(t[2].x1, Slutt(t[1]) + 30, Toleranse);
+    EXPECT_NEAR(t[0].x1, x0, 1e-9);
+    EXPECT_NEAR(t[1].x1, Slutt(t[0]) + 30, 1e-9);
+    EXPECT_NEAR(t[2].x1, Slutt(t[1]) + 30, 1e-9);
     ForventTegn(t[3], "x", 16, true, Y + 200);
     ForventTegn(t[4], EnDash, 16, false, Y + 200 - 30);
     ForventTegn(t[5], "1", 16, false, Y + 200);
-    EXPECT_NEAR(t[3].x1, x0 + 30, Toleranse);
-    EXPECT_NEAR(t[4].x1, Slutt(t[3]) + 30, Toleranse);
+    EXPECT_NEAR(t[3].x1, x0 + 30, 1e-9);
+    EXPECT_NEAR(t[4].x1, Slutt(t[3]) + 30, 1e-9);
 }
 
 TEST_F(TegnEtikettTest, GoesOn60UnitsAfterTheWiderPartOfAFraction)
@@ -204,11 +203,11 @@ TEST_F(TegnEtikettTest, GoesOn60UnitsAfterTheWiderPartOfAFraction)
     const double w2 = Bredde("22");
     ASSERT_EQ(Tekstene(t), QStringList({"1", "2", "2", "+", "3"}));
     ForventTegn(t[0], "1", 16, false, Y - 200);
-    EXPECT_NEAR(t[0].x1, x0 + w2 / 2 - w1 / 2, Toleranse);
+    EXPECT_NEAR(t[0].x1, x0 + w2 / 2 - w1 / 2, 1e-9);
     ForventTegn(t[1], "2", 16, false, Y + 200);
-    EXPECT_NEAR(t[1].x1, x0 + 30, Toleranse);
+    EXPECT_NEAR(t[1].x1, x0 + 30, 1e-9);
     ForventTegn(t[3], "+", 16, false, Y);
-    EXPECT_NEAR(t[3].x1, x0 + w2 + 60 + 30, Toleranse);
+    EXPECT_NEAR(t[3].x1, x0 + w2 + 60 + 30, 1e-9);
 }
 
 TEST_F(TegnEtikettTest, DenominatorStartsUnraisedAndFullSize)
@@ -259,11 +258,11 @@ TEST_F(TegnEtikettTest, EmptyNumeratorDrawsOnlyTheBarAndTheDenominator)
     const double x0 = Start();
     const double w = Bredde("2");
     ASSERT_EQ(Tekstene(t), QStringList({"2"}));
-    EXPECT_NEAR(t[0].x1, x0 + 30, Toleranse);
+    EXPECT_NEAR(t[0].x1, x0 + 30, 1e-9);
     const auto streker = flate.OpsOfKind(SurfaceOp::Kind::Line);
     ASSERT_EQ(streker.size(), 1u);
-    EXPECT_NEAR(streker[0].x1, x0 + 0.1 * w, Toleranse);
-    EXPECT_NEAR(streker[0].x2, x0 + 0.9 * w, Toleranse);
+    EXPECT_NEAR(streker[0].x1, x0 + 0.1 * w, 1e-9);
+    EXPECT_NEAR(streker[0].x2, x0 + 0.9 * w, 1e-9);
 }
 
 TEST_F(TegnEtikettTest, OverlappingFractionIsDrawnOnceAsTheFirstFindsIt)
@@ -329,4 +328,18 @@ TEST_F(TegnEtikettTest, LayoutUnitsFollowTheVisibleRanges)
     EXPECT_NEAR(t[1].x1, Slutt(t[0]) + 40 * h, 1e-9);
     EXPECT_NEAR(t[5].y1, -10.28 - 50 * v, 1e-9);
     EXPECT_NEAR(t[6].x1, Slutt(t[5]) + 30 * h, 1e-9);
+}
+
+TEST_F(TegnEtikettTest, FractionStaysInPlaceOnAGraphZoomedFarFromZero)
+{
+    state.Xmin = 1000.0;
+    state.Xmaks = 1000.001;
+    flate.ScaleLeft = 1000.0;
+    flate.ScaleWidth = 0.001;
+    const double h = 0.001 / 12800;
+    SkrivEtikett(flate, state, 0, "1/2", 1000.00065, -9000, Farge);
+    const auto t = flate.OpsOfKind(SurfaceOp::Kind::Text);
+    ASSERT_EQ(Tekstene(t), QStringList({"f", "(", "x", ") = ", "1", "2"}));
+    EXPECT_NEAR(t[4].x1, Slutt(t[3]), 1e-12);
+    EXPECT_NEAR(t[5].x1, Slutt(t[3]) + 30 * h, 1e-12);
 }
