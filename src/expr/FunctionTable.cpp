@@ -48,7 +48,7 @@ const EngineFunction* FunctionAt(std::string_view text, std::size_t pos)
         return nullptr;
     const std::string_view rest = text.substr(pos - 1);
     for (const EngineFunction& function : Functions)
-        if (rest.starts_with(function.name))
+        if (rest.front() == function.name.front() && rest.starts_with(function.name))
             return &function;
     return nullptr;
 }
