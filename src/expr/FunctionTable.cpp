@@ -30,6 +30,7 @@ double ArcCosine(double v, double f)
 const std::array<EngineFunction, 10> Functions = {{
     {"COS", ErrorNumber::TooLarge, [](double v, double f) { return std::cos(f * v); }},
     {"SIN", ErrorNumber::TooLarge, [](double v, double f) { return std::sin(f * v); }},
+    // Never at a finite angle in practice: the cosine of a double is never exactly 0.
     {"TAN", ErrorNumber::TangentFault, [](double v, double f) { return std::tan(f * v); }},
     {"ATAN", ErrorNumber::TooLarge, [](double v, double f) { return std::atan(v) / f; }},
     {"ASIN", ErrorNumber::ArcSineFault, ArcSine},
