@@ -7,6 +7,7 @@
 #include "platform/Conversions.h"
 
 #include <exception>
+#include <utility>
 
 std::int16_t Feilnr = ErrorNumber::None;
 

@@ -6,8 +6,10 @@
 #include "expr/TextOperations.h"
 #include "platform/Conversions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace {
 
