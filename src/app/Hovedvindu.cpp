@@ -9,6 +9,7 @@
 #include "dialogs/FInput.h"
 #include "dialogs/XYInput.h"
 #include "platform/BusyCursor.h"
+#include "print/ConnectPrinting.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -103,6 +104,7 @@ void Hovedvindu::Load()
     setWindowState(Qt::WindowMaximized);
     CreateExerciseControls();
     CreateDialogs();
+    ConnectPrinting(*this);
     VelgXenhet(*this);
     VelgYenhet(*this);
     unitsChosen = true;

@@ -1,6 +1,7 @@
 #include "dialogs/SkriverDialog.h"
 
 #include "app/Hovedvindu.h"
+#include "dialogs/DialogLayout.h"
 #include "dialogs/FInput.h"
 #include "dialogs/LegendBox.h"
 #include "platform/MessageBox.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr double LabelPoints = 9.75;
 constexpr double ButtonPoints = 12.0;
+constexpr int BoxHeight = 300;
 
 // Rows of the line group: label left, then the width box, the swatch and the symbol box.
 constexpr int LineRowTop = 2490;
@@ -34,45 +36,39 @@ constexpr int LineLabelLeft = 240;
 constexpr int WidthBoxLeft = 2520;
 constexpr int SwatchLeft = 3090;
 constexpr int SymbolBoxLeft = 3540;
+constexpr int NarrowBoxWidth = 480;
 
-QFont SansFont(double points)
+QLabel* Caption(QWidget* parent, const QString& text, int left, int boxTop)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    return font;
+    return MakeCaption(parent, text, left, boxTop + 40, LabelPoints);
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top)
+QLineEdit* Box(QWidget* parent, int left, int top, int width)
 {
-    auto* label = new QLabel(text, parent);
-    label->move(Twips(left), Twips(top));
-    label->adjustSize();
-    return label;
+    return MakeTextBox(parent, left, top, width, BoxHeight, LabelPoints);
 }
 
-QLineEdit* MakeBox(QWidget* parent, int left, int top, int width)
+QRadioButton* Option(QWidget* parent, const QString& caption, int top)
 {
-    auto* box = new QLineEdit(parent);
-    box->setGeometry(TwipsRect(left, top, width, 300));
-    return box;
+    auto* option = new QRadioButton(caption, parent);
+    option->setFont(DialogFont(LabelPoints));
+    option->setGeometry(TwipsRect(3840, top, 1800, BoxHeight));
+    return option;
 }
 
-QGroupBox* MakeGroup(QWidget* parent, const QString& title, int left, int top, int width, int height)
+void Group(QWidget* parent, const QString& title, int left, int top, int width, int height)
 {
     auto* group = new QGroupBox(title, parent);
+    group->setFont(DialogFont(LabelPoints));
     group->setGeometry(TwipsRect(left, top, width, height));
-    group->lower();  // the controls placed over it stay clickable
-    return group;
+    group->lower();  // a frame behind the controls placed over it
 }
 
 }  // namespace
 
 SkriverDialog::SkriverDialog(Hovedvindu& main) : QDialog(&main), main_(main)
 {
-    setWindowTitle(QStringLiteral("Skriv ut"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Twips(5880), Twips(5535));
-    setFont(SansFont(LabelPoints));
+    MakeFixedDialog(*this, QStringLiteral("Skriv ut"), 5880, 5535);
     CreatePlacementGroup();
     CreateOrientationGroup();
     CreateLineGroup();
@@ -83,54 +79,52 @@ SkriverDialog::SkriverDialog(Hovedvindu& main) : QDialog(&main), main_(main)
 
 void SkriverDialog::CreatePlacementGroup()
 {
-    MakeGroup(this, QStringLiteral("Plassering og diagrammstørrelse"), 120, 60, 3480, 1620);
+    Group(this, QStringLiteral("Plassering og diagrammstørrelse"), 120, 60, 3480, 1620);
     const auto row = [this](const QString& caption, int top) {
-        MakeLabel(this, caption, 240, top + 40);
-        MakeLabel(this, QStringLiteral("cm"), 2580, top + 40);
-        return MakeBox(this, 1800, top, 720);
+        Caption(this, caption, 240, top);
+        QLineEdit* box = Box(this, 1800, top, 720);
+        Caption(this, QStringLiteral("cm"), 2580, top);
+        return box;
     };
     Cmfratopp = row(QStringLiteral("Fra toppen:"), 330);
     Cmfravenstre = row(QStringLiteral("Fra venstre:"), 660);
     Cmdiahoeyde = row(QStringLiteral("Diagramhøyde:"), 990);
     Cmdiabredde = row(QStringLiteral("Diagrambredde:"), 1320);
 
-    MakeLabel(this, QStringLiteral("Diagramoverskrift:"), 120, 1830);
-    DiagramTittel = MakeBox(this, 1800, 1790, 3960);
+    Caption(this, QStringLiteral("Diagramoverskrift:"), 120, 1790);
+    DiagramTittel = Box(this, 1800, 1790, 3960);
 }
 
 void SkriverDialog::CreateOrientationGroup()
 {
-    MakeGroup(this, QStringLiteral("Papirorientering"), 3720, 60, 2040, 1020);
-    Staaende = new QRadioButton(QStringLiteral("Stående"), this);
-    Staaende->setGeometry(TwipsRect(3840, 330, 1800, 300));
-    Liggende = new QRadioButton(QStringLiteral("Liggende"), this);
-    Liggende->setGeometry(TwipsRect(3840, 660, 1800, 300));
+    Group(this, QStringLiteral("Papirorientering"), 3720, 60, 2040, 1020);
+    Staaende = Option(this, QStringLiteral("Stående"), 330);
+    Liggende = Option(this, QStringLiteral("Liggende"), 660);
     Liggende->setChecked(true);
 
-    Farger = new QCheckBox(QStringLiteral("Farger"), this);
-    Farger->setGeometry(TwipsRect(3840, 1260, 1800, 300));
+    Farger = MakeCheckBox(this, QStringLiteral("Farger"), 3840, 1260, 1800, BoxHeight, LabelPoints);
     connect(Farger, &QCheckBox::stateChanged, this, [this] { FillSwatches(); });
 }
 
 void SkriverDialog::CreateLineGroup()
 {
-    MakeGroup(this, QStringLiteral("Strektykkelse, farge og stil"), 120, 2220, 4320, 3120);
+    Group(this, QStringLiteral("Strektykkelse, farge og stil"), 120, 2220, 4320, 3120);
     int top = LineRowTop;
     const auto swatchRow = [this, &top](const QString& caption) {
-        MakeLabel(this, caption, LineLabelLeft, top + 40);
+        Caption(this, caption, LineLabelLeft, top);
         auto* swatch = new ColourSwatch(this);
         swatch->setGeometry(TwipsRect(SwatchLeft, top + 30, 360, 240));
         top += LineRowPitch;
         return swatch;
     };
     const auto lineRow = [this, &top, &swatchRow](const QString& caption, QLineEdit*& width, ColourSwatch*& swatch) {
-        width = MakeBox(this, WidthBoxLeft, top, 480);
+        width = Box(this, WidthBoxLeft, top, NarrowBoxWidth);
         swatch = swatchRow(caption);
     };
     lineRow(QStringLiteral("1. akse:"), XakseTykk, XakseFarge);
-    Xsymbol = MakeBox(this, SymbolBoxLeft, LineRowTop, 480);
+    Xsymbol = Box(this, SymbolBoxLeft, LineRowTop, NarrowBoxWidth);
     lineRow(QStringLiteral("2. akse:"), YakseTykk, YakseFarge);
-    Ysymbol = MakeBox(this, SymbolBoxLeft, LineRowTop + LineRowPitch, 480);
+    Ysymbol = Box(this, SymbolBoxLeft, LineRowTop + LineRowPitch, NarrowBoxWidth);
     lineRow(QStringLiteral("Horisontale støttelinjer:"), HorTykk, HorFarge);
     lineRow(QStringLiteral("Vertikale støttelinjer:"), VerTykk, VerFarge);
     lineRow(QStringLiteral("f(x):"), fxTykk, fxFarge);
@@ -141,14 +135,8 @@ void SkriverDialog::CreateLineGroup()
 
 void SkriverDialog::CreateButtons()
 {
-    const auto button = [this](const QString& caption, int top) {
-        auto* b = new QPushButton(caption, this);
-        b->setGeometry(TwipsRect(4560, top, 1200, 375));
-        b->setFont(SansFont(ButtonPoints));
-        return b;
-    };
-    GlemDetKnappen = button(QStringLiteral("Glem det"), 4440);
-    SkrivUtKnappen = button(QStringLiteral("Skriv ut"), 4920);
+    GlemDetKnappen = MakeButton(this, QStringLiteral("Glem det"), 4560, 4440, 1200, 375, ButtonPoints);
+    SkrivUtKnappen = MakeButton(this, QStringLiteral("Skriv ut"), 4560, 4920, 1200, 375, ButtonPoints);
     SkrivUtKnappen->setDefault(true);
     connect(GlemDetKnappen, &QPushButton::clicked, this, &QWidget::hide);
     connect(SkrivUtKnappen, &QPushButton::clicked, this, &SkriverDialog::SkrivUtKnappen_Click);
