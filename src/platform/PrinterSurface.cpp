@@ -8,6 +8,7 @@
 namespace {
 
 constexpr double TwipsPerInch = 1440.0;
+constexpr double TwipsPerMillimetre = TwipsPerInch / 25.4;
 constexpr int PdfResolution = 600;
 constexpr double PdfMarginMillimetres = 6.0;
 
@@ -71,12 +72,12 @@ int PrinterSurface::ColorMode() const
 
 double PrinterSurface::Width() const
 {
-    return printer_->pageLayout().fullRect(QPageLayout::Inch).width() * TwipsPerInch;
+    return printer_->pageLayout().fullRect(QPageLayout::Millimeter).width() * TwipsPerMillimetre;
 }
 
 double PrinterSurface::Height() const
 {
-    return printer_->pageLayout().fullRect(QPageLayout::Inch).height() * TwipsPerInch;
+    return printer_->pageLayout().fullRect(QPageLayout::Millimeter).height() * TwipsPerMillimetre;
 }
 
 bool PrinterSurface::EndDoc()
