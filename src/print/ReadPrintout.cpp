@@ -34,20 +34,31 @@ struct Refusal {
     throw Refusal{{text, box}};
 }
 
-double Centimetres(QLineEdit* box, const QString& name, bool mustBePositive)
+std::optional<double> NumberIn(const QLineEdit* box)
 {
-    const QString text = box->text();
-    const double lowest = mustBePositive ? 0.0 : -LargestCm;
-    if (IsLocaleNumber(text)) {
-        const double value = ToNumberLocale(text);
-        if (value <= LargestCm && (mustBePositive ? value > lowest : value >= lowest))
-            return value;
-    }
-    if (mustBePositive)
+    if (!IsLocaleNumber(box->text()))
+        return std::nullopt;
+    return ToNumberLocale(box->text());
+}
+
+// A distance from the paper's edge, in cm.
+double Distance(QLineEdit* box, const QString& name)
+{
+    const std::optional<double> cm = NumberIn(box);
+    if (!cm || std::fabs(*cm) > LargestCm)
+        Refuse(box, QStringLiteral("Skjønner ikke...\n«%1» må være et tall fra %2 til %3 (centimeter).")
+                        .arg(name, QLocaleText(-LargestCm), QLocaleText(LargestCm)));
+    return *cm;
+}
+
+// A size of the diagram box, in cm.
+double Size(QLineEdit* box, const QString& name)
+{
+    const std::optional<double> cm = NumberIn(box);
+    if (!cm || *cm <= 0.0 || *cm > LargestCm)
         Refuse(box, QStringLiteral("Skjønner ikke...\n«%1» må være et tall større enn 0 og høyst %2 (centimeter).")
                         .arg(name, QLocaleText(LargestCm)));
-    Refuse(box, QStringLiteral("Skjønner ikke...\n«%1» må være et tall fra %2 til %3 (centimeter).")
-                    .arg(name, QLocaleText(-LargestCm), QLocaleText(LargestCm)));
+    return *cm;
 }
 
 PrintLine Line(QLineEdit* widthBox, const QString& name, const ColourSwatch* swatch)
@@ -62,10 +73,10 @@ PrintLine Line(QLineEdit* widthBox, const QString& name, const ColourSwatch* swa
 PrintSettings ReadSettings(const SkriverDialog& d)
 {
     PrintSettings v;
-    v.topCm = Centimetres(d.Cmfratopp, QStringLiteral("Fra toppen"), false);
-    v.leftCm = Centimetres(d.Cmfravenstre, QStringLiteral("Fra venstre"), false);
-    v.heightCm = Centimetres(d.Cmdiahoeyde, QStringLiteral("Diagramhøyde"), true);
-    v.widthCm = Centimetres(d.Cmdiabredde, QStringLiteral("Diagrambredde"), true);
+    v.topCm = Distance(d.Cmfratopp, QStringLiteral("Fra toppen"));
+    v.leftCm = Distance(d.Cmfravenstre, QStringLiteral("Fra venstre"));
+    v.heightCm = Size(d.Cmdiahoeyde, QStringLiteral("Diagramhøyde"));
+    v.widthCm = Size(d.Cmdiabredde, QStringLiteral("Diagrambredde"));
     v.heading = d.DiagramTittel->text();
     v.xSymbol = d.Xsymbol->text();
     v.ySymbol = d.Ysymbol->text();
@@ -81,9 +92,10 @@ PrintSettings ReadSettings(const SkriverDialog& d)
 
 double RangeEnd(QLineEdit* box, const QString& which, const QString& slot)
 {
-    if (!IsLocaleNumber(box->text()))
+    const std::optional<double> end = NumberIn(box);
+    if (!end)
         Refuse(box, QStringLiteral("Skjønner ikke...\n%1 for %2 i funksjonsvinduet er ikke et tall.").arg(which, slot));
-    return ToNumberLocale(box->text());
+    return *end;
 }
 
 std::optional<PrintCurve> ReadCurve(FInput& f, std::size_t k)
