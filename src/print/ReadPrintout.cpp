@@ -2,7 +2,6 @@
 
 #include "app/Hovedvindu.h"
 #include "dialogs/FInput.h"
-#include "dialogs/LegendBox.h"
 #include "dialogs/MarkerBox.h"
 #include "dialogs/SkriverDialog.h"
 #include "dialogs/XYInput.h"
