@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -43,6 +44,11 @@ protected:
             if (op.colour == colour)
                 found.push_back(op);
         return found;
+    }
+    long CountLines(Colour colour, const std::function<bool(const SurfaceOp&)>& matches) const
+    {
+        const auto lines = Lines(colour);
+        return std::count_if(lines.begin(), lines.end(), matches);
     }
     const SurfaceOp& XAxis() const { return page.ops.at(0); }
     const SurfaceOp& YAxis() const { return page.OpsOfKind(Kind::Line).at(3); }
@@ -132,28 +138,40 @@ TEST_F(TegnUtskriftTest, YAxisStandsWhereXIsZeroEvenOutsideTheBox)
 
 TEST_F(TegnUtskriftTest, GridLinesOrTicksFollowTheGridSwitches)
 {
+    PrintSettings& v = printout.settings;
+    v.xAxis = {6, Colours::AxisLines};
+    v.yAxis = {5, Colours::Blue};
+    v.horizontal = {2, Colours::GridLines};
+    v.vertical = {3, Colours::Green};
+    // Inside the box lie y = -2, -1, 1 ... 6 and x = -1, 1 ... 7; the edges depend on rounding.
+    const auto expectEightToTen = [](long count) {
+        EXPECT_GE(count, 8);
+        EXPECT_LE(count, 10);
+    };
+
     printout.graph.hst = 0;
     Draw();
-    const auto blackLines = Lines(Colours::Black);
-    const auto isTick = [&](const SurfaceOp& op) {
+    expectEightToTen(CountLines(Colours::AxisLines, [&](const SurfaceOp& op) {
         return op.y1 == op.y2 && op.x1 == X0() - 30 && op.x2 == X0() + 30 && op.width == 6;
-    };
-    // y = 1 ... 6 and -1, -2 inside the box; 7 and -3 lie on its edges, where rounding decides
-    const long ticks = std::count_if(blackLines.begin(), blackLines.end(), isTick);
-    EXPECT_GE(ticks, 8);
-    EXPECT_LE(ticks, 10);
-    const auto isHorizontalGridLine = [&](const SurfaceOp& op) {
-        return op.y1 == op.y2 && op.x2 - op.x1 == 19.8 * Cm && op.y1 != Y0();
-    };
-    EXPECT_EQ(std::count_if(blackLines.begin(), blackLines.end(), isHorizontalGridLine), 0);
-    EXPECT_NE(TextOp(QStringLiteral("7")), nullptr);
-    EXPECT_NE(TextOp(QStringLiteral("-3")), nullptr);
-    const auto isVerticalGridLine = [&](const SurfaceOp& op) {
-        return op.x1 == op.x2 && std::abs(op.y2 - op.y1 - 14 * Cm) < 1e-6 && op.width == 2;
-    };
-    const long gridLines = std::count_if(blackLines.begin(), blackLines.end(), isVerticalGridLine);
-    EXPECT_GE(gridLines, 8);  // x = -1 and 1 ... 7, and perhaps the edges
-    EXPECT_LE(gridLines, 10);
+    }));
+    EXPECT_EQ(CountLines(Colours::GridLines, [](const SurfaceOp&) { return true; }), 0);
+    EXPECT_NE(TextOp(QStringLiteral("6")), nullptr);  // labels either way
+    EXPECT_NE(TextOp(QStringLiteral("-2")), nullptr);
+    expectEightToTen(CountLines(Colours::Green, [&](const SurfaceOp& op) {
+        return op.x1 == op.x2 && std::abs(op.y2 - op.y1 - 14 * Cm) < 1e-6 && op.width == 3;
+    }));
+
+    page.ops.clear();
+    printout.graph.hst = 1;
+    printout.graph.vst = 0;
+    Draw();
+    expectEightToTen(CountLines(Colours::GridLines, [&](const SurfaceOp& op) {
+        return op.y1 == op.y2 && std::abs(op.x2 - op.x1 - 19.8 * Cm) < 1e-6 && op.width == 2;
+    }));
+    expectEightToTen(CountLines(Colours::AxisLines, [&](const SurfaceOp& op) {
+        return op.x1 == op.x2 && op.y1 == Y0() + 30 && op.y2 == Y0() - 30 && op.width == 5;
+    }));
+    EXPECT_EQ(CountLines(Colours::Green, [](const SurfaceOp&) { return true; }), 0);
 }
 
 TEST_F(TegnUtskriftTest, TickLabelsAreTheUnitTimesKWithTheDecimalComma)
