@@ -14,6 +14,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
+#include "print/ConnectPrinting.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -98,6 +99,7 @@ void Hovedvindu::Load()
     setWindowState(Qt::WindowMaximized);
     CreateExerciseControls();
     CreateDialogs();
+    ConnectPrinting(*this);
     VelgXenhet(*this);
     VelgYenhet(*this);
     unitsChosen = true;
