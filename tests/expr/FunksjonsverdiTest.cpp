@@ -139,6 +139,7 @@ INSTANTIATE_TEST_SUITE_P(ArithmeticErrors, FunksjonsverdiCase, testing::Values(
     Error("(÷8)^(1/3)", 2, Rad, ErrorNumber::PowerFault),
     Error("x^2", 1e300, Rad, ErrorNumber::PowerFault),
     Error("log(0)", 2, Rad, ErrorNumber::LogarithmFault),
+    Error("2log(0)", 2, Rad, ErrorNumber::LogarithmFault),  // the value comes before the operator check
     Error("log(÷1)", 2, Rad, ErrorNumber::LogarithmFault),
     Error("asin(2)", 2, Rad, ErrorNumber::ArcSineFault),
     Error("acos(2)", 2, Rad, ErrorNumber::ArcCosineFault),
