@@ -22,8 +22,8 @@ bool Unreadable(double value)
     return std::isinf(value);
 }
 
-// A group holding one computed number is that number rewritten; reading it back changes nothing
-// but in the subnormal range, where the text keeps fewer bits than 15 digits suggest.
+// A computed number written again as text reads back as itself, but in the subnormal range,
+// where the text keeps fewer bits than 15 digits suggest.
 double RewrittenNumber(double value)
 {
     const double magnitude = std::fabs(value);
@@ -32,44 +32,69 @@ double RewrittenNumber(double value)
     return FifteenDigitValue(value);
 }
 
-Outcome SumOf(const CompiledProgram& program, const Instruction& instruction, const std::vector<double>& registers)
+double SumOf(const CompiledProgram& program, const Instruction& instruction, const std::vector<double>& registers)
 {
     const SumTerm* term = program.terms.data() + instruction.left;
-    if (instruction.right == 1) {
-        const double only = registers[term->reg];
-        if (Unreadable(only))
-            return {0.0, ErrorNumber::TooLarge};
-        return {RewrittenNumber(only), ErrorNumber::None};
-    }
     double sum = registers[term->reg];
     for (const SumTerm* end = term + instruction.right; ++term != end;)
         sum = term->subtract ? sum - registers[term->reg] : sum + registers[term->reg];
-    return FaultUnlessFinite(sum, ErrorNumber::TooLarge);
+    return sum;
 }
 
-Outcome Apply(const CompiledProgram& program, const Instruction& instruction, const std::vector<double>& registers)
+bool Faulted(std::int16_t fault)
 {
+    Feilnr = fault;
+    return false;
+}
+
+// Stores a computation's value as its text would read back; false with Feilnr set on a fault.
+bool Store(Outcome outcome, double& target)
+{
+    if (outcome.fault != ErrorNumber::None) [[unlikely]]
+        return Faulted(outcome.fault);
+    target = FifteenDigitValue(outcome.value);
+    return true;
+}
+
+// Stores a computed number, or its magnitude, as it stands: only its reading can fault.
+bool StoreAsItStands(double number, double& target)
+{
+    if (Unreadable(number)) [[unlikely]]
+        return Faulted(ErrorNumber::TooLarge);
+    target = RewrittenNumber(number);
+    return true;
+}
+
+// Performs one computation into its target register; false with Feilnr set when it faults.
+bool Perform(const CompiledProgram& program, const Instruction& instruction, std::vector<double>& registers)
+{
+    const double left = registers[instruction.left];
+    double& target = registers[instruction.target];
     switch (instruction.step) {
+    case Step::Rewrite:
+        return StoreAsItStands(left, target);
+    case Step::Magnitude:
+        return StoreAsItStands(instruction.negate ? -std::fabs(left) : std::fabs(left), target);
     case Step::Function: {
-        const double argument = registers[instruction.left];
-        if (Unreadable(argument))
-            return {0.0, ErrorNumber::TooLarge};
-        Outcome outcome = FunctionOutcome(*instruction.function, argument, program.angleFactor);
-        if (instruction.negate)
-            outcome.value = -outcome.value;
-        return outcome;
+        if (Unreadable(left))
+            return Faulted(ErrorNumber::TooLarge);
+        const Outcome outcome = FunctionOutcome(*instruction.function, left, program.angleFactor);
+        return Store({instruction.negate ? -outcome.value : outcome.value, outcome.fault}, target);
     }
-    case Step::Operator: {
-        const double left = registers[instruction.left];
+    case Step::Product:  // an unreadable factor makes the product no finite number: the same fault
+        return Store(ProductOutcome(left, registers[instruction.right]), target);
+    case Step::Power:
+    case Step::Quotient: {
         const double right = registers[instruction.right];
         if (Unreadable(left) || Unreadable(right))
-            return {0.0, ErrorNumber::TooLarge};
-        return OperatorOutcome(instruction.op, left, right);
+            return Faulted(ErrorNumber::TooLarge);
+        return Store(instruction.step == Step::Power ? PowerOutcome(left, right) : QuotientOutcome(left, right),
+                     target);
     }
-    case Step::Sum:
-        return SumOf(program, instruction, registers);
+    case Step::Sum:  // unreadable terms make the sum no finite number: the same fault
+        return Store(FaultUnlessFinite(SumOf(program, instruction, registers), ErrorNumber::TooLarge), target);
     default:
-        return {0.0, instruction.error};
+        return Faulted(instruction.error);
     }
 }
 
@@ -83,12 +108,8 @@ double RunProgram(const CompiledProgram& program, std::vector<double>& registers
             const double value = registers[instruction.left];
             return Unreadable(value) ? Fail(ErrorNumber::TooLarge) : value;
         }
-        const Outcome outcome = Apply(program, instruction, registers);
-        if (outcome.fault != ErrorNumber::None)
-            return Fail(outcome.fault);
-        registers[instruction.target] = instruction.step == Step::Sum && instruction.right == 1
-                                            ? outcome.value
-                                            : FifteenDigitValue(outcome.value);
+        if (!Perform(program, instruction, registers))
+            return 0.0;
     }
     return 0.0;
 }

@@ -8,16 +8,19 @@
 #include <vector>
 
 enum class Step : std::uint8_t {
-    Function,  // target = function(left), negated when the call carried the sign "-"
-    Operator,  // target = left op right, op one of "^", "*", "/"
-    Sum,       // target = the sum of `right` terms from terms[left]
-    Fail,      // the evaluation ends with `error`
-    Result,    // the evaluation ends with the value of `left`
+    Function,   // target = function(left), negated when the call carried the sign "-"
+    Magnitude,  // target = ABS(left) of a computed number, which needs no new rounding
+    Power,      // target = left ^ right
+    Product,    // target = left * right
+    Quotient,   // target = left / right
+    Rewrite,    // target = left: a group holding one computed number
+    Sum,        // target = the sum of `right` terms from terms[left]
+    Fail,       // the evaluation ends with `error`
+    Result,     // the evaluation ends with the value of `left`
 };
 
 struct Instruction {
     Step step = Step::Fail;
-    char op = 0;
     bool negate = false;
     std::int16_t error = 0;
     std::uint32_t target = 0;

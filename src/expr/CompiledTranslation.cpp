@@ -228,7 +228,8 @@ private:
             return Constant(outcome);
         }
         Instruction call;
-        call.step = Step::Function;
+        // The magnitude of a computed number is already a number as its text reads.
+        call.step = function.name == "ABS" ? Step::Magnitude : Step::Function;
         call.negate = negate;
         call.left = argument.reg;
         call.function = &function;
@@ -240,8 +241,7 @@ private:
         if (!left.computed && !right.computed)
             return Constant(OperatorOutcome(op, ValueOf(left), ValueOf(right)));
         Instruction apply;
-        apply.step = Step::Operator;
-        apply.op = op;
+        apply.step = op == '^' ? Step::Power : op == '*' ? Step::Product : Step::Quotient;
         apply.left = left.reg;
         apply.right = right.reg;
         return Emit(apply);
@@ -256,6 +256,11 @@ private:
             return Constant(FaultUnlessFinite(sum, ErrorNumber::TooLarge));
         }
         Instruction sum;
+        if (terms.size() == 1) {
+            sum.step = Step::Rewrite;
+            sum.left = terms.front().operand.reg;
+            return Emit(sum);
+        }
         sum.step = Step::Sum;
         sum.left = static_cast<std::uint32_t>(program_.terms.size());
         sum.right = static_cast<std::uint32_t>(terms.size());

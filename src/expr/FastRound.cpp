@@ -3,86 +3,13 @@
 #include "expr/TextOperations.h"
 #include "platform/Conversions.h"
 
-#include <array>
-#include <bit>
-#include <cmath>
-#include <cstdint>
 #include <limits>
 
-namespace {
-
-// Every power of ten up to 10^22 is exact in a double.
-constexpr std::array<double, 23> PowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// The fast path covers magnitudes whose 15-digit scale 10^s has |s| <= 22.
-constexpr double SmallestFast = 0x1p-26;  // about 1.5E-08
-constexpr double LargestFast = 0x1p122;   // about 5.3E+36
-constexpr double FifteenDigits = 1e15;
-constexpr double IntegerShift = 0x1p52;  // adding and subtracting it rounds to an integer, half to even
-
-// The reference: write the text and read it back.
-double ThroughText(double value)
+double FifteenDigitValueThroughText(double value)
 {
     try {
         return LeadingNumber(TallTekst(value));
     } catch (const ConversionFault&) {
         return std::copysign(std::numeric_limits<double>::infinity(), value);
     }
-}
-
-// floor(log10(2^b)) for the binary exponent b of the fast range.
-int DecimalExponentOfPowerOfTwo(int b)
-{
-    return (b * 78913) >> 18;
-}
-
-// The magnitude scaled by 10^s (correctly rounded) with the sign of the exact product's error.
-struct Scaled {
-    double value;
-    double error;  // only its sign and whether it is zero matter
-};
-
-Scaled Scale(double magnitude, int s)
-{
-    if (s >= 0) {
-        const double factor = PowersOfTen[static_cast<std::size_t>(s)];
-        const double product = magnitude * factor;
-        return {product, std::fma(magnitude, factor, -product)};
-    }
-    const double divisor = PowersOfTen[static_cast<std::size_t>(-s)];
-    const double quotient = magnitude / divisor;
-    return {quotient, std::fma(-quotient, divisor, magnitude)};  // the exact remainder
-}
-
-// The exact value scaled.value + error rounded to an integer, half to even. scaled.value lies
-// below 2^50, so its ulp is at most 1/8 and |error| at most half of that.
-double RoundExactlyToInteger(Scaled scaled)
-{
-    const double nearest = (scaled.value + IntegerShift) - IntegerShift;
-    const double fraction = scaled.value - nearest;  // exact, within [-0.5, 0.5]
-    if (fraction == 0.5 && scaled.error > 0)
-        return nearest + 1;
-    if (fraction == -0.5 && scaled.error < 0)
-        return nearest - 1;
-    return nearest;
-}
-
-}  // namespace
-
-double FifteenDigitValue(double value)
-{
-    const double magnitude = std::fabs(value);
-    if (!(magnitude >= SmallestFast && magnitude < LargestFast))
-        return ThroughText(value);
-    const int binaryExponent = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
-    int s = 14 - DecimalExponentOfPowerOfTwo(binaryExponent);
-    Scaled scaled = Scale(magnitude, s);
-    if (scaled.value >= FifteenDigits)
-        scaled = Scale(magnitude, --s);
-    const double digits = RoundExactlyToInteger(scaled);
-    const double rounded = s >= 0 ? digits / PowersOfTen[static_cast<std::size_t>(s)]
-                                  : digits * PowersOfTen[static_cast<std::size_t>(-s)];
-    return std::copysign(rounded, value);
 }

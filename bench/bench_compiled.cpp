@@ -1,0 +1,136 @@
+// Evaluations per second of the compiled form against the text engine and muparser, on the
+// expressions where the compiled form should come within 4x of muparser's time per evaluation.
+// Prints the medians and whether that target holds.
+
+#include "expr/CompiledExpression.h"
+#include "expr/Funksjonsverdi.h"
+
+#include <benchmark/benchmark.h>
+
+#ifdef TAVIK_WITH_MUPARSER
+#include <muParser.h>
+#endif
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Compared {
+    const char* typed;
+    const char* inMuparser;
+};
+
+const Compared Expressions[] = {
+    {"2*x^2-3*sin(x)", "2*x^2-3*sin(x)"},
+    {"sqr(abs(x))/(x^2+1)", "sqrt(abs(x))/(x^2+1)"},
+};
+
+constexpr double TargetRatio = 4.0;
+
+// A curve's samples from -5 to 5.
+std::vector<double> Samples()
+{
+    constexpr int count = 200;
+    std::vector<double> xs;
+    for (int i = 0; i <= count; ++i)
+        xs.push_back(-5.0 + 10.0 * i / count);
+    return xs;
+}
+
+template <typename Evaluate>
+void EvaluateSamples(benchmark::State& state, Evaluate evaluate)
+{
+    const std::vector<double> xs = Samples();
+    for (auto _ : state)
+        for (double x : xs)
+            benchmark::DoNotOptimize(evaluate(x));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(xs.size()));
+}
+
+void Compiled(benchmark::State& state, const Compared& expression)
+{
+    const CompiledExpression compiled(expression.typed, 1);
+    EvaluateSamples(state, [&](double x) { return compiled.Evaluate(x); });
+}
+
+void TextEngine(benchmark::State& state, const Compared& expression)
+{
+    const std::string typed = expression.typed;
+    EvaluateSamples(state, [&](double x) { return Funksjonsverdi(typed, x, 1); });
+}
+
+#ifdef TAVIK_WITH_MUPARSER
+void Muparser(benchmark::State& state, const Compared& expression)
+{
+    double variable = 0.0;
+    mu::Parser parser;
+    parser.DefineVar("x", &variable);
+    parser.SetExpr(expression.inMuparser);
+    EvaluateSamples(state, [&](double x) {
+        variable = x;
+        return parser.Eval();
+    });
+}
+#endif
+
+// The median evaluations per second of each benchmark, by its name.
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.aggregate_name == "median" && run.counters.contains("items_per_second"))
+                perSecond[run.run_name.function_name] = run.counters.at("items_per_second");
+    }
+
+    double NanosecondsPerEvaluation(const std::string& name) const
+    {
+        const auto found = perSecond.find(name);
+        return found == perSecond.end() ? 0.0 : 1e9 / found->second;
+    }
+
+private:
+    std::map<std::string, double> perSecond;
+};
+
+void PrintTable(const MedianReporter& medians)
+{
+    std::printf("\n%-22s %14s %14s %14s %16s\n", "median ns/evaluation", "compiled", "text engine", "muparser",
+                "compiled/muparser");
+    for (const Compared& expression : Expressions) {
+        const double compiled = medians.NanosecondsPerEvaluation(std::string("compiled/") + expression.typed);
+        const double text = medians.NanosecondsPerEvaluation(std::string("text engine/") + expression.typed);
+        const double muparser = medians.NanosecondsPerEvaluation(std::string("muparser/") + expression.typed);
+        std::printf("%-22s %14.1f %14.1f %14.1f", expression.typed, compiled, text, muparser);
+        if (muparser > 0)
+            std::printf(" %15.2fx %s", compiled / muparser,
+                        compiled <= TargetRatio * muparser ? "(within 4x: yes)" : "(within 4x: NO)");
+        std::printf("\n");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    for (const Compared& expression : Expressions) {
+        benchmark::RegisterBenchmark((std::string("compiled/") + expression.typed).c_str(), Compiled, expression)
+            ->Repetitions(5);
+        benchmark::RegisterBenchmark((std::string("text engine/") + expression.typed).c_str(), TextEngine, expression)
+            ->Repetitions(5);
+#ifdef TAVIK_WITH_MUPARSER
+        benchmark::RegisterBenchmark((std::string("muparser/") + expression.typed).c_str(), Muparser, expression)
+            ->Repetitions(5);
+#endif
+    }
+    benchmark::Initialize(&argc, argv);
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    PrintTable(reporter);
+    return 0;
+}
