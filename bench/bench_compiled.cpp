@@ -56,6 +56,20 @@ void Compiled(benchmark::State& state, const Compared& expression)
     EvaluateSamples(state, [&](double x) { return compiled.Evaluate(x); });
 }
 
+// All of a curve's samples in one call, several side by side.
+void CompiledAll(benchmark::State& state, const Compared& expression)
+{
+    const CompiledExpression compiled(expression.typed, 1);
+    const std::vector<double> xs = Samples();
+    std::vector<double> values(xs.size());
+    std::vector<std::int16_t> errors(xs.size());
+    for (auto _ : state) {
+        compiled.EvaluateAll(xs, values, errors);
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(xs.size()));
+}
+
 void TextEngine(benchmark::State& state, const Compared& expression)
 {
     const std::string typed = expression.typed;
@@ -99,16 +113,20 @@ private:
 
 void PrintTable(const MedianReporter& medians)
 {
-    std::printf("\n%-22s %14s %14s %14s %16s\n", "median ns/evaluation", "compiled", "text engine", "muparser",
-                "compiled/muparser");
+    std::printf("\nmedian ns per evaluation; the ratio is to muparser, the target at most %.0fx\n", TargetRatio);
+    std::printf("%-22s %12s %12s %12s %12s %10s %10s\n", "expression", "compiled", "all samples", "text engine",
+                "muparser", "ratio", "all ratio");
     for (const Compared& expression : Expressions) {
-        const double compiled = medians.NanosecondsPerEvaluation(std::string("compiled/") + expression.typed);
-        const double text = medians.NanosecondsPerEvaluation(std::string("text engine/") + expression.typed);
-        const double muparser = medians.NanosecondsPerEvaluation(std::string("muparser/") + expression.typed);
-        std::printf("%-22s %14.1f %14.1f %14.1f", expression.typed, compiled, text, muparser);
+        const std::string name = expression.typed;
+        const double compiled = medians.NanosecondsPerEvaluation("compiled/" + name);
+        const double all = medians.NanosecondsPerEvaluation("compiled, all samples/" + name);
+        const double text = medians.NanosecondsPerEvaluation("text engine/" + name);
+        const double muparser = medians.NanosecondsPerEvaluation("muparser/" + name);
+        std::printf("%-22s %12.1f %12.1f %12.1f %12.1f", expression.typed, compiled, all, text, muparser);
         if (muparser > 0)
-            std::printf(" %15.2fx %s", compiled / muparser,
-                        compiled <= TargetRatio * muparser ? "(within 4x: yes)" : "(within 4x: NO)");
+            std::printf(" %9.2fx %9.2fx  within %.0fx: %s one by one, %s all samples", compiled / muparser,
+                        all / muparser, TargetRatio, compiled <= TargetRatio * muparser ? "yes" : "no",
+                        all <= TargetRatio * muparser ? "yes" : "no");
         std::printf("\n");
     }
 }
@@ -119,6 +137,9 @@ int main(int argc, char** argv)
 {
     for (const Compared& expression : Expressions) {
         benchmark::RegisterBenchmark((std::string("compiled/") + expression.typed).c_str(), Compiled, expression)
+            ->Repetitions(5);
+        benchmark::RegisterBenchmark((std::string("compiled, all samples/") + expression.typed).c_str(), CompiledAll,
+                                     expression)
             ->Repetitions(5);
         benchmark::RegisterBenchmark((std::string("text engine/") + expression.typed).c_str(), TextEngine, expression)
             ->Repetitions(5);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ public:
     // Feilnr and is not re-entrant. Never throws.
     double Evaluate(double x) const noexcept;
 
+    // Evaluate at every x, several side by side (the fastest way to sample a curve): values[i]
+    // and errors[i] are what Evaluate(xs[i]) returns and leaves in Feilnr. Afterwards Feilnr holds
+    // the last x's error. The three spans have the same length.
+    void EvaluateAll(std::span<const double> xs, std::span<double> values, std::span<std::int16_t> errors) const noexcept;
+
     // False when the text is left to the text engine, where a computed number's characters would
     // decide how the text around it reads (as in '2E(X)').
     bool IsCompiled() const { return program_.has_value(); }
@@ -25,5 +31,5 @@ private:
     std::string uttrykk_;
     std::int16_t radianer_;
     std::optional<CompiledProgram> program_;
-    mutable std::vector<double> registers_;
+    mutable std::vector<double> registers_;  // Lanes copies of each register, side by side
 };

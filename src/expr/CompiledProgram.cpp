@@ -3,18 +3,18 @@
 #include "expr/CompiledArithmetic.h"
 #include "expr/ErrorNumbers.h"
 #include "expr/FastRound.h"
-#include "expr/Funksjonsverdi.h"
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 
 namespace {
 
-double Fail(std::int16_t errorNumber)
-{
-    Feilnr = errorNumber;
-    return 0.0;
-}
+// The registers of one lane.
+struct LaneRegisters {
+    double* first;
+    double& operator[](std::uint32_t reg) const { return first[reg * Lanes]; }
+};
 
 // A computed number whose text is too large to read back faults when the engine reads it.
 bool Unreadable(double value)
@@ -32,7 +32,7 @@ double RewrittenNumber(double value)
     return FifteenDigitValue(value);
 }
 
-double SumOf(const CompiledProgram& program, const Instruction& instruction, const std::vector<double>& registers)
+double SumOf(const CompiledProgram& program, const Instruction& instruction, LaneRegisters registers)
 {
     const SumTerm* term = program.terms.data() + instruction.left;
     double sum = registers[term->reg];
@@ -41,75 +41,120 @@ double SumOf(const CompiledProgram& program, const Instruction& instruction, con
     return sum;
 }
 
-bool Faulted(std::int16_t fault)
+// Stores a computation's value as its text would read back, unless it faulted. Gives the fault.
+std::int16_t Store(Outcome outcome, double& target)
 {
-    Feilnr = fault;
-    return false;
-}
-
-// Stores a computation's value as its text would read back; false with Feilnr set on a fault.
-bool Store(Outcome outcome, double& target)
-{
-    if (outcome.fault != ErrorNumber::None) [[unlikely]]
-        return Faulted(outcome.fault);
-    target = FifteenDigitValue(outcome.value);
-    return true;
+    if (outcome.fault == ErrorNumber::None) [[likely]]
+        target = FifteenDigitValue(outcome.value);
+    return outcome.fault;
 }
 
 // Stores a computed number, or its magnitude, as it stands: only its reading can fault.
-bool StoreAsItStands(double number, double& target)
+std::int16_t StoreAsItStands(double number, double& target)
 {
     if (Unreadable(number)) [[unlikely]]
-        return Faulted(ErrorNumber::TooLarge);
+        return ErrorNumber::TooLarge;
     target = RewrittenNumber(number);
-    return true;
+    return ErrorNumber::None;
 }
 
-// Performs one computation into its target register; false with Feilnr set when it faults.
-bool Perform(const CompiledProgram& program, const Instruction& instruction, std::vector<double>& registers)
+// The lanes still running after one computation: a lane that faults, or reaches the result,
+// gets its value and error number and stops.
+class RunningLanes {
+public:
+    RunningLanes(std::vector<double>& registers, std::uint32_t lanes, double* values, std::int16_t* errors)
+        : registers_(registers), lanes_(lanes), values_(values), errors_(errors)
+    {
+    }
+
+    bool Any() const { return lanes_ != 0; }
+
+    // Computes `compute(registers)` (a fault number) in every running lane.
+    template <typename Compute>
+    void Each(Compute compute)
+    {
+        for (std::uint32_t pending = lanes_; pending != 0; pending &= pending - 1) {
+            const int lane = std::countr_zero(pending);
+            const std::int16_t fault = compute(LaneRegisters{registers_.data() + lane});
+            if (fault != ErrorNumber::None) [[unlikely]]
+                Finish(lane, 0.0, fault);
+        }
+    }
+
+    void Finish(int lane, double value, std::int16_t error)
+    {
+        values_[lane] = value;
+        errors_[lane] = error;
+        lanes_ &= ~(1U << lane);
+    }
+
+    void FinishAll(std::uint32_t reg)
+    {
+        for (std::uint32_t pending = lanes_; pending != 0; pending &= pending - 1) {
+            const int lane = std::countr_zero(pending);
+            const double value = LaneRegisters{registers_.data() + lane}[reg];
+            if (Unreadable(value))
+                Finish(lane, 0.0, ErrorNumber::TooLarge);
+            else
+                Finish(lane, value, ErrorNumber::None);
+        }
+    }
+
+private:
+    std::vector<double>& registers_;
+    std::uint32_t lanes_;
+    double* values_;
+    std::int16_t* errors_;
+};
+
+// Performs one computation in every running lane, each into its target register.
+void Perform(const CompiledProgram& program, const Instruction& instruction, RunningLanes& lanes)
 {
-    const double left = registers[instruction.left];
-    double& target = registers[instruction.target];
+    const std::uint32_t l = instruction.left;
+    const std::uint32_t r = instruction.right;
+    const std::uint32_t t = instruction.target;
     switch (instruction.step) {
     case Step::Rewrite:
-        return StoreAsItStands(left, target);
+        return lanes.Each([&](LaneRegisters x) { return StoreAsItStands(x[l], x[t]); });
     case Step::Magnitude:
-        return StoreAsItStands(instruction.negate ? -std::fabs(left) : std::fabs(left), target);
-    case Step::Function: {
-        if (Unreadable(left))
-            return Faulted(ErrorNumber::TooLarge);
-        const Outcome outcome = FunctionOutcome(*instruction.function, left, program.angleFactor);
-        return Store({instruction.negate ? -outcome.value : outcome.value, outcome.fault}, target);
-    }
+        return lanes.Each([&](LaneRegisters x) {
+            return StoreAsItStands(instruction.negate ? -std::fabs(x[l]) : std::fabs(x[l]), x[t]);
+        });
+    case Step::Function:
+        return lanes.Each([&](LaneRegisters x) {
+            if (Unreadable(x[l]))
+                return ErrorNumber::TooLarge;
+            const Outcome outcome = FunctionOutcome(*instruction.function, x[l], program.angleFactor);
+            return Store({instruction.negate ? -outcome.value : outcome.value, outcome.fault}, x[t]);
+        });
     case Step::Product:  // an unreadable factor makes the product no finite number: the same fault
-        return Store(ProductOutcome(left, registers[instruction.right]), target);
+        return lanes.Each([&](LaneRegisters x) { return Store(ProductOutcome(x[l], x[r]), x[t]); });
     case Step::Power:
-    case Step::Quotient: {
-        const double right = registers[instruction.right];
-        if (Unreadable(left) || Unreadable(right))
-            return Faulted(ErrorNumber::TooLarge);
-        return Store(instruction.step == Step::Power ? PowerOutcome(left, right) : QuotientOutcome(left, right),
-                     target);
-    }
+        return lanes.Each([&](LaneRegisters x) {
+            return Unreadable(x[l]) || Unreadable(x[r]) ? ErrorNumber::TooLarge : Store(PowerOutcome(x[l], x[r]), x[t]);
+        });
+    case Step::Quotient:
+        return lanes.Each([&](LaneRegisters x) {
+            return Unreadable(x[l]) || Unreadable(x[r]) ? ErrorNumber::TooLarge
+                                                        : Store(QuotientOutcome(x[l], x[r]), x[t]);
+        });
     case Step::Sum:  // unreadable terms make the sum no finite number: the same fault
-        return Store(FaultUnlessFinite(SumOf(program, instruction, registers), ErrorNumber::TooLarge), target);
-    default:
-        return Faulted(instruction.error);
+        return lanes.Each([&](LaneRegisters x) {
+            return Store(FaultUnlessFinite(SumOf(program, instruction, x), ErrorNumber::TooLarge), x[t]);
+        });
+    case Step::Result:
+        return lanes.FinishAll(l);
+    case Step::Fail:
+        return lanes.Each([&](LaneRegisters) { return instruction.error; });
     }
 }
 
 }  // namespace
 
-double RunProgram(const CompiledProgram& program, std::vector<double>& registers)
+void RunProgram(const CompiledProgram& program, std::vector<double>& registers, std::uint32_t lanes,
+                double* values, std::int16_t* errors)
 {
-    Feilnr = ErrorNumber::None;
-    for (const Instruction& instruction : program.instructions) {
-        if (instruction.step == Step::Result) {
-            const double value = registers[instruction.left];
-            return Unreadable(value) ? Fail(ErrorNumber::TooLarge) : value;
-        }
-        if (!Perform(program, instruction, registers))
-            return 0.0;
-    }
-    return 0.0;
+    RunningLanes running(registers, lanes, values, errors);
+    for (auto instruction = program.instructions.begin(); running.Any(); ++instruction)
+        Perform(program, *instruction, running);
 }

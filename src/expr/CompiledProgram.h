@@ -4,6 +4,7 @@
 
 #include "expr/FunctionTable.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -43,5 +44,11 @@ struct CompiledProgram {
     std::vector<SumTerm> terms;
 };
 
-// Runs the program with registers[0] already set; sets Feilnr as the text engine would.
-double RunProgram(const CompiledProgram& program, std::vector<double>& registers);
+// The evaluations run side by side, so that the processor overlaps their computations.
+constexpr std::size_t Lanes = 8;
+
+// Runs the program for the lanes set in the mask. Register r of lane l is registers[r * Lanes + l],
+// with register 0 already holding each lane's x as read. Writes each lane's value and error number
+// (0 when it has a value) as Funksjonsverdi and Feilnr would give them.
+void RunProgram(const CompiledProgram& program, std::vector<double>& registers, std::uint32_t lanes,
+                double* values, std::int16_t* errors);

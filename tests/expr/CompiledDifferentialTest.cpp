@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,6 +69,8 @@ TEST(CompiledExpression, SplicesOfComputedNumbersMatchTheTextEngine)
         }
 }
 
+// One by one, and all x of an expression in one call, where the evaluations run side by side and
+// some of them fault or go through the text engine while the others go on.
 TEST(CompiledExpression, RandomCasesMatchTheTextEngine)
 {
     DifferentialCases cases(20261212);
@@ -75,8 +78,19 @@ TEST(CompiledExpression, RandomCasesMatchTheTextEngine)
         const std::string expression = cases.Expression();
         const std::int16_t radianer = cases.Radianer();
         const CompiledExpression compiled(expression, radianer);
-        for (int k = 0; k < 20; ++k)
-            ExpectSameAsTextEngine(compiled, expression, radianer, cases.X());
+        std::vector<double> xs(20);
+        for (double& x : xs) {
+            x = cases.X();
+            ExpectSameAsTextEngine(compiled, expression, radianer, x);
+        }
+        std::vector<double> values(xs.size());
+        std::vector<std::int16_t> errors(xs.size());
+        compiled.EvaluateAll(xs, values, errors);
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            EXPECT_EQ((Evaluation{std::bit_cast<std::uint64_t>(values[i]), errors[i]}),
+                      ByTextEngine(expression, xs[i], radianer))
+                << "'" << expression << "' at x = " << xs[i] << " among all";
+        EXPECT_EQ(Feilnr, errors.back());
     }
 }
 

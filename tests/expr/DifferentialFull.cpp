@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,19 +34,32 @@ long CompareEvaluations()
         const std::int16_t radianer = cases.Radianer();
         const CompiledExpression fast(expression, radianer);
         compiled += fast.IsCompiled() ? 1 : 0;
-        for (int k = 0; k < XPerExpression; ++k) {
-            const double x = cases.X();
+        // Half of the expressions one x at a time, half with all their x in one call.
+        std::vector<double> xs(XPerExpression);
+        for (double& x : xs)
+            x = cases.X();
+        std::vector<double> values(xs.size());
+        std::vector<std::int16_t> errors(xs.size());
+        if (n % 2 == 0) {
+            fast.EvaluateAll(xs, values, errors);
+        } else {
+            for (std::size_t k = 0; k < xs.size(); ++k) {
+                Feilnr = 99;
+                values[k] = fast.Evaluate(xs[k]);
+                errors[k] = Feilnr;
+            }
+        }
+        for (std::size_t k = 0; k < xs.size(); ++k) {
             Feilnr = 99;
-            const double expected = Funksjonsverdi(expression, x, radianer);
+            const double expected = Funksjonsverdi(expression, xs[k], radianer);
             const std::int16_t expectedError = Feilnr;
-            Feilnr = 99;
-            const double actual = fast.Evaluate(x);
             withValue += expectedError == 0 ? 1 : 0;
-            if (std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected) && Feilnr == expectedError)
+            if (std::bit_cast<std::uint64_t>(values[k]) == std::bit_cast<std::uint64_t>(expected)
+                && errors[k] == expectedError)
                 continue;
             if (++mismatches <= MismatchesShown)
                 std::printf("MISMATCH '%s' x=%.17g rad=%d: compiled %.17g E%d, text engine %.17g E%d\n",
-                            expression.c_str(), x, radianer, actual, Feilnr, expected, expectedError);
+                            expression.c_str(), xs[k], radianer, values[k], errors[k], expected, expectedError);
         }
     }
     std::printf("%ld cases (%ld expressions, %ld compiled, the rest through the text engine), %ld with a value: "
