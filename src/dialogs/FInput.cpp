@@ -5,6 +5,7 @@
 #include "dialogs/DialogLayout.h"
 #include "dialogs/LegendBox.h"
 #include "dialogs/WidgetSurface.h"
+#include "expr/Funksjonsverdi.h"
 #include "platform/BusyCursor.h"
 #include "platform/MessageBox.h"
 #include "platform/QtText.h"
@@ -54,6 +55,12 @@ void PrintRowLabels(Surface& surface, int k)
     print(QStringLiteral(","), false);
     surface.CurrentX += 1160;
     print(QStringLiteral("]"), false);
+}
+
+QString ErrorText(std::int16_t feilnr)
+{
+    const auto index = static_cast<std::size_t>(feilnr);
+    return index < Feiltekster.size() ? QString::fromStdString(Feiltekster[index]) : QString();
 }
 
 }  // namespace
@@ -190,6 +197,14 @@ QString FInput::SlotProblem(int k) const
     const QString slotName = QString::fromLatin1(SlotLetters[k]) + QStringLiteral("(x)");
     if (!IsLocaleNumber(FXfra[k]->text()) || !IsLocaleNumber(FXtil[k]->text()))
         return QStringLiteral("Skjønner ikke x-området til %1: fra og til må være tall.").arg(slotName);
+    Feilnr = 0;
+    Funksjonsverdi(FavX[k]->text().toStdString(), ToNumberLocale(FXfra[k]->text()),
+                   Radianer[k]->isChecked() ? 1 : 0);
+    if (Feilnr > 0)
+        return QStringLiteral("Feilnr = ") + QIntegerText(Feilnr) + QStringLiteral("\n") + ErrorText(Feilnr) +
+               slotName + QStringLiteral(".");
+    if (ToNumberLocale(FXfra[k]->text()) == ToNumberLocale(FXtil[k]->text()))
+        return QStringLiteral("Fra og til er like for %1, så det er ingenting å tegne.").arg(slotName);
     return {};
 }
 
