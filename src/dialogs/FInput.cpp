@@ -86,7 +86,7 @@ void FInput::CreateRow(int k)
     FXfra[k]->setAlignment(Qt::AlignCenter);
     FXtil[k]->setAlignment(Qt::AlignCenter);
     AlleX[k] = MakeCheckBox(this, QStringLiteral("Hele aksen"), 3700, 840 + dy, 1335, 375, 9.75);
-    Radianer[k] = MakeCheckBox(this, QStringLiteral("Rad"), 5400, 840 + dy, 615, 375, 9.75);
+    Radianer[k] = MakeCheckBox(this, QStringLiteral("Rad"), 5400, 840 + dy, 615, 375, 8.25);  // the default size
     MakeCaption(this, k == 0 ? QStringLiteral(" Tykkelse/farge:") : QStringLiteral("Tykkelse/farge:"), 6360,
                 900 + dy, 9.75);
     Strek[k] = new LegendBox(this);
