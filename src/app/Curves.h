@@ -15,9 +15,10 @@ class Hovedvindu;
 class QLineEdit;
 class Surface;
 
-// The sample count used when the field holds no usable count, and the largest one drawn.
+// The sample count used when the field holds no usable count, and the largest one drawn: more
+// intervals than a wide screen has pixel columns show nothing new and only slow every redraw.
 constexpr int StandardAntPlott = 50;
-constexpr int StoersteAntPlott = 10000;
+constexpr int StoersteAntPlott = 4000;
 
 struct CurveWindow {
     double Xmin, Xmaks, Ymin, Ymaks;
