@@ -67,7 +67,7 @@ QString ErrorText(std::int16_t feilnr)
 
 FInput::FInput(Hovedvindu& main) : QDialog(&main), main_(main)
 {
-    MakeFixedDialog(*this, QStringLiteral("Skriv inn funksjonsuttrykk:"), 9810, 4815);
+    MakeFixedDialog(*this, QStringLiteral("Skriv inn funksjonsuttrykk:"), 9810, 4815, CloseButton::Hidden);
     for (int k = 0; k < 3; ++k)
         CreateRow(k);
     AvbrytKnappen = MakeButton(this, QStringLiteral("Glem det"), 7200, 4320, 1215, 375, 12);

@@ -1,6 +1,11 @@
 #include "app/Curves.h"
 
+#include "app/Hovedvindu.h"
+#include "dialogs/FInput.h"
+#include "dialogs/LegendBox.h"
 #include "platform/RecordingSurface.h"
+
+#include <QCheckBox>
 
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -201,4 +206,36 @@ TEST(SampleCountTest, UnusableCountsAreReplacedInTheField)
         EXPECT_EQ(AntallIntervaller(field), c.count) << c.typed;
         EXPECT_EQ(field.text(), QString::fromUtf8(c.shown)) << c.typed;
     }
+}
+
+TEST(CurvePlanTest, TheDialogsSlotsAreReadIntoPlainData)
+{
+    Hovedvindu main;
+    FInput& dialog = main.fInput();
+    dialog.AntPlott[0]->setText(QStringLiteral("abc"));  // an empty slot is left alone
+    EXPECT_FALSE(ReadCurvePlan(main, 0).has_value());
+    EXPECT_EQ(dialog.AntPlott[0]->text(), QStringLiteral("abc"));
+
+    dialog.FavX[1]->setText(QStringLiteral("x^2"));
+    dialog.AlleX[1]->setChecked(false);
+    dialog.FXfra[1]->setText(QStringLiteral("abc"));  // ends that are no numbers: the axis ends
+    dialog.FXtil[1]->setText(QStringLiteral("1E999"));
+    dialog.Radianer[1]->setChecked(false);
+    dialog.Strek[1]->SetDrawWidth(3);
+    const std::optional<CurvePlan> plan = ReadCurvePlan(main, 1);
+    ASSERT_TRUE(plan.has_value());
+    EXPECT_EQ(plan->uttrykk, "x^2");
+    EXPECT_EQ(plan->fra, main.Xmin);
+    EXPECT_EQ(plan->til, main.Xmaks);
+    EXPECT_FALSE(plan->radianer);
+    EXPECT_EQ(plan->drawWidth, 3);
+    EXPECT_EQ(plan->colour, Colours::Green);
+
+    dialog.FXfra[1]->setText(QStringLiteral("-100"));  // cut to the window
+    dialog.FXtil[1]->setText(QStringLiteral("2,5"));
+    EXPECT_EQ(ReadCurvePlan(main, 1)->fra, main.Xmin);
+    EXPECT_EQ(ReadCurvePlan(main, 1)->til, 2.5);
+
+    TegnFunksjon(main);
+    EXPECT_EQ(main.surface().DrawWidth, 1);
 }

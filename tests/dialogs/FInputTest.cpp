@@ -220,3 +220,14 @@ TEST_F(FInputTest, TheRowLabelsArePrintedOnTheDialog)
     }
     EXPECT_EQ(DarkPixelsIn(&dialog, QRect(6, 4400 / 15, 60, 20)), 0);  // below the rows
 }
+
+TEST_F(FInputTest, TheMenuOpensBothDialogsWithoutBlockingTheWindow)
+{
+    dialog.hide();
+    main.Funksjon->trigger();
+    main.Aksene->trigger();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(main.akseInput().isVisible());
+    EXPECT_FALSE(dialog.isModal());
+    EXPECT_FALSE(main.akseInput().isModal());
+}
