@@ -8,7 +8,9 @@
 #include <array>
 #include <cstdint>
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class Hovedvindu;
 class MarkerBox;
 
@@ -19,8 +21,39 @@ public:
 
     std::array<QLineEdit*, 10> XPunkt{};
     std::array<QLineEdit*, 10> YPunkt{};
-    std::array<MarkerBox*, 10> Pkt{};
+    std::array<MarkerBox*, 10> Pkt{};  // a marker's radius in twips is the point's size
+
+    QLabel* LabelX = nullptr;
+    QLabel* Label1 = nullptr;
+    QWidget* Shape1 = nullptr;
+    QWidget* Line1 = nullptr;
+    std::array<QWidget*, 10> Line2{};
+    QPushButton* AlleLikKnappen = nullptr;
+    QPushButton* AvbrytKnappen = nullptr;
+    QPushButton* PussUtKnappen = nullptr;
+    QPushButton* OKTegn = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CreateDesignControls();
+    void CreateColumn(int i);
+    void ConnectHandlers();
+    void SaveCopies();
+    bool MoveFocusByKey(QObject* field, int key);
+
+    void PktMouseUp(int i, int button);
+    void AlleLikKnappenKlikk();
+    void OKTegnKlikk();
+    void AvbrytKnappenKlikk();
+    void PussUtKnappenKlikk();
+
     Hovedvindu& main_;
+    // Click counters shared by the ten marker boxes, kept modulo the five steps they cycle.
+    int sizeCounter_ = 0;
+    int colourCounter_ = 0;
+    std::array<QString, 10> savedX_;
+    std::array<QString, 10> savedY_;
 };

@@ -1,0 +1,256 @@
+#include "dialogs/XYInput.h"
+
+#include "app/Diverse.h"
+#include "app/Hovedvindu.h"
+#include "dialogs/MarkerBox.h"
+#include "platform/BusyCursor.h"
+#include "platform/QtText.h"
+#include "platform/Twips.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr std::array<Colour, 5> StyleColours{Colours::Black, Colours::Red, Colours::Green, Colours::Blue,
+                                             Colours::Orange};
+constexpr std::int16_t StartSize = 20;
+constexpr int ColumnGap = 150;  // twips between neighbouring fields
+constexpr int RuleOffset = 120;  // a vertical rule stands this far left of its x field
+
+QFont DialogFont(const QString& name, double points, bool italic = false)
+{
+    QFont font(name);
+    font.setPointSizeF(points);
+    font.setItalic(italic);
+    return font;
+}
+
+QWidget* MakeRule(QWidget* parent, const QRect& geometry)
+{
+    auto* rule = new QWidget(parent);
+    rule->setGeometry(geometry);
+    rule->setAutoFillBackground(true);
+    rule->setPalette(QPalette(ToQColor(Colours::Black)));
+    return rule;
+}
+
+QLineEdit* MakeField(QWidget* parent, const QRect& geometry)
+{
+    auto* field = new QLineEdit(parent);
+    field->setGeometry(geometry);
+    field->setFrame(false);
+    field->setFont(DialogFont(QStringLiteral("MS Sans Serif"), 12));
+    return field;
+}
+
+// A copy of a design control, its settings taken over, placed at a new left edge.
+QLineEdit* CopyField(const QLineEdit* original, int left)
+{
+    auto* copy = new QLineEdit(original->parentWidget());
+    copy->setFrame(original->hasFrame());
+    copy->setFont(original->font());
+    copy->setGeometry(QRect(QPoint(left, original->y()), original->size()));
+    return copy;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, const QRect& geometry, double points)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(geometry);
+    button->setFont(DialogFont(QStringLiteral("MS Sans Serif"), points));
+    button->setAutoDefault(false);
+    return button;
+}
+
+int IndexIn(const std::array<QLineEdit*, 10>& fields, const QObject* object)
+{
+    for (int i = 0; i < 10; ++i)
+        if (fields[i] == object)
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+XYInput::XYInput(Hovedvindu& main)
+    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main)
+{
+    setWindowTitle(QStringLiteral("Skriv inn punktverdier:"));
+    setFixedSize(Twips(9765), Twips(2190));
+    CreateDesignControls();
+    for (int i = 1; i < 10; ++i)
+        CreateColumn(i);
+    setTabOrder(YPunkt[9], XPunkt[0]);
+    for (int i = 1; i < 10; ++i) {
+        setTabOrder(YPunkt[i - 1], YPunkt[i]);
+        setTabOrder(XPunkt[i - 1], XPunkt[i]);
+    }
+    for (int i = 0; i < 10; ++i) {
+        XPunkt[i]->installEventFilter(this);
+        YPunkt[i]->installEventFilter(this);
+    }
+    ConnectHandlers();
+}
+
+void XYInput::CreateDesignControls()
+{
+    Shape1 = new QWidget(this);
+    Shape1->setGeometry(TwipsRect(720, 135, 8910, 1005));
+    Shape1->setAutoFillBackground(true);
+    Shape1->setPalette(QPalette(ToQColor(Colours::White)));
+
+    LabelX = new QLabel(QStringLiteral("x"), this);
+    Label1 = new QLabel(QStringLiteral("y"), this);
+    for (QLabel* label : {LabelX, Label1}) {
+        label->setFont(DialogFont(QStringLiteral("Times New Roman"), 20.25, true));
+        label->adjustSize();
+    }
+    LabelX->move(Twips(360), Twips(120));
+    Label1->move(Twips(360), Twips(600));
+
+    Line1 = MakeRule(this, TwipsRect(240, 600, 9360, TwipsPerPixel));
+    Line2[0] = MakeRule(this, TwipsRect(705, 135, TwipsPerPixel, 1000));
+
+    XPunkt[0] = MakeField(this, TwipsRect(870, 240, 735, 330));
+    XPunkt[0]->setText(QStringLiteral("0"));
+    YPunkt[0] = MakeField(this, TwipsRect(870, 720, 735, 405));
+    Pkt[0] = new MarkerBox(this);
+    Pkt[0]->setGeometry(TwipsRect(960, 1200, 255, 255));
+
+    AlleLikKnappen = MakeButton(this, QStringLiteral("Sett alle lik første punkt"), TwipsRect(840, 1680, 2175, 375), 9.75);
+    AvbrytKnappen = MakeButton(this, QStringLiteral("Glem det"), TwipsRect(6120, 1680, 1215, 375), 12);
+    PussUtKnappen = MakeButton(this, QStringLiteral("Puss ut"), TwipsRect(7440, 1680, 1095, 375), 12);
+    OKTegn = MakeButton(this, QStringLiteral("Tegn"), TwipsRect(8640, 1680, 975, 375), 12);
+}
+
+void XYInput::CreateColumn(int i)
+{
+    const QLineEdit* previousX = XPunkt[i - 1];
+    XPunkt[i] = CopyField(previousX, previousX->x() + previousX->width() + Twips(ColumnGap));
+    XPunkt[i]->setText(QIntegerText(static_cast<std::int16_t>(i)));
+
+    Line2[i] = MakeRule(this, QRect(XPunkt[i]->x() - Twips(RuleOffset), Line2[0]->y(), Line2[0]->width(),
+                                    Line2[0]->height()));
+    Line2[i]->raise();
+
+    const QLineEdit* previousY = YPunkt[i - 1];
+    YPunkt[i] = CopyField(previousY, previousY->x() + previousY->width() + Twips(ColumnGap));
+
+    Pkt[i] = new MarkerBox(this);
+    Pkt[i]->setGeometry(QRect(QPoint(Pkt[i - 1]->x() + YPunkt[0]->width() + Twips(ColumnGap), Pkt[0]->y()),
+                              Pkt[0]->size()));
+}
+
+void XYInput::ConnectHandlers()
+{
+    for (int i = 0; i < 10; ++i)
+        connect(Pkt[i], &MarkerBox::MouseUp, this, [this, i](int button) { PktMouseUp(i, button); });
+    connect(AlleLikKnappen, &QPushButton::clicked, this, &XYInput::AlleLikKnappenKlikk);
+    connect(OKTegn, &QPushButton::clicked, this, &XYInput::OKTegnKlikk);
+    connect(AvbrytKnappen, &QPushButton::clicked, this, &XYInput::AvbrytKnappenKlikk);
+    connect(PussUtKnappen, &QPushButton::clicked, this, &XYInput::PussUtKnappenKlikk);
+}
+
+void XYInput::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    SaveCopies();
+}
+
+void XYInput::SaveCopies()
+{
+    for (int i = 0; i < 10; ++i) {
+        savedX_[i] = XPunkt[i]->text();
+        savedY_[i] = YPunkt[i]->text();
+        Pkt[i]->update();
+    }
+}
+
+bool XYInput::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && MoveFocusByKey(watched, static_cast<QKeyEvent*>(event)->key()))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+// The arrow keys walk the table: along a row, and up or down within a column.
+bool XYInput::MoveFocusByKey(QObject* field, int key)
+{
+    const int xIndex = IndexIn(XPunkt, field);
+    const int yIndex = IndexIn(YPunkt, field);
+    const bool inX = xIndex >= 0;
+    const int i = inX ? xIndex : yIndex;
+    if (i < 0)
+        return false;
+    const auto& row = inX ? XPunkt : YPunkt;
+    QLineEdit* target = nullptr;
+    if (key == Qt::Key_Right && i < 9)
+        target = row[i + 1];
+    else if (key == Qt::Key_Left && i > 0)
+        target = row[i - 1];
+    else if (key == Qt::Key_Up && !inX)
+        target = XPunkt[i];
+    else if (key == Qt::Key_Down && inX)
+        target = YPunkt[i];
+    if (target == nullptr)
+        return false;
+    target->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void XYInput::PktMouseUp(int i, int button)
+{
+    if (button == 1) {
+        sizeCounter_ = (sizeCounter_ + 1) % 5;
+        Pkt[i]->SetRadius(static_cast<std::int16_t>(sizeCounter_ * 10 + StartSize));
+    } else {
+        colourCounter_ = (colourCounter_ + 1) % 5;
+        Pkt[i]->SetFillColor(StyleColours[colourCounter_]);
+    }
+}
+
+void XYInput::AlleLikKnappenKlikk()
+{
+    for (int i = 1; i < 10; ++i) {
+        Pkt[i]->SetFillColor(Pkt[0]->FillColor());
+        Pkt[i]->SetRadius(Pkt[0]->Radius());
+    }
+}
+
+void XYInput::OKTegnKlikk()
+{
+    const BusyCursor busy;
+    for (int i = 0; i < 10; ++i)
+        main_.r[i] = Pkt[i]->Radius();
+    for (int i = 0; i < 10; ++i) {
+        YPunkt[i]->setText(PunktTilKomma(YPunkt[i]->text()));
+        if (main_.Etiketter->isChecked())
+            main_.P[i]->setVisible(true);
+        if (YPunkt[i]->text().isEmpty())
+            main_.P[i]->setVisible(false);
+    }
+    main_.Oppdater(QStringLiteral("alt"));
+    hide();
+}
+
+void XYInput::AvbrytKnappenKlikk()
+{
+    for (int i = 0; i < 10; ++i) {
+        XPunkt[i]->setText(savedX_[i]);
+        YPunkt[i]->setText(savedY_[i]);
+    }
+    hide();
+}
+
+void XYInput::PussUtKnappenKlikk()
+{
+    for (int i = 0; i < 10; ++i) {
+        XPunkt[i]->clear();
+        YPunkt[i]->clear();
+    }
+    XPunkt[0]->setFocus(Qt::OtherFocusReason);
+}
