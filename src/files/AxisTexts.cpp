@@ -1,5 +1,6 @@
 #include "files/AxisTexts.h"
 
+#include "app/Diverse.h"
 #include "files/GraphFileFormat.h"
 #include "platform/QtText.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 double NumberOf(const QString& text, const QString& name)
 {
-    const QString normalised = QString(text).replace(QLatin1Char('.'), QLatin1Char(','));
+    const QString normalised = PunktTilKomma(text);
     if (!IsLocaleNumber(normalised) || !std::isfinite(ToNumberLocale(normalised)))
         throw GraphFileFault{QStringLiteral("%1 er ikke et tall: «%2».").arg(name, text)};
     return ToNumberLocale(normalised);
