@@ -55,14 +55,19 @@ GraphFileDialog::GraphFileDialog(QWidget* parent, const QString& caption, int he
     nameBox_ = MakeTextBox(this, 960, 2320, 3680, 375, Points);
     AvbrytKnappen = MakeButton(this, QStringLiteral("Avbryt"), 2350, ButtonTop, 1095, buttonHeight_, Points);
     connect(AvbrytKnappen, &QPushButton::clicked, this, &QWidget::close);
-    connect(FilListe, &QListWidget::currentTextChanged, this, [this](const QString& name) {
-        if (!name.isEmpty())
-            nameBox_->setText(name);
-    });
+    // A click, also on the entry that is already current, and a move with the arrow keys.
+    const auto takeName = [this](QListWidgetItem* item) {
+        if (item)
+            nameBox_->setText(item->text());
+    };
+    connect(FilListe, &QListWidget::itemClicked, this, takeName);
+    connect(FilListe, &QListWidget::currentItemChanged, this, takeName);
     connect(KatalogListe, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { ChangeDirectory(item->data(Qt::UserRole).toString()); });
     SetPattern(QStringLiteral("*.tvk"));
     ShowDirectories();
+    // The list would otherwise take the focus and with it its first file as the name.
+    nameBox_->setFocus();
 }
 
 QPushButton* GraphFileDialog::MakeMainButton(const QString& caption)

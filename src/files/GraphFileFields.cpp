@@ -127,9 +127,9 @@ void PlaceExerciseControls(Hovedvindu& main, const ExerciseRecord& e)
     main.PlaceControl(main.P[1], e.P1Left, e.P1Top);
 }
 
-void ApplyGraphState(Hovedvindu& main, const AkseInput& a)
+void ApplyGraphState(Hovedvindu& main, const AxisRecord& axis)
 {
-    const AxisNumbers n = AxisNumbersOf(CollectAxis(a));
+    const AxisNumbers n = AxisNumbersOf(axis);
     main.Xmin = n.Xmin;
     main.Xmaks = n.Xmaks;
     main.Ymin = n.Ymin;
@@ -137,8 +137,8 @@ void ApplyGraphState(Hovedvindu& main, const AkseInput& a)
     main.Xenh = n.Xenh;
     main.Yenh = n.Yenh;
     main.unitsChosen = true;
-    main.hst = static_cast<std::int16_t>(Checked(a.Hlinjer));
-    main.vst = static_cast<std::int16_t>(Checked(a.Vlinjer));
+    main.hst = static_cast<std::int16_t>(axis.Hlinjer);
+    main.vst = static_cast<std::int16_t>(axis.Vlinjer);
 }
 
 }  // namespace
@@ -167,7 +167,7 @@ void ApplyGraphFile(Hovedvindu& main, const GraphFile& file)
     for (int i = 0; i < 10; ++i)
         main.r[i] = static_cast<std::int16_t>(file.r[i]);
     ApplyExercise(main, file.exercise);
-    ApplyGraphState(main, main.akseInput());
+    ApplyGraphState(main, file.axis);
     main.Oppdater(QStringLiteral("alt"));
     PlaceExerciseControls(main, file.exercise);
 }
