@@ -17,6 +17,7 @@ HenteForm::HenteForm(Hovedvindu& main)
     Label2 = MakeCaption(this, QStringLiteral("Type:"), 165, 2880, 9.75);
     FilType = new QComboBox(this);
     FilType->setEditable(true);
+    FilType->setInsertPolicy(QComboBox::NoInsert);
     FilType->setFont(DialogFont(9.75));
     FilType->setGeometry(TwipsRect(960, 2835, 1215, 315));
     FilType->addItems({QStringLiteral("*.tvk"), QStringLiteral("*.*")});

@@ -127,7 +127,9 @@ TEST_F(FileDialogTest, ADirectoryChosenInOneDialogIsWhereTheNextOneStartsAndWrit
     EnterDirectory(hente->KatalogListe, QDir(dir.path()).dirName());
     EXPECT_EQ(QDir::current(), QDir(dir.path()));
     EXPECT_EQ(Texts(hente->FilListe), (QStringList{"a.tvk", "b.tvk"}));
-    delete hente;
+    hente->reject();  // Escape
+    DeleteClosedDialogs();
+    EXPECT_TRUE(hente.isNull());
 }
 
 TEST_F(FileDialogTest, AFileThatCannotBeWrittenLeavesTheSaveDialogOpen)
