@@ -19,7 +19,7 @@ struct Token {
     bool quoted = false;
 };
 
-// A field's text for a message: short, and only its printable bytes.
+// A field's text for a message, cut short.
 QString Shown(const QByteArray& text)
 {
     constexpr qsizetype shortest = 24;
