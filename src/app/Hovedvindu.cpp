@@ -11,6 +11,7 @@
 #include "dialogs/FInput.h"
 #include "dialogs/LegendBox.h"
 #include "dialogs/XYInput.h"
+#include "files/GraphFiles.h"
 #include "labels/Etikett.h"
 #include "platform/BusyCursor.h"
 #include "platform/Fonts.h"
@@ -100,6 +101,7 @@ void Hovedvindu::Load()
     setWindowState(Qt::WindowMaximized);
     CreateExerciseControls();
     CreateDialogs();
+    ConnectGraphFiles(*this);
     ConnectPrinting(*this);
     VelgXenhet(*this);
     VelgYenhet(*this);
