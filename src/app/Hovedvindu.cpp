@@ -8,6 +8,7 @@
 #include "dialogs/AkseInput.h"
 #include "dialogs/FInput.h"
 #include "dialogs/XYInput.h"
+#include "exercise/LineExercise.h"
 #include "platform/BusyCursor.h"
 #include "platform/Twips.h"
 
@@ -103,6 +104,7 @@ void Hovedvindu::Load()
     setWindowState(Qt::WindowMaximized);
     CreateExerciseControls();
     CreateDialogs();
+    ConnectLineExercise(*this);
     VelgXenhet(*this);
     VelgYenhet(*this);
     unitsChosen = true;
@@ -196,6 +198,7 @@ void Hovedvindu::Oppdater(const QString& hva)
     BusyCursor busy;
     surface().Cls();
     TegnAkser(surface(), *this, *tickLabels_);
+    VisOppgavePunkter(*this);
     SkrivEtiketter();
     graph_->ShowDrawing();
 }
