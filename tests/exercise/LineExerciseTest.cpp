@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +27,9 @@ protected:
             messages << text;
             titles << title;
         });
+        // Shown, the graph gets the screen's size, so that places on it can be told apart.
+        w.show();
+        QCoreApplication::processEvents();
     }
     ~LineExerciseTest() override
     {
@@ -61,6 +65,7 @@ protected:
     QPointF PlaceOf(const QWidget* control) { return w.surface().ToUser(QPointF(control->pos())); }
     void ExpectPlace(const QWidget* control, double left, double top)
     {
+        ASSERT_GT(w.surface().DeviceSize().width(), 300);
         const QPointF place = PlaceOf(control);
         EXPECT_NEAR(place.x(), left, w.surface().UserWidthOf(1));  // within a pixel
         EXPECT_NEAR(place.y(), top, w.surface().UserHeightOf(1));
