@@ -126,6 +126,8 @@ void ConnectLineExercise(Hovedvindu& main)
     main.R->setPixmap(HandwrittenR());
     main.R->adjustSize();
     main.R->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The mark may fall on the answer row; the row stays readable in front of it.
+    main.R->stackUnder(main.OppgaveY);
     QObject::connect(main.Oppgave, &QAction::triggered, &main, [&main] { OppgaveKlikk(main); });
     QObject::connect(main.NyePunkter, &QPushButton::clicked, &main, [&main] { NyePunkterKlikk(main); });
     QObject::connect(main.TegnLinje, &QPushButton::clicked, &main, [&main] { TegnLinjeKlikk(main); });

@@ -1,5 +1,6 @@
 #include "exercise/LineExercise.h"
 
+#include "app/GraphView.h"
 #include "app/Hovedvindu.h"
 #include "dialogs/FInput.h"
 #include "dialogs/MarkerBox.h"
@@ -212,6 +213,8 @@ TEST_F(LineExerciseTest, RightAnswerPutsTheMarkAboveTheMiddleAgainAndAfterAZoom)
     ASSERT_FALSE(w.R->isHidden());
     EXPECT_EQ(w.R->size(), QSize(103, 113));
     ExpectPlace(w.R, 2 - 0.06 * 19.8, -(4 + 0.1 * 14));
+    const QObjectList stack = w.graph().children();  // back to front
+    EXPECT_LT(stack.indexOf(w.R), stack.indexOf(w.NyePunkter)) << "the mark must not hide the answer row";
     const QPoint first = w.R->pos();
     Answer(QStringLiteral("2*x"));
     EXPECT_FALSE(w.R->isHidden());
