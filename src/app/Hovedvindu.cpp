@@ -3,13 +3,17 @@
 #include "app/Axes.h"
 #include "app/Diverse.h"
 #include "app/GraphView.h"
+#include "app/LabelPlacement.h"
 #include "app/StartValues.h"
 #include "app/TickLabelControls.h"
 #include "dialogs/AkseInput.h"
 #include "dialogs/FInput.h"
+#include "dialogs/LegendBox.h"
 #include "dialogs/XYInput.h"
 #include "exercise/LineExercise.h"
+#include "labels/Etikett.h"
 #include "platform/BusyCursor.h"
+#include "platform/Fonts.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -27,15 +31,6 @@
 namespace {
 
 const QString Title = QStringLiteral("Tavik versjon 0.97 (m/forbedret utskriftsrutine for fargeskriver)");
-
-QFont NamedFont(const QString& family, double points, bool bold = false, bool italic = false)
-{
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
 
 QLabel* MakeTickLabel(QWidget* parent, const QString& caption)
 {
@@ -205,6 +200,12 @@ void Hovedvindu::Oppdater(const QString& hva)
 
 void Hovedvindu::SkrivEtiketter()
 {
+    std::array<QString, 3> texts;
+    for (std::size_t s = 0; s < texts.size(); ++s)
+        texts[s] = fInput_->FavX[s]->text();
+    for (const EtikettPlass& place : EtikettPlasser(*this, texts, Etiketter->isChecked()))
+        SkrivEtikett(surface(), *this, place.slot, texts[static_cast<std::size_t>(place.slot)], place.x, place.y,
+                     fInput_->Strek[place.slot]->FillColor());
 }
 
 void Hovedvindu::PlaceControl(QWidget* control, double left, double top)

@@ -30,6 +30,7 @@ double ArcCosine(double v, double f)
 const std::array<EngineFunction, 10> Functions = {{
     {"COS", ErrorNumber::TooLarge, [](double v, double f) { return std::cos(f * v); }},
     {"SIN", ErrorNumber::TooLarge, [](double v, double f) { return std::sin(f * v); }},
+    // Never at a finite angle in practice: the cosine of a double is never exactly 0.
     {"TAN", ErrorNumber::TangentFault, [](double v, double f) { return std::tan(f * v); }},
     {"ATAN", ErrorNumber::TooLarge, [](double v, double f) { return std::atan(v) / f; }},
     {"ASIN", ErrorNumber::ArcSineFault, ArcSine},
@@ -48,7 +49,7 @@ const EngineFunction* FunctionAt(std::string_view text, std::size_t pos)
         return nullptr;
     const std::string_view rest = text.substr(pos - 1);
     for (const EngineFunction& function : Functions)
-        if (rest.starts_with(function.name))
+        if (rest.front() == function.name.front() && rest.starts_with(function.name))
             return &function;
     return nullptr;
 }

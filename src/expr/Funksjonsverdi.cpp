@@ -7,6 +7,7 @@
 #include "platform/Conversions.h"
 
 #include <exception>
+#include <utility>
 
 std::int16_t Feilnr = ErrorNumber::None;
 
@@ -69,7 +70,7 @@ double Funksjonsverdi(const std::string& uttrykk, double x, std::int16_t radiane
         Feilnr = ErrorNumber::None;
         return Reduce(std::move(text), angleFactor);
     } catch (const std::exception&) {
-        // Numbers too large or too long to read; the engine keeps no other fault to itself.
+        // A number too large or too long to read: the one fault that is raised rather than returned.
         return Fail(ErrorNumber::TooLarge);
     }
 }

@@ -6,8 +6,10 @@
 #include "expr/TextOperations.h"
 #include "platform/Conversions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -92,15 +94,15 @@ Outcome ProductOrQuotient(char op, double left, double right)
     return {value, std::isfinite(value) ? ErrorNumber::None : ErrorNumber::TooLarge};
 }
 
-// One left-to-right scan for the operators in `ops`: each `left op right` is replaced by its
-// value's text and the scan resumes at that value, so the operators associate to the left.
-template <typename Compute>
-bool ReduceOperators(std::string& group, std::string_view ops, Compute compute)
+// One left-to-right scan for the operators `isOperator` accepts: each `left op right` is replaced
+// by its value's text and the scan resumes at that value, so the operators associate to the left.
+template <typename IsOperator, typename Compute>
+bool ReduceOperators(std::string& group, IsOperator isOperator, Compute compute)
 {
     std::size_t lastOperator = 0;
     for (std::size_t i = 1; i <= group.size(); ++i) {
         const char c = CharAt(group, i);
-        if (ops.find(c) != std::string_view::npos) {
+        if (isOperator(c)) {
             const Outcome outcome = compute(c, NumberAfter(group, lastOperator), NumberAfter(group, i));
             if (outcome.fault != ErrorNumber::None)
                 return Fail(outcome.fault);
@@ -136,6 +138,8 @@ bool ReduceSums(std::string& group)
 bool ReduceGroup(std::string& group, double angleFactor)
 {
     return ApplyFunctions(group, angleFactor) && CheckNumbersAndOperators(group)
-        && ReduceOperators(group, "^", [](char, double left, double right) { return Power(left, right); })
-        && ReduceOperators(group, "*/", ProductOrQuotient) && ReduceSums(group);
+        && ReduceOperators(group, [](char c) { return c == '^'; },
+                           [](char, double left, double right) { return Power(left, right); })
+        && ReduceOperators(group, [](char c) { return c == '*' || c == '/'; }, ProductOrQuotient)
+        && ReduceSums(group);
 }

@@ -15,18 +15,21 @@ std::string UpperCaseAscii(std::string_view text)
 }
 
 // One left-to-right pass; none of the replacements creates a new occurrence of its own pattern.
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to)
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
 {
+    auto found = text.find(from);
+    if (found == std::string::npos)
+        return;
     std::string result;
     result.reserve(text.size());
     std::size_t start = 0;
-    for (auto found = text.find(from); found != std::string_view::npos; found = text.find(from, start)) {
+    for (; found != std::string::npos; found = text.find(from, start)) {
         result.append(text, start, found - start);
         result.append(to);
         start = found + from.size();
     }
     result.append(text, start);
-    return result;
+    text = std::move(result);
 }
 
 std::string InParentheses(double value)
@@ -39,15 +42,18 @@ std::string InParentheses(double value)
 std::string WorkingText(std::string_view uttrykk, double x)
 {
     std::string text = UpperCaseAscii(uttrykk);
-    text = ReplaceAll(text, " ", "");
-    text = ReplaceAll(text, ",", ".");
-    text = ReplaceAll(text, "+", "p");
-    text = ReplaceAll(text, "-", "m");
-    text = ReplaceAll(text, "÷", "-");
-    text = ReplaceAll(text, "EXP", "exP");
-    text = ReplaceAll(text, "X", InParentheses(x));
-    text = ReplaceAll(text, "PI", InParentheses(FifteenDigitPi));
-    return ReplaceAll(text, "-(", "-1*(");
+    ReplaceAll(text, " ", "");
+    ReplaceAll(text, ",", ".");
+    ReplaceAll(text, "+", "p");
+    ReplaceAll(text, "-", "m");
+    ReplaceAll(text, "÷", "-");
+    ReplaceAll(text, "EXP", "exP");
+    if (text.find('X') != std::string::npos)  // x's text is written only when it is needed
+        ReplaceAll(text, "X", InParentheses(x));
+    static const std::string pi = InParentheses(FifteenDigitPi);
+    ReplaceAll(text, "PI", pi);
+    ReplaceAll(text, "-(", "-1*(");
+    return text;
 }
 
 double AngleFactor(std::int16_t radianer)
