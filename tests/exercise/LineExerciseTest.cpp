@@ -265,12 +265,13 @@ TEST_F(LineExerciseTest, EmptyAnswerHidesTheMarkAndEmptiesF)
 
 TEST_F(LineExerciseTest, HorizontalLineIsJudgedRightWhenTheConstantIsTyped)
 {
-    const AnswerCase cases[] = {
-        {"3", 0, 0, true}, {"0*x+3", 0, 0, true}, {"3,5", 0, 0, false}, {"0,1*x+3", 0, 0, false},
-    };
+    const struct {
+        const char* answer;
+        bool right;
+    } cases[] = {{"3", true}, {"0*x+3", true}, {"3,5", false}, {"0,1*x+3", false}};
     w.Oppgave->trigger();
     SetPoints(QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("3"));
-    for (const AnswerCase& c : cases) {
+    for (const auto& c : cases) {
         Answer(QString::fromUtf8(c.answer));
         EXPECT_EQ(!w.R->isHidden(), c.right) << c.answer;
     }
