@@ -11,6 +11,7 @@
 #include "dialogs/FInput.h"
 #include "dialogs/LegendBox.h"
 #include "dialogs/XYInput.h"
+#include "exercise/LineExercise.h"
 #include "files/GraphFiles.h"
 #include "labels/Etikett.h"
 #include "platform/BusyCursor.h"
@@ -101,6 +102,7 @@ void Hovedvindu::Load()
     setWindowState(Qt::WindowMaximized);
     CreateExerciseControls();
     CreateDialogs();
+    ConnectLineExercise(*this);
     ConnectGraphFiles(*this);
     ConnectPrinting(*this);
     VelgXenhet(*this);
@@ -192,12 +194,12 @@ void Hovedvindu::Oppdater(const QString& hva)
 {
     if (!unitsChosen)
         return;
-    Q_UNUSED(hva);
     BusyCursor busy;
     surface().Cls();
     TegnAkser(surface(), *this, *tickLabels_);
     if (hva == QStringLiteral("alt") || hva == QStringLiteral("funksjoner"))
         TegnFunksjon(*this);
+    VisOppgavePunkter(*this);
     SkrivEtiketter();
     graph_->ShowDrawing();
 }
