@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -61,10 +62,19 @@ void DrawSamples(Surface& surface, const CurveWindow& window, const CurvePlan& p
     bool previousFailed = !started;
     double previous = started ? *y : 0.0;
     const auto beforeEnd = [&](double xs) { return step > 0 ? xs <= b : xs >= b; };
+    // A pole between two samples (as with tan x) can leave a jump below the window's height; the
+    // value halfway then lies outside the two values, and the two are not joined.
+    const auto poleBetween = [&](double x0, double y0, double x1, double y1) {
+        if (std::fabs(y1 - y0) < h / 4)
+            return false;
+        const std::optional<double> middle = sample((x0 + x1) / 2);
+        return middle && (*middle < std::min(y0, y1) || *middle > std::max(y0, y1));
+    };
     double pass = 0;
     for (double xs = x + step; beforeEnd(xs) && pass < passLimit; xs += step, ++pass) {
         const std::optional<double> value = sample(xs);
-        if (value && inBand(*value) && !previousFailed && std::fabs(*value - previous) < h) {
+        if (value && inBand(*value) && !previousFailed && std::fabs(*value - previous) < h
+            && !poleBetween(xs - step, previous, xs, *value)) {
             surface.LineTo(Single(xs), Single(-*value), plan.colour);
         } else {
             surface.CurrentX = Single(xs);

@@ -184,12 +184,24 @@ TEST_F(CurvesTest, TheEnginesFailuresAndPolesBreakTheCurve)
 TEST_F(CurvesTest, TangentBranchesAreNotJoinedAcrossThePoles)
 {
     window = CurveWindow{-3.5, 16.3, -3.3, 10.7};
-    CurvePlan plan = Plan(-3.5, 16.3, 200);
-    plan.uttrykk = "tan(x)";
+    for (double intervals : {50.0, 200.0}) {
+        surface.ops.clear();
+        CurvePlan plan = Plan(-3.5, 16.3, intervals);
+        plan.uttrykk = "tan(x)";
+        DrawCurve(surface, window, plan);
+        ASSERT_GT(Segments().size(), intervals / 4) << intervals;
+        for (int k = -1; k <= 4; ++k)
+            EXPECT_FALSE(DrawnAcross(M_PI / 2 + k * M_PI)) << intervals << " intervals, pole " << k;
+    }
+}
+
+TEST_F(CurvesTest, SteepContinuousCurvesStayJoined)
+{
+    window = CurveWindow{-2, 2, -20, 20};
+    CurvePlan plan = Plan(-2, 2, 8);
+    plan.uttrykk = "20*x";  // every step jumps 10, a quarter of the height
     DrawCurve(surface, window, plan);
-    ASSERT_GT(Segments().size(), 50u);
-    for (int k = -1; k <= 4; ++k)
-        EXPECT_FALSE(DrawnAcross(M_PI / 2 + k * M_PI)) << k;
+    EXPECT_TRUE(DrawnAcross(0));
 }
 
 TEST(SampleCountTest, UnusableCountsAreReplacedInTheField)
