@@ -1,7 +1,14 @@
+#include "app/Hovedvindu.h"
+#include "platform/Fonts.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Tavik"));
+    SubstituteFonts();
+    Hovedvindu window;
+    window.showMaximized();
+    return QApplication::exec();
 }

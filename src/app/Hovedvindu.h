@@ -18,7 +18,7 @@ class AkseInput;
 class FInput;
 class XYInput;
 class GraphView;
-class MouseZoom;
+class TickLabelControls;
 class ZoomLine;
 class Surface;
 
@@ -80,12 +80,16 @@ protected:
 
 private:
     void Load();
-    void CreateGraphControls();
+    void CreateTickLabels();
+    void CreatePointLabels();
+    void CreateExerciseControls();
     void CreateMenus();
+    void CreateDialogs();
     void GraphResized();
+    void SkrivEtiketter();
 
     GraphView* graph_ = nullptr;
-    std::unique_ptr<MouseZoom> zoom_;
+    std::unique_ptr<TickLabelControls> tickLabels_;
     AkseInput* akseInput_ = nullptr;
     FInput* fInput_ = nullptr;
     XYInput* xyInput_ = nullptr;

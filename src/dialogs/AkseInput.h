@@ -2,9 +2,13 @@
 // The axis dialog: ranges, units, tick-label font sizes and grid switches as typed text.
 
 #include <QDialog>
+#include <QString>
+
+#include <array>
 
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
 class Hovedvindu;
 
 class AkseInput : public QDialog {
@@ -22,7 +26,38 @@ public:
     QLineEdit* YFontSt = nullptr;
     QCheckBox* Hlinjer = nullptr;
     QCheckBox* Vlinjer = nullptr;
+    QPushButton* GlemKnappen = nullptr;
+    QPushButton* OKKnappen = nullptr;
+
+    // Fills the fields from the graph state.
+    void Load();
+    // Renews the record that "Glem det" returns to (when the dialog is painted).
+    void TakeRecord();
+    // Leaving a range field: updates that end of the range and the unit at once.
+    void RangeFieldLeft(QLineEdit* field);
+    void OKKnappen_Click();
+    void GlemKnappen_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void reject() override;
 
 private:
+    struct Record {
+        std::array<QString, 8> texts;
+        bool hlinjer = true;
+        bool vlinjer = true;
+    };
+
+    std::array<QLineEdit*, 8> TextFields() const;
+    double& RangeEnd(const QLineEdit* field);
+    void CreateControls();
+    void ShowMessageOverDialog(const QString& text);
+    bool CheckRanges();
+    void ApplyFields();
+
     Hovedvindu& main_;
+    Record record_;
 };

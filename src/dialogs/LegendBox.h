@@ -15,6 +15,13 @@ public:
     Colour FillColor() const { return fillColor_; }
     void SetFillColor(Colour colour);
 
+signals:
+    void MouseUp(Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
     int drawWidth_ = 1;
     Colour fillColor_ = Colours::Black;

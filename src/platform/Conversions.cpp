@@ -259,10 +259,8 @@ std::string FormatNumber(double value, std::string_view pattern)
     mantissa.resize(static_cast<std::size_t>(decimals + 1), '0');
     std::string out = d.negative ? "-" : "";
     out += mantissa[0];
-    if (decimals > 0) {
-        out += ',';
-        out += mantissa.substr(1);
-    }
+    out += ',';
+    out += mantissa.substr(1);
     std::string exponent = std::to_string(std::abs(d.exponent));
     if (static_cast<int>(exponent.size()) < exponentWidth)
         exponent.insert(0, static_cast<std::size_t>(exponentWidth) - exponent.size(), '0');

@@ -1,0 +1,242 @@
+#include "app/Hovedvindu.h"
+
+#include "app/Axes.h"
+#include "app/Diverse.h"
+#include "app/GraphView.h"
+#include "app/StartValues.h"
+#include "app/TickLabelControls.h"
+#include "dialogs/AkseInput.h"
+#include "dialogs/FInput.h"
+#include "dialogs/XYInput.h"
+#include "platform/BusyCursor.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include <cmath>
+
+namespace {
+
+const QString Title = QStringLiteral("Tavik versjon 0.97 (m/forbedret utskriftsrutine for fargeskriver)");
+
+QFont NamedFont(const QString& family, double points, bool bold = false, bool italic = false)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QLabel* MakeTickLabel(QWidget* parent, const QString& caption)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, ToQColor(Colours::GraphBackground));
+    palette.setColor(QPalette::WindowText, ToQColor(Colours::AxisLines));
+    label->setPalette(palette);
+    label->setFont(NamedFont(QStringLiteral("Arial"), 12));
+    label->setFixedWidth(Twips(615));
+    label->setMinimumWidth(0);
+    label->setMaximumWidth(QWIDGETSIZE_MAX);
+    label->hide();
+    return label;
+}
+
+QLabel* MakePointLabel(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 12));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->hide();
+    return label;
+}
+
+QAction* AddItem(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {}, bool checkable = false)
+{
+    QAction* action = menu->addAction(caption);
+    action->setShortcut(shortcut);
+    action->setCheckable(checkable);
+    return action;
+}
+
+void ShowDialog(QWidget* dialog)
+{
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+}  // namespace
+
+Hovedvindu::Hovedvindu(QWidget* parent) : QMainWindow(parent)
+{
+    graph_ = new GraphView(this);
+    graph_->surface().BackColor = Colours::GraphBackground;
+    setCentralWidget(graph_);
+    tickLabels_ = std::make_unique<TickLabelControls>(*this);
+    connect(graph_, &GraphView::Resized, this, &Hovedvindu::GraphResized);
+    Load();
+}
+
+Hovedvindu::~Hovedvindu() = default;
+
+void Hovedvindu::Load()
+{
+    setWindowTitle(Title);
+    x1 = 1;
+    y1 = 1;
+    CreateMenus();
+    CreateTickLabels();
+    CreatePointLabels();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size());
+    setWindowState(Qt::WindowMaximized);
+    CreateExerciseControls();
+    CreateDialogs();
+    VelgXenhet(*this);
+    VelgYenhet(*this);
+    unitsChosen = true;
+    loaded_ = true;
+    Oppdater(QStringLiteral("alt"));
+}
+
+void Hovedvindu::CreateTickLabels()
+{
+    XTall[0] = MakeTickLabel(graph_, QStringLiteral("Xoriginal"));
+    YTall[0] = MakeTickLabel(graph_, QStringLiteral("Yoriginal"));
+    for (std::size_t i = 1; i < XTall.size(); ++i) {
+        XTall[i] = MakeTickLabel(graph_, XTall[0]->text());
+        YTall[i] = MakeTickLabel(graph_, YTall[0]->text());
+    }
+}
+
+void Hovedvindu::CreatePointLabels()
+{
+    for (QLabel*& label : P)
+        label = MakePointLabel(graph_);
+}
+
+void Hovedvindu::CreateExerciseControls()
+{
+    OppgaveY = new QLabel(QStringLiteral(" y ="), graph_);
+    OppgaveY->setFont(NamedFont(QStringLiteral("Times New Roman"), 12.75, true, true));
+    OppgaveY->adjustSize();
+    OppgaveY->move(Twips(3480), Twips(7320));
+    ToPunkter = new QLineEdit(graph_);
+    ToPunkter->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 12));
+    ToPunkter->setGeometry(TwipsRect(3960, 7320, 3855, 375));
+    TegnLinje = new QPushButton(QStringLiteral("Tegn"), graph_);
+    TegnLinje->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 9.75));
+    TegnLinje->setGeometry(TwipsRect(8040, 7320, 975, 375));
+    NyePunkter = new QPushButton(QStringLiteral("Nye punkter"), graph_);
+    NyePunkter->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 9.75));
+    NyePunkter->setGeometry(TwipsRect(9240, 7320, 1335, 375));
+    R = new QLabel(graph_);
+    for (QWidget* control : std::initializer_list<QWidget*>{OppgaveY, ToPunkter, TegnLinje, NyePunkter, R, P[0]})
+        control->hide();
+    Oppgave->setChecked(false);
+}
+
+void Hovedvindu::CreateMenus()
+{
+    QMenu* fil = menuBar()->addMenu(QStringLiteral("Fil"));
+    Aapne = AddItem(fil, QStringLiteral("Åpne"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    Lagre = AddItem(fil, QStringLiteral("Lagre"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    Skriv = AddItem(fil, QStringLiteral("Skriv ut"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    Avslutt = AddItem(fil, QStringLiteral("Avslutt"));
+    QMenu* innstillinger = menuBar()->addMenu(QStringLiteral("Innstillinger"));
+    Aksene = AddItem(innstillinger, QStringLiteral("Aksene"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    Resett = AddItem(innstillinger, QStringLiteral("Tilbakestill alt"));
+    RZoom = AddItem(innstillinger, QStringLiteral("Rask zoom (av/på)"), QKeySequence(Qt::CTRL | Qt::Key_Z), true);
+    RZoom->setChecked(true);
+    Etiketter = AddItem(innstillinger, QStringLiteral("Etiketter (av/på)"), QKeySequence(Qt::CTRL | Qt::Key_E), true);
+    Oppgave = AddItem(innstillinger, QStringLiteral("Oppgave (av/på)"), {}, true);
+    PussUT = AddItem(innstillinger, QStringLiteral("Puss ut"));
+    QMenu* data = menuBar()->addMenu(QStringLiteral("Data"));
+    Funksjon = AddItem(data, QStringLiteral("Funkjson"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    Punkter = AddItem(data, QStringLiteral("Punkter"));
+    QMenu* hjelpemidler = menuBar()->addMenu(QStringLiteral("Hjelpemidler"));
+    Lommeregner = AddItem(hjelpemidler, QStringLiteral("Lommeregner'n"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(Avslutt, &QAction::triggered, this, &QWidget::close);
+}
+
+void Hovedvindu::CreateDialogs()
+{
+    akseInput_ = new AkseInput(*this);
+    SettAksefeltStartverdier(*akseInput_);
+    fInput_ = new FInput(*this);
+    SettFunksjonsfeltStartverdier(*fInput_);
+    xyInput_ = new XYInput(*this);
+    SettPunktfeltStartverdier(*xyInput_);
+    connect(Aksene, &QAction::triggered, this, [this] { ShowDialog(akseInput_); });
+    connect(Funksjon, &QAction::triggered, this, [this] { ShowDialog(fInput_); });
+    connect(Punkter, &QAction::triggered, this, [this] { ShowDialog(xyInput_); });
+}
+
+Surface& Hovedvindu::surface()
+{
+    return graph_->surface();
+}
+
+void Hovedvindu::Oppdater(const QString& hva)
+{
+    if (!unitsChosen)
+        return;
+    Q_UNUSED(hva);
+    BusyCursor busy;
+    surface().Cls();
+    TegnAkser(surface(), *this, *tickLabels_);
+    SkrivEtiketter();
+    graph_->ShowDrawing();
+}
+
+void Hovedvindu::SkrivEtiketter()
+{
+}
+
+void Hovedvindu::PlaceControl(QWidget* control, double left, double top)
+{
+    const QPointF p = surface().ToDevice(left, top);
+    // A place far outside the window (a point far off the view) keeps the control out of sight.
+    constexpr double limit = 1e6;
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || std::fabs(p.x()) > limit || std::fabs(p.y()) > limit) {
+        control->move(-100000, -100000);
+        return;
+    }
+    control->move(static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y())));
+}
+
+double Hovedvindu::UserWidthOf(const QWidget* control)
+{
+    return surface().UserWidthOf(control->width());
+}
+
+double Hovedvindu::UserHeightOf(const QWidget* control)
+{
+    return surface().UserHeightOf(control->height());
+}
+
+void Hovedvindu::GraphResized()
+{
+    if (loaded_ && !isMinimized())
+        Oppdater(QStringLiteral("alt"));
+}
+
+void Hovedvindu::closeEvent(QCloseEvent* event)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this)
+            window->close();
+    event->accept();
+    QCoreApplication::quit();
+}

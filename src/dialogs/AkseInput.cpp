@@ -1,0 +1,265 @@
+#include "dialogs/AkseInput.h"
+
+#include "app/Diverse.h"
+#include "app/Hovedvindu.h"
+#include "dialogs/DialogLayout.h"
+#include "dialogs/FInput.h"
+#include "dialogs/WidgetSurface.h"
+#include "platform/BusyCursor.h"
+#include "platform/MessageBox.h"
+#include "platform/QtText.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString MessageTitle = QStringLiteral("Aksevalget");
+constexpr double FieldFont = 12;
+// More grid lines than this on one axis would only blacken the graph and slow every redraw.
+constexpr double MaxGridLines = 1000;
+constexpr int SmallestFontSize = 4;
+constexpr int LargestFontSize = 72;
+
+// A range the axes can be drawn over: positive width that a double can still resolve.
+bool IsDrawableRange(double from, double to)
+{
+    const double width = to - from;
+    return std::isfinite(width) && width > 1e-12 * std::max(std::fabs(from), std::fabs(to)) && width > 0;
+}
+
+bool IsUsableUnit(const QString& text, double rangeWidth)
+{
+    if (!IsLocaleNumber(text))
+        return false;
+    const double unit = ToNumberLocale(text);
+    return unit > 0 && rangeWidth / unit <= MaxGridLines;
+}
+
+// A font size as typed, kept within what the tick labels can show; the current size when
+// the text is no number.
+std::int16_t UsableFontSize(const QString& text, std::int16_t current)
+{
+    if (!IsLocaleNumber(text))
+        return current;
+    const double size = std::clamp(ToNumberLocale(text), double(SmallestFontSize), double(LargestFontSize));
+    return ToInteger(size);
+}
+
+}  // namespace
+
+AkseInput::AkseInput(Hovedvindu& main) : QDialog(&main), main_(main)
+{
+    MakeFixedDialog(*this, QStringLiteral("Skriv inn verdier for aksene"), 5430, 3540);
+    CreateControls();
+    for (QLineEdit* field : {MiniX, MaksiX, MiniY, MaksiY})
+        field->installEventFilter(this);
+    connect(OKKnappen, &QPushButton::clicked, this, &AkseInput::OKKnappen_Click);
+    connect(GlemKnappen, &QPushButton::clicked, this, &AkseInput::GlemKnappen_Click);
+    Load();
+}
+
+void AkseInput::CreateControls()
+{
+    MiniX = MakeTextBox(this, 960, 180, 1575, 420, FieldFont);
+    MaksiX = MakeTextBox(this, 960, 720, 1575, 420, FieldFont);
+    MiniY = MakeTextBox(this, 3600, 180, 1575, 420, FieldFont);
+    MaksiY = MakeTextBox(this, 3600, 720, 1575, 420, FieldFont);
+    EnhetX = MakeTextBox(this, 1320, 1320, 1215, 420, FieldFont);
+    EnhetY = MakeTextBox(this, 3960, 1320, 1215, 420, FieldFont);
+    XFontSt = MakeTextBox(this, 1920, 1860, 615, 420, FieldFont);
+    YFontSt = MakeTextBox(this, 4560, 1860, 615, 420, FieldFont);
+    Hlinjer = MakeCheckBox(this, QStringLiteral("Horisontale støttelinjer "), 240, 2520, 2895, 375, FieldFont);
+    Vlinjer = MakeCheckBox(this, QStringLiteral("Vertikale støttelinjer "), 240, 3000, 2895, 375, FieldFont);
+    GlemKnappen = MakeButton(this, QStringLiteral("Glem det"), 3720, 2520, 1455, 375, FieldFont);
+    OKKnappen = MakeButton(this, QStringLiteral("OK"), 3720, 3000, 1455, 375, FieldFont);
+    OKKnappen->setDefault(true);
+    MakeCaption(this, QStringLiteral("Fra x"), 240, 240, FieldFont);
+    MakeCaption(this, QStringLiteral("Til x"), 240, 780, FieldFont);
+    MakeCaption(this, QStringLiteral("Fra y"), 2880, 240, FieldFont);
+    MakeCaption(this, QStringLiteral("Til y"), 2880, 780, FieldFont);
+    MakeCaption(this, QStringLiteral("x-enhet"), 240, 1380, FieldFont);
+    MakeCaption(this, QStringLiteral("y-enhet"), 2880, 1380, FieldFont);
+    MakeCaption(this, QStringLiteral("x-fontstørrelse"), 240, 1920, FieldFont);
+    MakeCaption(this, QStringLiteral("y-fontstørrelse"), 2880, 1920, FieldFont);
+}
+
+std::array<QLineEdit*, 8> AkseInput::TextFields() const
+{
+    return {MiniX, MaksiX, MiniY, MaksiY, XFontSt, YFontSt, EnhetX, EnhetY};
+}
+
+void AkseInput::Load()
+{
+    MiniX->setText(QLocaleText(main_.Xmin));
+    MaksiX->setText(QLocaleText(main_.Xmaks));
+    MiniY->setText(QLocaleText(main_.Ymin));
+    MaksiY->setText(QLocaleText(main_.Ymaks));
+    XFontSt->setText(QIntegerText(main_.xaksetall));
+    YFontSt->setText(QIntegerText(main_.yaksetall));
+    EnhetX->setText(main_.unitsChosen ? QLocaleText(main_.Xenh) : QString());
+    EnhetY->setText(main_.unitsChosen ? QLocaleText(main_.Yenh) : QString());
+    Hlinjer->setChecked(main_.hst != 0);
+    Vlinjer->setChecked(main_.vst != 0);
+}
+
+void AkseInput::paintEvent(QPaintEvent*)
+{
+    WidgetSurface surface(*this);
+    DrawEtchedLine(surface, 240, 5160, 2380, 0x8000000C, 0x80000009);
+}
+
+void AkseInput::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    TakeRecord();
+}
+
+void AkseInput::TakeRecord()
+{
+    const auto fields = TextFields();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        record_.texts[i] = fields[i]->text();
+    record_.hlinjer = Hlinjer->isChecked();
+    record_.vlinjer = Vlinjer->isChecked();
+}
+
+bool AkseInput::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        // Only a move to another control leaves the field; a window coming in front does not.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            RangeFieldLeft(static_cast<QLineEdit*>(watched));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+double& AkseInput::RangeEnd(const QLineEdit* field)
+{
+    if (field == MiniX)
+        return main_.Xmin;
+    if (field == MaksiX)
+        return main_.Xmaks;
+    return field == MiniY ? main_.Ymin : main_.Ymaks;
+}
+
+void AkseInput::RangeFieldLeft(QLineEdit* field)
+{
+    const bool xAxis = field == MiniX || field == MaksiX;
+    const QString fromText = PunktTilKomma((xAxis ? MiniX : MiniY)->text());
+    const QString toText = PunktTilKomma((xAxis ? MaksiX : MaksiY)->text());
+    if (IsLocaleNumber(fromText) && IsLocaleNumber(toText)) {
+        const double from = ToNumberLocale(fromText);
+        const double to = ToNumberLocale(toText);
+        if (IsDrawableRange(from, to))
+            RangeEnd(field) = (field == MiniX || field == MiniY) ? from : to;
+    }
+    if (xAxis) {
+        VelgXenhet(main_);
+        EnhetX->setText(QLocaleText(main_.Xenh));
+    } else {
+        VelgYenhet(main_);
+        EnhetY->setText(QLocaleText(main_.Yenh));
+    }
+}
+
+void AkseInput::ShowMessageOverDialog(const QString& text)
+{
+    ShowMessage(this, text, MessageTitle);
+    TakeRecord();  // the dialog is uncovered again
+}
+
+bool AkseInput::CheckRanges()
+{
+    for (QLineEdit* field : {MiniX, MaksiX, MiniY, MaksiY}) {
+        if (!IsLocaleNumber(field->text())) {
+            ShowMessageOverDialog(QStringLiteral("Skjønner ikke..."));
+            return false;
+        }
+    }
+    for (auto [from, to] : {std::pair{MiniX, MaksiX}, std::pair{MiniY, MaksiY}}) {
+        if (ToNumberLocale(to->text()) < ToNumberLocale(from->text())) {
+            const QString lower = to->text();
+            to->setText(from->text());
+            from->setText(lower);
+        }
+    }
+    if (!IsDrawableRange(ToNumberLocale(MiniX->text()), ToNumberLocale(MaksiX->text()))) {
+        ShowMessageOverDialog(QStringLiteral("Fra x og til x må være to forskjellige tall."));
+        return false;
+    }
+    if (!IsDrawableRange(ToNumberLocale(MiniY->text()), ToNumberLocale(MaksiY->text()))) {
+        ShowMessageOverDialog(QStringLiteral("Fra y og til y må være to forskjellige tall."));
+        return false;
+    }
+    return true;
+}
+
+void AkseInput::OKKnappen_Click()
+{
+    {
+        BusyCursor busy;
+        for (QLineEdit* field : TextFields())
+            field->setText(PunktTilKomma(field->text()));
+    }
+    if (!CheckRanges())
+        return;
+    ApplyFields();
+    for (int i = 0; i < 3; ++i) {
+        if (main_.fInput().AlleX[i]->isChecked()) {
+            main_.fInput().FXfra[i]->setText(MiniX->text());
+            main_.fInput().FXtil[i]->setText(MaksiX->text());
+        }
+    }
+    hide();
+    main_.Oppdater(QStringLiteral("alt"));
+}
+
+void AkseInput::ApplyFields()
+{
+    main_.Xmin = ToNumberLocale(MiniX->text());
+    main_.Xmaks = ToNumberLocale(MaksiX->text());
+    main_.Ymin = ToNumberLocale(MiniY->text());
+    main_.Ymaks = ToNumberLocale(MaksiY->text());
+    main_.xaksetall = UsableFontSize(XFontSt->text(), main_.xaksetall);
+    main_.yaksetall = UsableFontSize(YFontSt->text(), main_.yaksetall);
+    XFontSt->setText(QIntegerText(main_.xaksetall));
+    YFontSt->setText(QIntegerText(main_.yaksetall));
+    // A unit the axes cannot use is replaced by the one chosen from the range, shown in its field.
+    if (IsUsableUnit(EnhetX->text(), main_.Xmaks - main_.Xmin)) {
+        main_.Xenh = ToNumberLocale(EnhetX->text());
+    } else {
+        VelgXenhet(main_);
+        EnhetX->setText(QLocaleText(main_.Xenh));
+    }
+    if (IsUsableUnit(EnhetY->text(), main_.Ymaks - main_.Ymin)) {
+        main_.Yenh = ToNumberLocale(EnhetY->text());
+    } else {
+        VelgYenhet(main_);
+        EnhetY->setText(QLocaleText(main_.Yenh));
+    }
+    main_.unitsChosen = true;
+    main_.vst = Vlinjer->isChecked() ? 1 : 0;
+    main_.hst = Hlinjer->isChecked() ? 1 : 0;
+}
+
+void AkseInput::GlemKnappen_Click()
+{
+    const auto fields = TextFields();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i]->setText(record_.texts[i]);
+    Hlinjer->setChecked(record_.hlinjer);
+    Vlinjer->setChecked(record_.vlinjer);
+    hide();
+}
+
+void AkseInput::reject()
+{
+    GlemKnappen_Click();
+}

@@ -1,0 +1,71 @@
+#include "dialogs/DialogLayout.h"
+
+#include "platform/Surface.h"
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+template <class Control>
+Control* Place(Control* control, int left, int top, int width, int height, double points)
+{
+    control->setFont(DialogFont(points));
+    control->setGeometry(TwipsRect(left, top, width, height));
+    return control;
+}
+
+}  // namespace
+
+QFont DialogFont(double points)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(points);
+    return font;
+}
+
+void MakeFixedDialog(QDialog& dialog, const QString& caption, int widthTwips, int heightTwips)
+{
+    dialog.setWindowTitle(caption);
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog.setModal(false);
+    dialog.setFixedSize(Twips(widthTwips), Twips(heightTwips));
+}
+
+QLineEdit* MakeTextBox(QWidget* parent, int left, int top, int width, int height, double points)
+{
+    return Place(new QLineEdit(parent), left, top, width, height, points);
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, int left, int top, int width, int height,
+                        double points)
+{
+    return Place(new QCheckBox(caption, parent), left, top, width, height, points);
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int top, int width, int height,
+                        double points)
+{
+    auto* button = Place(new QPushButton(caption, parent), left, top, width, height, points);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* MakeCaption(QWidget* parent, const QString& caption, int left, int top, double points)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setFont(DialogFont(points));
+    label->move(Twips(left), Twips(top));
+    label->adjustSize();
+    return label;
+}
+
+void DrawEtchedLine(Surface& surface, double left, double right, double top, Colour dark, Colour light)
+{
+    surface.Line(left, top, right, top, dark);
+    surface.Line(left, top + 20, right, top + 20, light);
+}

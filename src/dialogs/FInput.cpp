@@ -1,0 +1,205 @@
+#include "dialogs/FInput.h"
+
+#include "app/Hovedvindu.h"
+#include "dialogs/AkseInput.h"
+#include "dialogs/DialogLayout.h"
+#include "dialogs/LegendBox.h"
+#include "dialogs/WidgetSurface.h"
+#include "platform/BusyCursor.h"
+#include "platform/MessageBox.h"
+#include "platform/QtText.h"
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int RowHeight = 1460;  // the rows of g and h repeat the row of f this much lower
+constexpr std::array<Colour, 5> ColourTable{Colours::Black, Colours::Red, Colours::Green, Colours::Blue,
+                                            Colours::Orange};
+constexpr std::array<const char*, 3> SlotLetters{"f", "g", "h"};
+
+// The row labels 'f(x) =' and 'x ∈ [ fra , til ]', printed on the dialog itself.
+void PrintRowLabels(Surface& surface, int k)
+{
+    const auto print = [&surface](const QString& text, bool italic) {
+        surface.FontItalic = italic;
+        surface.Print(text);
+    };
+    surface.FontName = QStringLiteral("Times New Roman");
+    surface.FontSize = 18;
+    surface.CurrentX = 100;
+    surface.CurrentY = 250 + RowHeight * k;
+    print(QString::fromLatin1(SlotLetters[k]), true);
+    surface.CurrentX += 50;
+    print(QStringLiteral("("), false);
+    print(QStringLiteral("x"), true);
+    print(QStringLiteral(")"), false);
+    print(QStringLiteral(" ="), false);
+
+    surface.CurrentX = 440;
+    surface.CurrentY = 810 + RowHeight * k;
+    print(QStringLiteral("x"), true);
+    surface.CurrentX += 50;
+    surface.FontSize = 16;
+    surface.CurrentY -= 20;
+    print(QStringLiteral("\u2208"), false);  // the set-membership sign, in the serif font
+    surface.FontSize = 18;
+    surface.CurrentX += 50;
+    print(QStringLiteral("["), false);
+    surface.CurrentX += 1170;
+    print(QStringLiteral(","), false);
+    surface.CurrentX += 1160;
+    print(QStringLiteral("]"), false);
+}
+
+}  // namespace
+
+FInput::FInput(Hovedvindu& main) : QDialog(&main), main_(main)
+{
+    MakeFixedDialog(*this, QStringLiteral("Skriv inn funksjonsuttrykk:"), 9810, 4815);
+    for (int k = 0; k < 3; ++k)
+        CreateRow(k);
+    AvbrytKnappen = MakeButton(this, QStringLiteral("Glem det"), 7200, 4320, 1215, 375, 12);
+    TegnFavX = MakeButton(this, QStringLiteral("Tegn"), 8640, 4320, 975, 375, 12);
+    TegnFavX->setDefault(true);
+    connect(AvbrytKnappen, &QPushButton::clicked, this, &FInput::AvbrytKnappen_Click);
+    connect(TegnFavX, &QPushButton::clicked, this, &FInput::TegnFavX_Click);
+}
+
+void FInput::CreateRow(int k)
+{
+    const int dy = RowHeight * k;
+    FavX[k] = MakeTextBox(this, 1080, 240 + dy, 8535, k == 0 ? 405 : 420, 12);
+    FXfra[k] = MakeTextBox(this, 1080, 795 + dy, 1095, 420, 12);
+    FXtil[k] = MakeTextBox(this, 2310, 795 + dy, 1095, 420, 12);
+    FXfra[k]->setAlignment(Qt::AlignCenter);
+    FXtil[k]->setAlignment(Qt::AlignCenter);
+    AlleX[k] = MakeCheckBox(this, QStringLiteral("Hele aksen"), 3700, 840 + dy, 1335, 375, 9.75);
+    Radianer[k] = MakeCheckBox(this, QStringLiteral("Rad"), 5400, 840 + dy, 615, 375, 9.75);
+    MakeCaption(this, k == 0 ? QStringLiteral(" Tykkelse/farge:") : QStringLiteral("Tykkelse/farge:"), 6360,
+                900 + dy, 9.75);
+    Strek[k] = new LegendBox(this);
+    Strek[k]->setGeometry(TwipsRect(7820, 840 + dy, 495, 375));
+    MakeCaption(this, QStringLiteral("Plott:"), 8380, 900 + dy, 9.75);
+    AntPlott[k] = MakeTextBox(this, 8880, 840 + dy, 735, 375, 9.75);
+
+    connect(AlleX[k], &QCheckBox::stateChanged, this, [this, k] { AlleX_Click(k); });
+    connect(Strek[k], &LegendBox::MouseUp, this, [this, k](Qt::MouseButton button) { Strek_Mouseup(k, button); });
+}
+
+void FInput::paintEvent(QPaintEvent*)
+{
+    WidgetSurface surface(*this);
+    for (const double top : {1450.0, 2910.0})
+        DrawEtchedLine(surface, 0, 9600, top, 0x80000003, 0x80000005);
+    for (int k = 0; k < 3; ++k)
+        PrintRowLabels(surface, k);
+}
+
+void FInput::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Strek_Paint();
+}
+
+void FInput::Strek_Paint()
+{
+    for (int k = 0; k < 3; ++k) {
+        if (AlleX[k]->isChecked()) {
+            FXfra[k]->setText(QLocaleText(main_.Xmin));
+            FXtil[k]->setText(QLocaleText(main_.Xmaks));
+            FXfra[k]->setEnabled(false);
+            FXtil[k]->setEnabled(false);
+        }
+    }
+    for (int k = 0; k < 3; ++k) {
+        copies_[k] = SlotCopy{FavX[k]->text(),         FXfra[k]->text(),         FXtil[k]->text(),
+                              AntPlott[k]->text(),     Radianer[k]->isChecked(), AlleX[k]->isChecked(),
+                              Strek[k]->DrawWidth(),   Strek[k]->FillColor()};
+    }
+}
+
+void FInput::Strek_Mouseup(int k, Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton) {
+        widthClicks_ = static_cast<std::int16_t>((widthClicks_ + 1) % 3);
+        Strek[k]->SetDrawWidth(widthClicks_ + 1);
+    } else {
+        colourClicks_ = static_cast<std::int16_t>((colourClicks_ + 1) % ColourTable.size());
+        Strek[k]->SetFillColor(ColourTable[colourClicks_]);
+    }
+}
+
+void FInput::AlleX_Click(int k)
+{
+    const bool wholeAxis = AlleX[k]->isChecked();
+    if (wholeAxis) {
+        FXfra[k]->setText(main_.akseInput().MiniX->text());
+        FXtil[k]->setText(main_.akseInput().MaksiX->text());
+    }
+    FXfra[k]->setEnabled(!wholeAxis);
+    FXtil[k]->setEnabled(!wholeAxis);
+}
+
+void FInput::AvbrytKnappen_Click()
+{
+    for (int k = 0; k < 3; ++k) {
+        const SlotCopy& copy = copies_[k];
+        FavX[k]->setText(copy.favX);
+        FXfra[k]->setText(copy.fra);
+        FXtil[k]->setText(copy.til);
+        Radianer[k]->setChecked(copy.radianer);
+        Strek[k]->SetDrawWidth(copy.drawWidth);
+        Strek[k]->SetFillColor(copy.fillColor);
+        AlleX[k]->setChecked(copy.alleX);
+        AntPlott[k]->setText(copy.antPlott);
+    }
+    hide();
+}
+
+void FInput::reject()
+{
+    AvbrytKnappen_Click();
+}
+
+void FInput::ShowMessageOverDialog(const QString& text)
+{
+    ShowMessage(this, text);
+    Strek_Paint();  // the dialog is uncovered again
+}
+
+QString FInput::FirstProblem()
+{
+    BusyCursor busy;
+    for (int k = 0; k < 3; ++k) {
+        const QString problem = SlotProblem(k);
+        if (!problem.isEmpty())
+            return problem;
+    }
+    return {};
+}
+
+QString FInput::SlotProblem(int k) const
+{
+    if (FavX[k]->text().isEmpty())
+        return {};
+    const QString slotName = QString::fromLatin1(SlotLetters[k]) + QStringLiteral("(x)");
+    if (!IsLocaleNumber(FXfra[k]->text()) || !IsLocaleNumber(FXtil[k]->text()))
+        return QStringLiteral("Skjønner ikke x-området til %1: fra og til må være tall.").arg(slotName);
+    return {};
+}
+
+void FInput::TegnFavX_Click()
+{
+    const QString problem = FirstProblem();
+    if (!problem.isEmpty()) {
+        ShowMessageOverDialog(problem);
+        return;
+    }
+    hide();
+    main_.Oppdater(QStringLiteral("alt"));
+}
