@@ -3,6 +3,9 @@
 #include "app/Axes.h"
 #include "app/Diverse.h"
 #include "app/GraphView.h"
+#include "app/MenuCommands.h"
+#include "app/MouseZoom.h"
+#include "app/Points.h"
 #include "app/StartValues.h"
 #include "app/TickLabelControls.h"
 #include "dialogs/AkseInput.h"
@@ -103,6 +106,8 @@ void Hovedvindu::Load()
     setWindowState(Qt::WindowMaximized);
     CreateExerciseControls();
     CreateDialogs();
+    ConnectMouseZoom(*this);
+    ConnectMenuCommands(*this);
     VelgXenhet(*this);
     VelgYenhet(*this);
     unitsChosen = true;
@@ -192,10 +197,11 @@ void Hovedvindu::Oppdater(const QString& hva)
 {
     if (!unitsChosen)
         return;
-    Q_UNUSED(hva);
     BusyCursor busy;
     surface().Cls();
     TegnAkser(surface(), *this, *tickLabels_);
+    if (hva == QStringLiteral("alt") || hva == QStringLiteral("punkter"))
+        TegnPunkter(*this);
     SkrivEtiketter();
     graph_->ShowDrawing();
 }

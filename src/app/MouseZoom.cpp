@@ -103,7 +103,7 @@ void WriteBack(Hovedvindu& main)
 
 }  // namespace
 
-MouseZoom::MouseZoom(Hovedvindu& main) : main_(main) {}
+MouseZoom::MouseZoom(Hovedvindu& main) : QObject(&main), main_(main) {}
 
 void MouseZoom::Press(int button, double x, double y)
 {
@@ -243,14 +243,13 @@ void MouseZoom::Apply(const GraphState& view)
     main_.Oppdater(QStringLiteral("alt"));
 }
 
-std::unique_ptr<MouseZoom> ConnectMouseZoom(Hovedvindu& main)
+void ConnectMouseZoom(Hovedvindu& main)
 {
     for (ZoomLine*& line : main.ZoomLines)
         line = new ZoomLine(&main.graph());
-    auto zoom = std::make_unique<MouseZoom>(main);
+    auto* zoom = new MouseZoom(main);
     GraphView* graph = &main.graph();
-    QObject::connect(graph, &GraphView::MousePressed, zoom.get(), &MouseZoom::Press);
-    QObject::connect(graph, &GraphView::MouseMoved, zoom.get(), &MouseZoom::Move);
-    QObject::connect(graph, &GraphView::MouseReleased, zoom.get(), &MouseZoom::Release);
-    return zoom;
+    QObject::connect(graph, &GraphView::MousePressed, zoom, &MouseZoom::Press);
+    QObject::connect(graph, &GraphView::MouseMoved, zoom, &MouseZoom::Move);
+    QObject::connect(graph, &GraphView::MouseReleased, zoom, &MouseZoom::Release);
 }

@@ -6,14 +6,12 @@
 
 #include <QObject>
 
-#include <memory>
-
 class Hovedvindu;
 struct GraphState;
 
 class MouseZoom : public QObject {
 public:
-    explicit MouseZoom(Hovedvindu& main);
+    explicit MouseZoom(Hovedvindu& main);  // a child of the main window
 
     // Mouse events in surface coordinates; buttons: left 1, right 2, middle 4.
     void Press(int button, double x, double y);
@@ -40,6 +38,6 @@ private:
     double ForrigeYenh = 0.0;
 };
 
-// Creates the four dotted lines of the zoom rectangle on the graph and connects the graph's
-// mouse signals to a new zoom, which the main window keeps.
-std::unique_ptr<MouseZoom> ConnectMouseZoom(Hovedvindu& main);
+// Creates the four dotted lines of the zoom rectangle on the graph and a zoom owned by the main
+// window, fed by the graph's mouse signals.
+void ConnectMouseZoom(Hovedvindu& main);
