@@ -12,6 +12,7 @@
 #include "dialogs/FInput.h"
 #include "dialogs/XYInput.h"
 #include "platform/BusyCursor.h"
+#include "platform/Fonts.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -29,15 +30,6 @@
 namespace {
 
 const QString Title = QStringLiteral("Tavik versjon 0.97 (m/forbedret utskriftsrutine for fargeskriver)");
-
-QFont NamedFont(const QString& family, double points, bool bold = false, bool italic = false)
-{
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
 
 QLabel* MakeTickLabel(QWidget* parent, const QString& caption)
 {
