@@ -107,7 +107,7 @@ MouseZoom::MouseZoom(Hovedvindu& main) : QObject(&main), main_(main) {}
 
 void MouseZoom::Press(int button, double x, double y)
 {
-    if (!main_.RZoom->isChecked() || gestureButton_ != 0)
+    if (!main_.RZoom->isChecked() || gestureButton_ != 0 || button == 0)
         return;
     gestureButton_ = button;
     ForrigeXmin = main_.Xmin;
@@ -133,7 +133,7 @@ void MouseZoom::Move(int buttons, double x, double y)
 
 void MouseZoom::Release(int button, double x, double y)
 {
-    if (button != gestureButton_)
+    if (gestureButton_ == 0 || button != gestureButton_)
         return;
     gestureButton_ = 0;
     HideLines();

@@ -5,6 +5,7 @@
 #include "dialogs/DialogLayout.h"
 #include "dialogs/MarkerBox.h"
 #include "platform/BusyCursor.h"
+#include "platform/Fonts.h"
 #include "platform/QtText.h"
 #include "platform/Twips.h"
 
@@ -51,10 +52,7 @@ QLineEdit* CopyField(const QLineEdit* original, int left)
 QLabel* MakeRowLabel(QWidget* parent, const QString& caption, int left, int top)
 {
     QLabel* label = MakeCaption(parent, caption, left, top, 20.25);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(20.25);
-    font.setItalic(true);
-    label->setFont(font);
+    label->setFont(NamedFont(QStringLiteral("Times New Roman"), 20.25, false, true));
     label->adjustSize();
     return label;
 }
