@@ -3,6 +3,7 @@
 #include "app/Axes.h"
 #include "app/Diverse.h"
 #include "app/GraphView.h"
+#include "app/LabelPlacement.h"
 #include "app/MenuCommands.h"
 #include "app/MouseZoom.h"
 #include "app/Points.h"
@@ -10,7 +11,9 @@
 #include "app/TickLabelControls.h"
 #include "dialogs/AkseInput.h"
 #include "dialogs/FInput.h"
+#include "dialogs/LegendBox.h"
 #include "dialogs/XYInput.h"
+#include "labels/Etikett.h"
 #include "platform/BusyCursor.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
@@ -200,6 +203,12 @@ void Hovedvindu::Oppdater(const QString& hva)
 
 void Hovedvindu::SkrivEtiketter()
 {
+    std::array<QString, 3> texts;
+    for (std::size_t s = 0; s < texts.size(); ++s)
+        texts[s] = fInput_->FavX[s]->text();
+    for (const EtikettPlass& place : EtikettPlasser(*this, texts, Etiketter->isChecked()))
+        SkrivEtikett(surface(), *this, place.slot, texts[static_cast<std::size_t>(place.slot)], place.x, place.y,
+                     fInput_->Strek[place.slot]->FillColor());
 }
 
 void Hovedvindu::PlaceControl(QWidget* control, double left, double top)
