@@ -4,8 +4,8 @@
 #include "app/Hovedvindu.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/MarkerBox.h"
-#include "platform/BusyCursor.h"
 #include "platform/Fonts.h"
+#include "platform/MessageBox.h"
 #include "platform/QtText.h"
 #include "platform/Twips.h"
 
@@ -207,7 +207,6 @@ void XYInput::AlleLikKnappenKlikk()
 
 void XYInput::OKTegnKlikk()
 {
-    const BusyCursor busy;
     for (int i = 0; i < 10; ++i)
         main_.r[i] = Pkt[i]->Radius();
     for (int i = 0; i < 10; ++i) {
@@ -217,8 +216,31 @@ void XYInput::OKTegnKlikk()
         if (YPunkt[i]->text().isEmpty())
             main_.P[i]->setVisible(false);
     }
+    if (ReportPointThatIsNoNumber())
+        return;
     main_.Oppdater(QStringLiteral("alt"));
     hide();
+}
+
+// A point with a y must have numbers in both fields, or it would silently not be drawn.
+bool XYInput::ReportPointThatIsNoNumber()
+{
+    for (int i = 0; i < 10; ++i) {
+        if (YPunkt[i]->text().isEmpty())
+            continue;
+        for (QLineEdit* field : {XPunkt[i], YPunkt[i]}) {
+            if (IsLocaleNumber(field->text()))
+                continue;
+            ShowMessage(this, QStringLiteral("Punkt nr. %1 kan ikke tegnes: «%2» er ikke et tall.\n"
+                                             "Skriv tall med desimalkomma, for eksempel 2,5.")
+                                  .arg(i + 1)
+                                  .arg(field->text()));
+            SaveCopies();
+            field->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void XYInput::AvbrytKnappenKlikk()

@@ -47,6 +47,7 @@ private:
     void PktMouseUp(int i, Qt::MouseButton button);
     void AlleLikKnappenKlikk();
     void OKTegnKlikk();
+    bool ReportPointThatIsNoNumber();
     void AvbrytKnappenKlikk();
     void PussUtKnappenKlikk();
 

@@ -2,6 +2,7 @@
 #include "app/Hovedvindu.h"
 #include "dialogs/MarkerBox.h"
 #include "dialogs/XYInput.h"
+#include "platform/MessageBox.h"
 #include "platform/Twips.h"
 
 #include <QAction>
@@ -143,6 +144,33 @@ TEST_F(XYInputTest, TegnLeavesTheLabelsHiddenWithoutEtiketter)
     dialog.OKTegn->click();
     EXPECT_FALSE(w.P[0]->isVisibleTo(&w.graph()));
     EXPECT_EQ(w.P[0]->text(), "(-3 , 1)");
+}
+
+TEST_F(XYInputTest, TegnNamesAPointWhoseFieldIsNoNumberAndStaysOpen)
+{
+    struct Case {
+        const char* x;
+        const char* y;
+        const char* named;
+    };
+    const Case cases[] = {{"2", "abc", "«abc»"}, {"1.5", "2", "«1.5»"}, {"", "2", "«»"}};
+    dialog.show();
+    for (const Case& c : cases) {
+        dialog.XPunkt[3]->setText(c.x);
+        dialog.YPunkt[3]->setText(c.y);
+        QStringList messages;
+        InterceptMessages([&](const QString& text, const QString&) { messages << text; });
+        dialog.OKTegn->click();
+        InterceptMessages({});
+        ASSERT_EQ(messages.size(), 1) << c.x << " " << c.y;
+        EXPECT_TRUE(messages[0].startsWith(QString("Punkt nr. 4 kan ikke tegnes: %1 er ikke et tall.").arg(c.named)))
+            << messages[0].toStdString();
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    dialog.XPunkt[3]->setText("abc");
+    dialog.YPunkt[3]->clear();
+    dialog.OKTegn->click();
+    EXPECT_FALSE(dialog.isVisible()) << "a point without y is not drawn, whatever its x";
 }
 
 TEST_F(XYInputTest, GlemDetAfterPussUtRestoresTheCoordinatesOfTheLastShow)
