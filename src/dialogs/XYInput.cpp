@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <vector>
+
 namespace {
 
 constexpr std::array<Colour, 5> StyleColours{Colours::Black, Colours::Red, Colours::Green, Colours::Blue,
@@ -74,11 +76,11 @@ XYInput::XYInput(Hovedvindu& main)
     CreateDesignControls();
     for (int i = 1; i < 10; ++i)
         CreateColumn(i);
-    setTabOrder(YPunkt[9], XPunkt[0]);
-    for (int i = 1; i < 10; ++i) {
-        setTabOrder(YPunkt[i - 1], YPunkt[i]);
-        setTabOrder(XPunkt[i - 1], XPunkt[i]);
-    }
+    // Tab runs along the y row first, then along the x row.
+    std::vector<QWidget*> tabChain(YPunkt.begin(), YPunkt.end());
+    tabChain.insert(tabChain.end(), XPunkt.begin(), XPunkt.end());
+    for (std::size_t k = 1; k < tabChain.size(); ++k)
+        setTabOrder(tabChain[k - 1], tabChain[k]);
     for (int i = 0; i < 10; ++i) {
         XPunkt[i]->installEventFilter(this);
         YPunkt[i]->installEventFilter(this);

@@ -100,14 +100,14 @@ struct KeyCase {
     int to;
 };
 
-TEST_F(XYInputTest, ArrowKeysWalkTheTable)
+TEST_F(XYInputTest, ArrowAndTabKeysWalkTheTable)
 {
     const KeyCase cases[] = {
         {true, 3, Qt::Key_Right, true, 4},  {true, 3, Qt::Key_Left, true, 2},   {false, 4, Qt::Key_Left, false, 3},
         {false, 4, Qt::Key_Right, false, 5}, {true, 2, Qt::Key_Down, false, 2}, {false, 2, Qt::Key_Up, true, 2},
         {false, 9, Qt::Key_Right, false, 9}, {true, 0, Qt::Key_Left, true, 0},  {true, 9, Qt::Key_Right, true, 9},
         {false, 0, Qt::Key_Left, false, 0},  {true, 2, Qt::Key_Up, true, 2},    {false, 6, Qt::Key_Down, false, 6},
-        {true, 5, Qt::Key_A, true, 5},
+        {true, 5, Qt::Key_A, true, 5},      {false, 0, Qt::Key_Tab, false, 1}, {false, 9, Qt::Key_Tab, true, 0},
     };
     dialog.show();
     for (const KeyCase& c : cases) {
