@@ -17,6 +17,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
+#include "print/ConnectPrinting.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -103,6 +104,7 @@ void Hovedvindu::Load()
     CreateDialogs();
     ConnectMouseZoom(*this);
     ConnectMenuCommands(*this);
+    ConnectPrinting(*this);
     VelgXenhet(*this);
     VelgYenhet(*this);
     unitsChosen = true;

@@ -1,6 +1,7 @@
 #pragma once
 // Shows the busy pointer for as long as the guard lives, so every early return restores it.
 
+#include <QCursor>
 #include <QGuiApplication>
 
 class BusyCursor {

@@ -1,0 +1,212 @@
+#include "dialogs/SkriverDialog.h"
+
+#include "app/Hovedvindu.h"
+#include "dialogs/DialogLayout.h"
+#include "dialogs/FInput.h"
+#include "dialogs/LegendBox.h"
+#include "platform/MessageBox.h"
+#include "platform/PrinterSurface.h"
+#include "platform/QtText.h"
+#include "platform/Surface.h"
+#include "platform/Twips.h"
+#include "print/ColourSwatch.h"
+#include "print/EngineValue.h"
+#include "print/PrintJob.h"
+#include "print/ReadPrintout.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <variant>
+
+namespace {
+
+constexpr double LabelPoints = 9.75;
+constexpr double ButtonPoints = 12.0;
+constexpr int BoxHeight = 300;
+
+// Rows of the line group: label left, then the width box, the swatch and the symbol box.
+constexpr int LineRowTop = 2490;
+constexpr int LineRowPitch = 330;
+constexpr int LineLabelLeft = 240;
+constexpr int WidthBoxLeft = 2520;
+constexpr int SwatchLeft = 3090;
+constexpr int SymbolBoxLeft = 3540;
+constexpr int NarrowBoxWidth = 480;
+
+QLabel* Caption(QWidget* parent, const QString& text, int left, int boxTop)
+{
+    return MakeCaption(parent, text, left, boxTop + 40, LabelPoints);
+}
+
+QLineEdit* Box(QWidget* parent, int left, int top, int width)
+{
+    return MakeTextBox(parent, left, top, width, BoxHeight, LabelPoints);
+}
+
+QRadioButton* Option(QWidget* parent, const QString& caption, int top)
+{
+    auto* option = new QRadioButton(caption, parent);
+    option->setFont(DialogFont(LabelPoints));
+    option->setGeometry(TwipsRect(3840, top, 1800, BoxHeight));
+    return option;
+}
+
+void Group(QWidget* parent, const QString& title, int left, int top, int width, int height)
+{
+    auto* group = new QGroupBox(title, parent);
+    group->setFont(DialogFont(LabelPoints));
+    group->setGeometry(TwipsRect(left, top, width, height));
+    group->lower();  // a frame behind the controls placed over it
+}
+
+}  // namespace
+
+SkriverDialog::SkriverDialog(Hovedvindu& main) : QDialog(&main), main_(main)
+{
+    MakeFixedDialog(*this, QStringLiteral("Skriv ut"), 5880, 5535);
+    CreatePlacementGroup();
+    CreateOrientationGroup();
+    CreateLineGroup();
+    CreateButtons();
+    SetDefaults();
+    FillSwatches();
+}
+
+void SkriverDialog::CreatePlacementGroup()
+{
+    Group(this, QStringLiteral("Plassering og diagrammstørrelse"), 120, 60, 3480, 1620);
+    const auto row = [this](const QString& caption, int top) {
+        Caption(this, caption, 240, top);
+        QLineEdit* box = Box(this, 1800, top, 720);
+        Caption(this, QStringLiteral("cm"), 2580, top);
+        return box;
+    };
+    Cmfratopp = row(QStringLiteral("Fra toppen:"), 330);
+    Cmfravenstre = row(QStringLiteral("Fra venstre:"), 660);
+    Cmdiahoeyde = row(QStringLiteral("Diagramhøyde:"), 990);
+    Cmdiabredde = row(QStringLiteral("Diagrambredde:"), 1320);
+
+    Caption(this, QStringLiteral("Diagramoverskrift:"), 120, 1790);
+    DiagramTittel = Box(this, 1800, 1790, 3960);
+}
+
+void SkriverDialog::CreateOrientationGroup()
+{
+    Group(this, QStringLiteral("Papirorientering"), 3720, 60, 2040, 1020);
+    Staaende = Option(this, QStringLiteral("Stående"), 330);
+    Liggende = Option(this, QStringLiteral("Liggende"), 660);
+    Liggende->setChecked(true);
+
+    Farger = MakeCheckBox(this, QStringLiteral("Farger"), 3840, 1260, 1800, BoxHeight, LabelPoints);
+    connect(Farger, &QCheckBox::stateChanged, this, [this] { FillSwatches(); });
+}
+
+void SkriverDialog::CreateLineGroup()
+{
+    Group(this, QStringLiteral("Strektykkelse, farge og stil"), 120, 2220, 4320, 3120);
+    int top = LineRowTop;
+    const auto swatchRow = [this, &top](const QString& caption) {
+        Caption(this, caption, LineLabelLeft, top);
+        auto* swatch = new ColourSwatch(this);
+        swatch->setGeometry(TwipsRect(SwatchLeft, top + 30, 360, 240));
+        top += LineRowPitch;
+        return swatch;
+    };
+    const auto lineRow = [this, &top, &swatchRow](const QString& caption, QLineEdit*& width, ColourSwatch*& swatch) {
+        width = Box(this, WidthBoxLeft, top, NarrowBoxWidth);
+        swatch = swatchRow(caption);
+    };
+    lineRow(QStringLiteral("1. akse:"), XakseTykk, XakseFarge);
+    Xsymbol = Box(this, SymbolBoxLeft, LineRowTop, NarrowBoxWidth);
+    lineRow(QStringLiteral("2. akse:"), YakseTykk, YakseFarge);
+    Ysymbol = Box(this, SymbolBoxLeft, LineRowTop + LineRowPitch, NarrowBoxWidth);
+    lineRow(QStringLiteral("Horisontale støttelinjer:"), HorTykk, HorFarge);
+    lineRow(QStringLiteral("Vertikale støttelinjer:"), VerTykk, VerFarge);
+    lineRow(QStringLiteral("f(x):"), fxTykk, fxFarge);
+    lineRow(QStringLiteral("g(x):"), gxTykk, gxFarge);
+    lineRow(QStringLiteral("h(x):"), hxTykk, hxFarge);
+    BakFarge = swatchRow(QStringLiteral("Bakgrunnsfarge:"));
+}
+
+void SkriverDialog::CreateButtons()
+{
+    GlemDetKnappen = MakeButton(this, QStringLiteral("Glem det"), 4560, 4440, 1200, 375, ButtonPoints);
+    SkrivUtKnappen = MakeButton(this, QStringLiteral("Skriv ut"), 4560, 4920, 1200, 375, ButtonPoints);
+    SkrivUtKnappen->setDefault(true);
+    connect(GlemDetKnappen, &QPushButton::clicked, this, &QWidget::hide);
+    connect(SkrivUtKnappen, &QPushButton::clicked, this, &SkriverDialog::SkrivUtKnappen_Click);
+}
+
+void SkriverDialog::SetDefaults()
+{
+    Cmfratopp->setText(QLocaleText(2.5));
+    Cmfravenstre->setText(QLocaleText(2.5));
+    Cmdiahoeyde->setText(QLocaleText(14));
+    Cmdiabredde->setText(QLocaleText(19.8));
+    DiagramTittel->setText(QStringLiteral("Utskrift fra 'Tavik'"));
+    XakseTykk->setText(QIntegerText(6));
+    YakseTykk->setText(QIntegerText(6));
+    HorTykk->setText(QIntegerText(2));
+    VerTykk->setText(QIntegerText(2));
+    const auto& strek = main_.fInput().Strek;
+    fxTykk->setText(QIntegerText(static_cast<std::int16_t>(2 * strek[0]->DrawWidth())));
+    gxTykk->setText(QIntegerText(static_cast<std::int16_t>(2 * strek[1]->DrawWidth())));
+    hxTykk->setText(QIntegerText(static_cast<std::int16_t>(2 * strek[2]->DrawWidth())));
+    Xsymbol->setText(QStringLiteral("x"));
+    Ysymbol->setText(QStringLiteral("y"));
+}
+
+void SkriverDialog::FillSwatches()
+{
+    const bool colours = Farger->isChecked();
+    for (ColourSwatch* axis : {XakseFarge, YakseFarge})
+        axis->SetFillColor(colours ? Colours::AxisLines : Colours::Black);
+    for (ColourSwatch* grid : {HorFarge, VerFarge})
+        grid->SetFillColor(colours ? Colours::GridLines : Colours::Black);
+    const auto& strek = main_.fInput().Strek;
+    const std::array<ColourSwatch*, 3> curves{fxFarge, gxFarge, hxFarge};
+    for (std::size_t k = 0; k < curves.size(); ++k)
+        curves[k]->SetFillColor(colours ? strek[k]->FillColor() : Colours::Black);
+    BakFarge->SetFillColor(colours ? main_.surface().BackColor : Colours::White);
+}
+
+void SkriverDialog::showEvent(QShowEvent* event)
+{
+    FillSwatches();
+    QDialog::showEvent(event);
+}
+
+void SkriverDialog::paintEvent(QPaintEvent* event)
+{
+    FillSwatches();
+    QDialog::paintEvent(event);
+}
+
+void SkriverDialog::SkrivUtKnappen_Click()
+{
+    hide();
+    ColorMode = Farger->isChecked() ? PrinterSurface::InColour : PrinterSurface::Monochrome;
+    TilSkriver();
+}
+
+void SkriverDialog::TilSkriver()
+{
+    const std::variant<Printout, PrintFault> read = ReadPrintout(*this, main_);
+    if (const auto* fault = std::get_if<PrintFault>(&read)) {
+        ShowMessage(&main_, fault->text);
+        if (fault->box) {  // back to the box to correct, in whichever dialog it stands
+            QWidget* window = fault->box->window();
+            window->show();
+            window->raise();
+            window->activateWindow();
+            fault->box->setFocus();
+        }
+        return;
+    }
+    SendToPrinter(&main_, std::get<Printout>(read), ColorMode, EngineValue);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The print dialog: where the diagram sits on the page and how large it is, its heading, the
+// width and colour of each kind of line, the axis symbols, colour or black and the paper
+// orientation. Created on first use, then only hidden, so what the user typed stays.
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+class QPushButton;
+class ColourSwatch;
+class Hovedvindu;
+
+class SkriverDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit SkriverDialog(Hovedvindu& main);
+
+    // Placement and size, in cm.
+    QLineEdit* Cmfratopp = nullptr;
+    QLineEdit* Cmfravenstre = nullptr;
+    QLineEdit* Cmdiahoeyde = nullptr;
+    QLineEdit* Cmdiabredde = nullptr;
+    QLineEdit* DiagramTittel = nullptr;
+
+    // Line widths in printer pixels, and the colours the lines are printed in.
+    QLineEdit* XakseTykk = nullptr;
+    QLineEdit* YakseTykk = nullptr;
+    QLineEdit* HorTykk = nullptr;
+    QLineEdit* VerTykk = nullptr;
+    QLineEdit* fxTykk = nullptr;
+    QLineEdit* gxTykk = nullptr;
+    QLineEdit* hxTykk = nullptr;
+    ColourSwatch* XakseFarge = nullptr;
+    ColourSwatch* YakseFarge = nullptr;
+    ColourSwatch* HorFarge = nullptr;
+    ColourSwatch* VerFarge = nullptr;
+    ColourSwatch* fxFarge = nullptr;
+    ColourSwatch* gxFarge = nullptr;
+    ColourSwatch* hxFarge = nullptr;
+    ColourSwatch* BakFarge = nullptr;
+    QLineEdit* Xsymbol = nullptr;
+    QLineEdit* Ysymbol = nullptr;
+
+    QRadioButton* Staaende = nullptr;
+    QRadioButton* Liggende = nullptr;
+    QCheckBox* Farger = nullptr;
+    QPushButton* GlemDetKnappen = nullptr;
+    QPushButton* SkrivUtKnappen = nullptr;
+
+    // The printer's colour mode for the next printout: 1 monochrome, 2 colour.
+    int ColorMode = 1;
+
+    // Prints the diagram from the dialog's fields, the graph state and the function and point
+    // dialogs; a box that cannot be used is named in a message and nothing is printed.
+    void TilSkriver();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void CreatePlacementGroup();
+    void CreateLineGroup();
+    void CreateOrientationGroup();
+    void CreateButtons();
+    void SetDefaults();
+    void FillSwatches();
+    void SkrivUtKnappen_Click();
+
+    Hovedvindu& main_;
+};

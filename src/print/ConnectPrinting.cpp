@@ -1,0 +1,18 @@
+#include "print/ConnectPrinting.h"
+
+#include "app/Hovedvindu.h"
+#include "dialogs/SkriverDialog.h"
+
+#include <QAction>
+
+void ConnectPrinting(Hovedvindu& main)
+{
+    QObject::connect(main.Skriv, &QAction::triggered, &main, [&main] {
+        auto* dialog = main.findChild<SkriverDialog*>();
+        if (!dialog)
+            dialog = new SkriverDialog(main);
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+    });
+}

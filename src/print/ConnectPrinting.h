@@ -1,0 +1,7 @@
+#pragma once
+// Wires the menu item "Skriv ut" (Ctrl+P) to the print dialog.
+
+class Hovedvindu;
+
+// The dialog is created the first time the item is chosen, then only shown and hidden.
+void ConnectPrinting(Hovedvindu& main);

@@ -1,0 +1,109 @@
+#include "print/PrintJob.h"
+
+#include "platform/BusyCursor.h"
+#include "platform/MessageBox.h"
+#include "platform/PrinterSurface.h"
+#include "print/TegnUtskrift.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+
+PrinterLookup& Lookup()
+{
+    static PrinterLookup lookup;
+    return lookup;
+}
+
+PdfFileQuestion& Question()
+{
+    static PdfFileQuestion question;
+    return question;
+}
+
+QPrinterInfo DefaultPrinter()
+{
+    return Lookup() ? Lookup()() : QPrinterInfo::defaultPrinter();
+}
+
+QString AskPdfFile(QWidget* parent)
+{
+    if (Question())
+        return Question()(parent);
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Fant ingen skriver – lagre utskriften som PDF-fil"),
+                                        QDir::home().filePath(QStringLiteral("Utskrift fra Tavik.pdf")),
+                                        QStringLiteral("PDF-fil (*.pdf)"));
+}
+
+QString WithPdfSuffix(const QString& fileName)
+{
+    return QFileInfo(fileName).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0
+               ? fileName
+               : fileName + QStringLiteral(".pdf");
+}
+
+bool CanWrite(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly);
+}
+
+void PrintPage(QWidget* parent, PrinterSurface& printer, const Printout& printout, int colorMode,
+               const CurveValue& value, const QString& success)
+{
+    printer.SetColorMode(colorMode);
+    bool printed = false;
+    {
+        BusyCursor busy;
+        printed = SkrivSide(printer, printout, value);
+    }
+    if (!printed)
+        ShowMessage(parent, QStringLiteral("Utskriften mislyktes. Sjekk skriveren og prøv igjen."));
+    else if (!success.isEmpty())
+        ShowMessage(parent, success);
+}
+
+void SaveAsPdf(QWidget* parent, const Printout& printout, int colorMode, const CurveValue& value)
+{
+    const QString chosen = AskPdfFile(parent);
+    if (chosen.isEmpty())
+        return;  // the user cancelled: nothing to print, nothing to say
+    const QString fileName = WithPdfSuffix(chosen);
+    const QString shown = QDir::toNativeSeparators(fileName);
+    if (!CanWrite(fileName)) {
+        ShowMessage(parent, QStringLiteral("Kan ikke skrive til filen\n%1\nVelg en annen mappe eller et annet navn.")
+                                .arg(shown));
+        return;
+    }
+    const std::unique_ptr<PrinterSurface> printer = PrinterSurface::ForPdfFile(fileName);
+    PrintPage(parent, *printer, printout, colorMode, value,
+              QStringLiteral("Fant ingen skriver, så utskriften er lagret som PDF-fil:\n%1").arg(shown));
+}
+
+}  // namespace
+
+void SendToPrinter(QWidget* parent, const Printout& printout, int colorMode, const CurveValue& value)
+{
+    const QPrinterInfo printerInfo = DefaultPrinter();
+    if (printerInfo.isNull()) {
+        SaveAsPdf(parent, printout, colorMode, value);
+        return;
+    }
+    const std::unique_ptr<PrinterSurface> printer = PrinterSurface::ForPrinter(printerInfo);
+    PrintPage(parent, *printer, printout, colorMode, value, {});
+}
+
+void InjectPrinterLookup(PrinterLookup lookup)
+{
+    Lookup() = std::move(lookup);
+}
+
+void InjectPdfFileQuestion(PdfFileQuestion question)
+{
+    Question() = std::move(question);
+}

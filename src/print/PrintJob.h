@@ -1,0 +1,22 @@
+#pragma once
+// Sends a printout to the system's default printer, or, when there is none, writes it as a PDF
+// file in a place the user chooses, and tells the user how it went.
+
+#include "print/Printout.h"
+
+#include <QPrinterInfo>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// colorMode: 1 monochrome, 2 colour.
+void SendToPrinter(QWidget* parent, const Printout& printout, int colorMode, const CurveValue& value);
+
+// Tests replace the printer lookup and the question where to save; an empty function restores
+// the real one.
+using PrinterLookup = std::function<QPrinterInfo()>;
+using PdfFileQuestion = std::function<QString(QWidget* parent)>;
+void InjectPrinterLookup(PrinterLookup lookup);
+void InjectPdfFileQuestion(PdfFileQuestion question);

@@ -1,0 +1,55 @@
+#pragma once
+// Everything one printed page is drawn from, as plain numbers and texts already read from the
+// print dialog, the function and point dialogs and the graph state.
+
+#include "app/GraphState.h"
+#include "platform/Colour.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+struct PrintLine {
+    std::int16_t width = 1;  // printer pixels
+    Colour colour = Colours::Black;
+};
+
+struct PrintSettings {
+    double leftCm = 2.5;
+    double topCm = 2.5;
+    double widthCm = 19.8;
+    double heightCm = 14.0;
+    QString heading;  // empty: no heading
+    QString xSymbol = QStringLiteral("x");
+    QString ySymbol = QStringLiteral("y");
+    PrintLine xAxis, yAxis, horizontal, vertical;
+    std::array<PrintLine, 3> curves;  // f, g, h
+    bool landscape = true;
+};
+
+struct PrintCurve {
+    QString expression;
+    double from = 0.0;
+    double to = 0.0;
+    int samples = 50;
+    bool radians = true;
+};
+
+struct PrintPoint {
+    double x = 0.0;
+    double y = 0.0;
+    Colour colour = Colours::Black;
+};
+
+struct Printout {
+    PrintSettings settings;
+    GraphState graph;
+    std::array<std::optional<PrintCurve>, 3> curves;  // empty: the slot prints nothing
+    std::array<std::optional<PrintPoint>, 10> points;
+};
+
+// The value of an expression at x, or nothing when the evaluation fails.
+using CurveValue = std::function<std::optional<double>(const QString& expression, double x, bool radians)>;

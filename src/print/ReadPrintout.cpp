@@ -1,0 +1,171 @@
+#include "print/ReadPrintout.h"
+
+#include "app/Hovedvindu.h"
+#include "dialogs/FInput.h"
+#include "dialogs/MarkerBox.h"
+#include "dialogs/SkriverDialog.h"
+#include "dialogs/XYInput.h"
+#include "platform/QtText.h"
+#include "print/ColourSwatch.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The page is about 30 cm; anything far beyond it is a typing slip, not a layout.
+constexpr double LargestCm = 100.0;
+// A unit so small that an axis would get more ticks than this cannot be printed sensibly.
+constexpr double MostTicksPerAxis = 10000.0;
+constexpr int ScreenSampleCount = 50;
+
+// Thrown inside the reader and turned into the one fault it returns.
+struct Refusal {
+    PrintFault fault;
+};
+
+[[noreturn]] void Refuse(QWidget* box, const QString& text)
+{
+    throw Refusal{{text, box}};
+}
+
+std::optional<double> NumberIn(const QLineEdit* box)
+{
+    if (!IsLocaleNumber(box->text()))
+        return std::nullopt;
+    return ToNumberLocale(box->text());
+}
+
+// A distance from the paper's edge, in cm.
+double Distance(QLineEdit* box, const QString& name)
+{
+    const std::optional<double> cm = NumberIn(box);
+    if (!cm || std::fabs(*cm) > LargestCm)
+        Refuse(box, QStringLiteral("Skjønner ikke...\n«%1» må være et tall fra %2 til %3 (centimeter).")
+                        .arg(name, QLocaleText(-LargestCm), QLocaleText(LargestCm)));
+    return *cm;
+}
+
+// A size of the diagram box, in cm.
+double Size(QLineEdit* box, const QString& name)
+{
+    const std::optional<double> cm = NumberIn(box);
+    if (!cm || *cm <= 0.0 || *cm > LargestCm)
+        Refuse(box, QStringLiteral("Skjønner ikke...\n«%1» må være et tall større enn 0 og høyst %2 (centimeter).")
+                        .arg(name, QLocaleText(LargestCm)));
+    return *cm;
+}
+
+PrintLine Line(QLineEdit* widthBox, const QString& name, const ColourSwatch* swatch)
+{
+    try {
+        return {ToInteger(widthBox->text()), swatch->FillColor()};
+    } catch (const ConversionFault&) {
+        Refuse(widthBox, QStringLiteral("Skjønner ikke...\nStrektykkelsen for «%1» må være et helt tall.").arg(name));
+    }
+}
+
+PrintSettings ReadSettings(const SkriverDialog& d)
+{
+    PrintSettings v;
+    v.topCm = Distance(d.Cmfratopp, QStringLiteral("Fra toppen"));
+    v.leftCm = Distance(d.Cmfravenstre, QStringLiteral("Fra venstre"));
+    v.heightCm = Size(d.Cmdiahoeyde, QStringLiteral("Diagramhøyde"));
+    v.widthCm = Size(d.Cmdiabredde, QStringLiteral("Diagrambredde"));
+    v.heading = d.DiagramTittel->text();
+    v.xSymbol = d.Xsymbol->text();
+    v.ySymbol = d.Ysymbol->text();
+    v.xAxis = Line(d.XakseTykk, QStringLiteral("1. akse"), d.XakseFarge);
+    v.yAxis = Line(d.YakseTykk, QStringLiteral("2. akse"), d.YakseFarge);
+    v.horizontal = Line(d.HorTykk, QStringLiteral("Horisontale støttelinjer"), d.HorFarge);
+    v.vertical = Line(d.VerTykk, QStringLiteral("Vertikale støttelinjer"), d.VerFarge);
+    v.curves = {Line(d.fxTykk, QStringLiteral("f(x)"), d.fxFarge), Line(d.gxTykk, QStringLiteral("g(x)"), d.gxFarge),
+                Line(d.hxTykk, QStringLiteral("h(x)"), d.hxFarge)};
+    v.landscape = d.Liggende->isChecked();
+    return v;
+}
+
+double RangeEnd(QLineEdit* box, const QString& which, const QString& slot)
+{
+    const std::optional<double> end = NumberIn(box);
+    if (!end)
+        Refuse(box, QStringLiteral("Skjønner ikke...\n%1 for %2 i funksjonsvinduet er ikke et tall.").arg(which, slot));
+    return *end;
+}
+
+std::optional<PrintCurve> ReadCurve(FInput& f, std::size_t k)
+{
+    if (f.FavX[k]->text().isEmpty() || f.FXfra[k]->text().isEmpty())
+        return std::nullopt;
+    static const QString slotNames[] = {QStringLiteral("f(x)"), QStringLiteral("g(x)"), QStringLiteral("h(x)")};
+    PrintCurve c;
+    c.expression = f.FavX[k]->text();
+    c.from = RangeEnd(f.FXfra[k], QStringLiteral("Startverdien"), slotNames[k]);
+    c.to = RangeEnd(f.FXtil[k], QStringLiteral("Sluttverdien"), slotNames[k]);
+    c.samples = SampleCount(f.AntPlott[k]->text());
+    c.radians = f.Radianer[k]->isChecked();
+    return c;
+}
+
+std::optional<PrintPoint> ReadPoint(XYInput& xy, std::size_t i)
+{
+    const QString x = xy.XPunkt[i]->text();
+    const QString y = xy.YPunkt[i]->text();
+    if (!IsLocaleNumber(x) || !IsLocaleNumber(y))
+        return std::nullopt;
+    return PrintPoint{ToNumberLocale(x), ToNumberLocale(y), xy.Pkt[i]->FillColor()};
+}
+
+QString AxisFault(double low, double high, double unit, const QString& axis)
+{
+    if (!(std::isfinite(low) && std::isfinite(high) && low < high))
+        return QStringLiteral("Kan ikke skrive ut: %1-aksen må gå fra et mindre til et større tall. "
+                              "Rett det opp under Aksene.")
+            .arg(axis);
+    if (!(unit > 0.0) || (high - low) / unit > MostTicksPerAxis)
+        return QStringLiteral("Kan ikke skrive ut: enheten på %1-aksen må være større enn 0 og ikke så liten "
+                              "at aksen får over %2 merker. Rett det opp under Aksene.")
+            .arg(axis, QLocaleText(MostTicksPerAxis));
+    return {};
+}
+
+}  // namespace
+
+int SampleCount(const QString& text)
+{
+    try {
+        const int count = ToInteger(text);
+        return count >= 2 ? count : ScreenSampleCount;
+    } catch (const ConversionFault&) {
+        return ScreenSampleCount;
+    }
+}
+
+QString GraphFault(const GraphState& graph)
+{
+    const QString xFault = AxisFault(graph.Xmin, graph.Xmaks, graph.Xenh, QStringLiteral("x"));
+    return xFault.isEmpty() ? AxisFault(graph.Ymin, graph.Ymaks, graph.Yenh, QStringLiteral("y")) : xFault;
+}
+
+std::variant<Printout, PrintFault> ReadPrintout(const SkriverDialog& dialog, Hovedvindu& main)
+{
+    Printout p;
+    p.graph = main;
+    const QString graphFault = GraphFault(p.graph);
+    if (!graphFault.isEmpty())
+        return PrintFault{graphFault, nullptr};
+    try {
+        p.settings = ReadSettings(dialog);
+        for (std::size_t k = 0; k < p.curves.size(); ++k)
+            p.curves[k] = ReadCurve(main.fInput(), k);
+        for (std::size_t i = 0; i < p.points.size(); ++i)
+            p.points[i] = ReadPoint(main.xyInput(), i);
+    } catch (const Refusal& refusal) {
+        return refusal.fault;
+    }
+    return p;
+}

@@ -1,0 +1,217 @@
+#include "print/TegnUtskrift.h"
+
+#include "platform/PrinterSurface.h"
+#include "platform/QtText.h"
+#include "platform/Surface.h"
+
+namespace {
+
+constexpr double TwipsPerCm = 567.0;
+constexpr double PrinterMarginCm = 0.6;  // the distances typed are from the paper's edge
+constexpr double ArrowLength = 100.0;
+constexpr double ArrowHalfWidth = 50.0;
+constexpr double TickHalfLength = 30.0;
+constexpr double LabelGap = 100.0;
+constexpr double YSymbolGap = 150.0;
+constexpr double UpperBandGap = 100.0;
+constexpr double LowerBandGap = 50.0;
+
+// The diagram box on the page and the mapping of graph points into it, all in twips.
+struct DiagramBox {
+    double L, T, W, H;
+    double SX, SY, X0, Y0;
+
+    double PageX(double x) const { return X0 + x * SX; }
+    double PageY(double y) const { return Y0 - y * SY; }
+};
+
+void UseFont(Surface& s, const QString& name, double size, bool italic)
+{
+    s.FontName = name;
+    s.FontSize = size;
+    s.FontItalic = italic;
+}
+
+void UseHeadingFont(Surface& s)
+{
+    UseFont(s, QStringLiteral("Arial"), 14, false);
+}
+
+void PrintAt(Surface& s, double x, double y, const QString& text)
+{
+    s.CurrentX = x;
+    s.CurrentY = y;
+    s.Print(text);
+}
+
+DiagramBox PlaceDiagram(Surface& s, const Printout& p)
+{
+    const PrintSettings& v = p.settings;
+    const GraphState& g = p.graph;
+    DiagramBox b{};
+    b.L = (v.leftCm - PrinterMarginCm) * TwipsPerCm;
+    const double T0 = (v.topCm - PrinterMarginCm) * TwipsPerCm;
+    b.W = v.widthCm * TwipsPerCm;
+    b.H = v.heightCm * TwipsPerCm;
+    b.T = T0;
+    if (!v.heading.isEmpty()) {
+        UseHeadingFont(s);
+        b.T = T0 + 1.5 * s.TextHeight(v.heading);
+    }
+    b.SX = b.W / (g.Xmaks - g.Xmin);
+    b.SY = b.H / (g.Ymaks - g.Ymin);
+    b.X0 = b.L - g.Xmin * b.SX;
+    b.Y0 = b.T + g.Ymaks * b.SY;
+    return b;
+}
+
+void DrawAxes(Surface& s, const DiagramBox& b, const PrintSettings& v)
+{
+    const Colour xColour = v.xAxis.colour;
+    s.DrawWidth = v.xAxis.width;
+    s.Line(b.L, b.Y0, b.L + b.W, b.Y0, xColour);
+    s.Line(b.L + b.W - ArrowLength, b.Y0 - ArrowHalfWidth, b.L + b.W, b.Y0, xColour);
+    s.Line(b.L + b.W - ArrowLength, b.Y0 + ArrowHalfWidth, b.L + b.W, b.Y0, xColour);
+
+    s.ForeColor = xColour;
+    UseFont(s, QStringLiteral("Times New Roman"), 14, true);
+    PrintAt(s, b.L + b.W - s.TextWidth(v.xSymbol), b.Y0 - LabelGap - s.TextHeight(v.xSymbol), v.xSymbol);
+
+    const Colour yColour = v.yAxis.colour;
+    s.DrawWidth = v.yAxis.width;
+    s.Line(b.X0, b.T, b.X0, b.T + b.H, yColour);
+    s.Line(b.X0 - ArrowHalfWidth, b.T + ArrowLength, b.X0, b.T, yColour);
+    s.Line(b.X0 + ArrowHalfWidth, b.T + ArrowLength, b.X0, b.T, yColour);
+    PrintAt(s, b.X0 + YSymbolGap, b.T - s.TextHeight(v.ySymbol) / 4, v.ySymbol);
+}
+
+void DrawYLevel(Surface& s, const DiagramBox& b, const Printout& p, double yk, double labelValue)
+{
+    const PrintSettings& v = p.settings;
+    if (p.graph.hst == 1)
+        s.Line(b.L, yk, b.L + b.W, yk, v.horizontal.colour);
+    else
+        s.Line(b.X0 - TickHalfLength, yk, b.X0 + TickHalfLength, yk, v.xAxis.colour);
+    const QString label = QLocaleText(labelValue);
+    s.CurrentY = yk - s.TextHeight(label) / 2;
+    s.CurrentX = b.X0 - s.TextWidth(label) - LabelGap;
+    s.Print(label);
+}
+
+void DrawHorizontalLines(Surface& s, const DiagramBox& b, const Printout& p)
+{
+    const double unit = p.graph.Yenh;
+    s.DrawWidth = p.graph.hst == 1 ? p.settings.horizontal.width : p.settings.xAxis.width;
+    for (int k = 1; b.Y0 - unit * (b.SY * k) >= b.T; ++k)
+        DrawYLevel(s, b, p, b.Y0 - unit * (b.SY * k), unit * k);
+    for (int k = 1; b.Y0 + unit * (b.SY * k) <= b.T + b.H; ++k)
+        DrawYLevel(s, b, p, b.Y0 + unit * (b.SY * k), unit * (-k));
+}
+
+void DrawXLevel(Surface& s, const DiagramBox& b, const Printout& p, double xk, double labelValue)
+{
+    const PrintSettings& v = p.settings;
+    if (p.graph.vst == 1)
+        s.Line(xk, b.T, xk, b.T + b.H, v.vertical.colour);
+    else
+        s.Line(xk, b.Y0 + TickHalfLength, xk, b.Y0 - TickHalfLength, v.xAxis.colour);
+    const QString label = QLocaleText(labelValue);
+    s.CurrentY = b.Y0 + LabelGap;
+    s.CurrentX = xk - s.TextWidth(label) / 2;
+    s.Print(label);
+}
+
+void DrawVerticalLines(Surface& s, const DiagramBox& b, const Printout& p)
+{
+    const double unit = p.graph.Xenh;
+    s.DrawWidth = p.graph.vst == 1 ? p.settings.vertical.width : p.settings.yAxis.width;
+    for (int k = 1; b.X0 - unit * (b.SX * k) >= b.L; ++k)
+        DrawXLevel(s, b, p, b.X0 - unit * (b.SX * k), unit * (-k));
+    for (int k = 1; b.X0 + unit * (b.SX * k) <= b.L + b.W; ++k)
+        DrawXLevel(s, b, p, b.X0 + unit * (b.SX * k), unit * k);
+}
+
+// One polyline through the samples; a failing sample is left out and the next good sample
+// starts a new piece.
+void DrawCurve(Surface& s, const DiagramBox& b, const PrintCurve& c, Colour colour, const CurveValue& value)
+{
+    bool penDown = false;
+    const auto sample = [&](double x) {
+        const std::optional<double> y = value(c.expression, x, c.radians);
+        if (!y) {
+            penDown = false;
+            return;
+        }
+        if (penDown) {
+            s.LineTo(b.PageX(x), b.PageY(*y), colour);
+            return;
+        }
+        s.CurrentX = b.PageX(x);
+        s.CurrentY = b.PageY(*y);
+        penDown = true;
+    };
+    const double step = (c.to - c.from) / (c.samples - 1);
+    const double last = c.to - step;
+    sample(c.from);
+    // A zero step, or one too small to move x, would never reach the end.
+    for (double x = c.from + step; step > 0 ? x <= last : x >= last; x += step) {
+        sample(x);
+        if (x + step == x)
+            break;
+    }
+    sample(c.to);
+}
+
+void DrawCurves(Surface& s, const DiagramBox& b, const Printout& p, const CurveValue& value)
+{
+    for (std::size_t i = 0; i < p.curves.size(); ++i) {
+        s.DrawWidth = p.settings.curves[i].width;
+        if (p.curves[i])
+            DrawCurve(s, b, *p.curves[i], p.settings.curves[i].colour, value);
+    }
+}
+
+void DrawPoints(Surface& s, const DiagramBox& b, const Printout& p)
+{
+    s.FillStyle = 0;
+    for (std::size_t i = 0; i < p.points.size(); ++i) {
+        if (!p.points[i])
+            continue;
+        const PrintPoint& point = *p.points[i];
+        s.FillColor = point.colour;
+        s.Circle(b.PageX(point.x), b.PageY(point.y), p.graph.r[i], point.colour);
+    }
+}
+
+void DrawBandsAndHeading(Surface& s, QSizeF page, const DiagramBox& b, const PrintSettings& v)
+{
+    s.FilledBox(0, 0, page.width(), b.T - UpperBandGap, Colours::White);
+    if (!v.heading.isEmpty()) {
+        UseHeadingFont(s);
+        PrintAt(s, b.L, b.T - 1.5 * s.TextHeight(v.heading), v.heading);
+    }
+    s.FilledBox(0, b.T + b.H + LowerBandGap, page.width(), page.height(), Colours::White);
+}
+
+}  // namespace
+
+void TegnUtskrift(Surface& printer, QSizeF pageTwips, const Printout& printout, const CurveValue& value)
+{
+    const DiagramBox box = PlaceDiagram(printer, printout);
+    printer.FontTransparent = false;
+    DrawAxes(printer, box, printout.settings);
+    UseFont(printer, QStringLiteral("Arial"), 10, false);
+    DrawHorizontalLines(printer, box, printout);
+    DrawVerticalLines(printer, box, printout);
+    DrawCurves(printer, box, printout, value);
+    DrawPoints(printer, box, printout);
+    DrawBandsAndHeading(printer, pageTwips, box, printout.settings);
+}
+
+bool SkrivSide(PrinterSurface& printer, const Printout& printout, const CurveValue& value)
+{
+    printer.SetPaperSize(PrinterSurface::PaperA4);
+    printer.SetOrientation(printout.settings.landscape ? PrinterSurface::Landscape : PrinterSurface::Portrait);
+    TegnUtskrift(printer, QSizeF(printer.Width(), printer.Height()), printout, value);
+    return printer.EndDoc();
+}

@@ -1,0 +1,117 @@
+#include "PrintFixture.h"
+
+#include "dialogs/FInput.h"
+#include "dialogs/MarkerBox.h"
+#include "dialogs/XYInput.h"
+#include "platform/RecordingSurface.h"
+#include "print/EngineValue.h"
+#include "print/ReadPrintout.h"
+#include "print/TegnUtskrift.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+
+namespace {
+
+using ReadPrintoutTest = PrintFixture;
+
+TEST_F(ReadPrintoutTest, UnusableBoxesAreNamedAndNothingIsPrinted)
+{
+    struct Case {
+        std::function<QLineEdit*(SkriverDialog&, FInput&)> box;
+        QString text;
+        QString named;
+    };
+    const std::vector<Case> cases{
+        {[](SkriverDialog& d, FInput&) { return d.Cmfratopp; }, "abc", "«Fra toppen»"},
+        {[](SkriverDialog& d, FInput&) { return d.Cmfravenstre; }, "", "«Fra venstre»"},
+        {[](SkriverDialog& d, FInput&) { return d.Cmdiahoeyde; }, "-3", "«Diagramhøyde»"},
+        {[](SkriverDialog& d, FInput&) { return d.Cmdiabredde; }, "0", "«Diagrambredde»"},
+        {[](SkriverDialog& d, FInput&) { return d.Cmdiabredde; }, "1E300", "«Diagrambredde»"},
+        {[](SkriverDialog& d, FInput&) { return d.XakseTykk; }, "tykk", "«1. akse»"},
+        {[](SkriverDialog& d, FInput&) { return d.hxTykk; }, "99999", "«h(x)»"},
+        {[](SkriverDialog&, FInput& f) { return f.FXfra[1]; }, "a", "Startverdien for g(x)"},
+        {[](SkriverDialog&, FInput& f) { return f.FXtil[0]; }, "", "Sluttverdien for f(x)"},
+    };
+    SkriverDialog& d = OpenDialog();
+    FInput& f = main.fInput();
+    f.FavX[0]->setText(QStringLiteral("x"));
+    f.FavX[1]->setText(QStringLiteral("x^2"));
+    for (const Case& c : cases) {
+        messages.clear();
+        QLineEdit* box = c.box(d, f);
+        const QString kept = box->text();
+        box->setText(c.text);
+        d.SkrivUtKnappen->click();
+        ASSERT_EQ(messages.size(), 1) << c.named.toStdString();
+        EXPECT_TRUE(messages[0].contains(c.named)) << messages[0].toStdString();
+        EXPECT_TRUE(box->window()->isVisible()) << "the box's dialog comes back to be corrected";
+        box->setText(kept);
+        box->window()->hide();
+    }
+    EXPECT_EQ(questions, 0);
+}
+
+TEST_F(ReadPrintoutTest, AGraphThatCannotBePrintedIsRefused)
+{
+    struct Case {
+        std::function<void(GraphState&)> change;
+        QString says;
+    };
+    const std::vector<Case> cases{
+        {[](GraphState& g) { g.Xmaks = g.Xmin; }, "x-aksen må gå"},
+        {[](GraphState& g) { g.Ymaks = g.Ymin - 1; }, "y-aksen må gå"},
+        {[](GraphState& g) { g.Xenh = 0; }, "enheten på x-aksen"},
+        {[](GraphState& g) { g.Yenh = -1; }, "enheten på y-aksen"},
+        {[](GraphState& g) { g.Xenh = 1e-9; }, "enheten på x-aksen"},
+    };
+    for (const Case& c : cases) {
+        GraphState g;
+        g.Xenh = 1;
+        g.Yenh = 1;
+        EXPECT_TRUE(GraphFault(g).isEmpty());
+        c.change(g);
+        EXPECT_TRUE(GraphFault(g).contains(c.says)) << GraphFault(g).toStdString();
+    }
+}
+
+TEST_F(ReadPrintoutTest, UnusableSampleCountsFollowTheScreensRule)
+{
+    const std::vector<std::pair<QString, int>> cases{{"abc", 50}, {"", 50}, {"1", 50}, {"0", 50}, {"-7", 50},
+                                                     {"1E9", 50}, {"2", 2},   {"2,6", 3}, {"200", 200}};
+    for (const auto& [text, count] : cases)
+        EXPECT_EQ(SampleCount(text), count) << text.toStdString();
+}
+
+TEST_F(ReadPrintoutTest, WithoutFargerEverythingIsBlackButThePoints)
+{
+    SkriverDialog& d = OpenDialog();
+    main.fInput().FavX[0]->setText(QStringLiteral("x^2"));
+    main.xyInput().XPunkt[3]->setText(QStringLiteral("1,5"));
+    main.xyInput().YPunkt[3]->setText(QStringLiteral("2"));
+    main.xyInput().Pkt[3]->SetFillColor(Colours::Red);
+    const auto read = ReadPrintout(d, main);
+    ASSERT_TRUE(std::holds_alternative<Printout>(read));
+    const Printout& printout = std::get<Printout>(read);
+    ASSERT_TRUE(printout.curves[0].has_value());
+    EXPECT_FALSE(printout.curves[1].has_value());
+
+    RecordingSurface page(QSize(1123, 794));
+    page.ResetScaleToTwips();
+    TegnUtskrift(page, QSizeF(16838, 11906), printout, EngineValue);
+    int circles = 0;
+    for (const SurfaceOp& op : page.ops) {
+        if (op.kind == SurfaceOp::Kind::Circle) {
+            ++circles;
+            EXPECT_EQ(op.fill, std::optional<Colour>(Colours::Red));
+        } else if (op.kind != SurfaceOp::Kind::Box) {
+            EXPECT_EQ(op.colour, Colours::Black) << op.text.toStdString();
+        }
+    }
+    EXPECT_EQ(circles, 1);
+}
+
+}  // namespace
