@@ -1,6 +1,7 @@
 #include "app/Hovedvindu.h"
 
 #include "app/Axes.h"
+#include "app/Curves.h"
 #include "app/Diverse.h"
 #include "app/GraphView.h"
 #include "app/LabelPlacement.h"
@@ -197,6 +198,8 @@ void Hovedvindu::Oppdater(const QString& hva)
     BusyCursor busy;
     surface().Cls();
     TegnAkser(surface(), *this, *tickLabels_);
+    if (hva == QStringLiteral("alt") || hva == QStringLiteral("funksjoner"))
+        TegnFunksjon(*this);
     if (hva == QStringLiteral("alt") || hva == QStringLiteral("punkter"))
         TegnPunkter(*this);
     SkrivEtiketter();

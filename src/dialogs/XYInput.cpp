@@ -72,7 +72,7 @@ int IndexIn(const std::array<QLineEdit*, 10>& fields, const QObject* object)
 XYInput::XYInput(Hovedvindu& main)
     : QDialog(&main), main_(main)
 {
-    MakeFixedDialog(*this, QStringLiteral("Skriv inn punktverdier:"), 9765, 2190);
+    MakeFixedDialog(*this, QStringLiteral("Skriv inn punktverdier:"), 9765, 2190, CloseButton::Hidden);
     CreateDesignControls();
     for (int i = 1; i < 10; ++i)
         CreateColumn(i);
