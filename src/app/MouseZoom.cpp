@@ -107,7 +107,8 @@ MouseZoom::MouseZoom(Hovedvindu& main) : QObject(&main), main_(main) {}
 
 void MouseZoom::Press(int button, double x, double y)
 {
-    if (!main_.RZoom->isChecked() || gestureButton_ != 0 || button == 0)
+    // Another button during a zoom is ignored; the same button again means its release was lost.
+    if (!main_.RZoom->isChecked() || button == 0 || (gestureButton_ != 0 && button != gestureButton_))
         return;
     gestureButton_ = button;
     ForrigeXmin = main_.Xmin;

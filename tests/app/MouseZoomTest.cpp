@@ -159,6 +159,24 @@ TEST_F(MouseZoomTest, NothingHappensWithRaskZoomOff)
     EXPECT_EQ(AxisFields(), (QStringList{"-3,5", "16,3", "-3,3", "10,7", "1", "1"}));
 }
 
+TEST_F(MouseZoomTest, AnotherButtonDuringADragIsIgnored)
+{
+    Press(Qt::LeftButton, {2.3, 1.4});
+    MoveTo({5.6, 4.2});
+    Click(Qt::RightButton, {5.6, 4.2});
+    Click(Qt::MiddleButton, {5.6, 4.2});
+    ExpectView(-3.5, 16.3, -3.3, 10.7, 1, 1);
+    Release(Qt::LeftButton, {5.6, 4.2});
+    ExpectView(2, 6, 1, 5, 0.5, 0.5);
+}
+
+TEST_F(MouseZoomTest, APressAfterALostReleaseStartsAfresh)
+{
+    w.graph().MousePressed(1, 9, -9);  // its release never arrives
+    Drag(Qt::LeftButton, {2.3, 1.4}, {5.6, 4.2});
+    ExpectView(2, 6, 1, 5, 0.5, 0.5);
+}
+
 TEST_F(MouseZoomTest, WritesTheRangeOnlyIntoFunctionSlotsThatFollowTheWholeAxis)
 {
     FInput& f = w.fInput();
