@@ -14,6 +14,8 @@
 #include "dialogs/FInput.h"
 #include "dialogs/LegendBox.h"
 #include "dialogs/XYInput.h"
+#include "exercise/LineExercise.h"
+#include "files/GraphFiles.h"
 #include "labels/Etikett.h"
 #include "platform/BusyCursor.h"
 #include "platform/Fonts.h"
@@ -105,6 +107,8 @@ void Hovedvindu::Load()
     CreateDialogs();
     ConnectMouseZoom(*this);
     ConnectMenuCommands(*this);
+    ConnectLineExercise(*this);
+    ConnectGraphFiles(*this);
     ConnectPrinting(*this);
     VelgXenhet(*this);
     VelgYenhet(*this);
@@ -202,6 +206,7 @@ void Hovedvindu::Oppdater(const QString& hva)
         TegnFunksjon(*this);
     if (hva == QStringLiteral("alt") || hva == QStringLiteral("punkter"))
         TegnPunkter(*this);
+    VisOppgavePunkter(*this);
     SkrivEtiketter();
     graph_->ShowDrawing();
 }

@@ -47,7 +47,7 @@ GraphFileDialog::GraphFileDialog(QWidget* parent, const QString& caption, int he
     : QDialog(parent), buttonHeight_(buttonHeightTwips)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    MakeFixedDialog(*this, caption, DialogWidth, heightTwips);
+    MakeFixedDialog(*this, caption, DialogWidth, heightTwips, CloseButton::Shown);
     FilListe = MakeList(this, 120, 100, 1935, 2040);
     CreateDriveList();
     KatalogListe = MakeList(this, 2200, 690, 2415, 1440);

@@ -2,7 +2,6 @@
 #include "dialogs/FInput.h"
 #include "dialogs/HenteForm.h"
 #include "dialogs/LagreForm.h"
-#include "files/GraphFiles.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 
@@ -218,7 +217,6 @@ TEST_F(FileDialogTest, TheDriveListShowsTheMountedFileSystemsWithTheCurrentOneCh
 
 TEST_F(FileDialogTest, TheMenuItemsShowOneDialogEachAndMakeAFreshOneAfterItCloses)
 {
-    ConnectGraphFiles(main);
     auto openDialogs = [] {
         int lagre = 0, hente = 0;
         for (QWidget* w : QApplication::topLevelWidgets()) {
