@@ -1,5 +1,6 @@
 #include "dialogs/FInput.h"
 
+#include "app/FeilnrMelding.h"
 #include "app/Hovedvindu.h"
 #include "dialogs/AkseInput.h"
 #include "dialogs/DialogLayout.h"
@@ -55,12 +56,6 @@ void PrintRowLabels(Surface& surface, int k)
     print(QStringLiteral(","), false);
     surface.CurrentX += 1160;
     print(QStringLiteral("]"), false);
-}
-
-QString ErrorText(std::int16_t feilnr)
-{
-    const auto index = static_cast<std::size_t>(feilnr);
-    return index < Feiltekster.size() ? QString::fromStdString(Feiltekster[index]) : QString();
 }
 
 }  // namespace
@@ -201,8 +196,7 @@ QString FInput::SlotProblem(int k) const
     Funksjonsverdi(FavX[k]->text().toStdString(), ToNumberLocale(FXfra[k]->text()),
                    Radianer[k]->isChecked() ? 1 : 0);
     if (Feilnr > 0)
-        return QStringLiteral("Feilnr = ") + QIntegerText(Feilnr) + QStringLiteral("\n") + ErrorText(Feilnr) +
-               slotName + QStringLiteral(".");
+        return FeilnrMelding(Feilnr, slotName);
     if (ToNumberLocale(FXfra[k]->text()) == ToNumberLocale(FXtil[k]->text()))
         return QStringLiteral("Fra og til er like for %1, så det er ingenting å tegne.").arg(slotName);
     return {};

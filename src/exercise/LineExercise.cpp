@@ -1,5 +1,6 @@
 #include "exercise/LineExercise.h"
 
+#include "app/FeilnrMelding.h"
 #include "app/Hovedvindu.h"
 #include "dialogs/FInput.h"
 #include "dialogs/MarkerBox.h"
@@ -98,12 +99,6 @@ void PlaceMark(Hovedvindu& main, const ExercisePoints& points)
     main.PlaceControl(main.R, place.x(), place.y());
 }
 
-QString ErrorText(std::int16_t feilnr)
-{
-    const auto index = static_cast<std::size_t>(feilnr);
-    return index < Feiltekster.size() ? QString::fromStdString(Feiltekster[index]) : QString();
-}
-
 // The engine's message when it refuses the answer at the start of f's range; empty if it takes it.
 QString Refusal(Hovedvindu& main, const std::string& answer)
 {
@@ -115,8 +110,7 @@ QString Refusal(Hovedvindu& main, const std::string& answer)
     Funksjonsverdi(answer, x, functions.Radianer[0]->isChecked() ? 1 : 0);
     if (Feilnr < 1)
         return {};
-    return QStringLiteral("Feilnr = ") + QIntegerText(Feilnr) + QStringLiteral("\n") + ErrorText(Feilnr) +
-           QStringLiteral("f(x).");
+    return FeilnrMelding(Feilnr, QStringLiteral("f(x)"));
 }
 
 }  // namespace

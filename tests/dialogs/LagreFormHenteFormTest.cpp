@@ -2,6 +2,7 @@
 #include "dialogs/FInput.h"
 #include "dialogs/HenteForm.h"
 #include "dialogs/LagreForm.h"
+#include "files/GraphFiles.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 
