@@ -5,6 +5,9 @@
 #include "app/Diverse.h"
 #include "app/GraphView.h"
 #include "app/LabelPlacement.h"
+#include "app/MenuCommands.h"
+#include "app/MouseZoom.h"
+#include "app/Points.h"
 #include "app/StartValues.h"
 #include "app/TickLabelControls.h"
 #include "dialogs/AkseInput.h"
@@ -102,6 +105,8 @@ void Hovedvindu::Load()
     setWindowState(Qt::WindowMaximized);
     CreateExerciseControls();
     CreateDialogs();
+    ConnectMouseZoom(*this);
+    ConnectMenuCommands(*this);
     ConnectLineExercise(*this);
     ConnectGraphFiles(*this);
     ConnectPrinting(*this);
@@ -199,6 +204,8 @@ void Hovedvindu::Oppdater(const QString& hva)
     TegnAkser(surface(), *this, *tickLabels_);
     if (hva == QStringLiteral("alt") || hva == QStringLiteral("funksjoner"))
         TegnFunksjon(*this);
+    if (hva == QStringLiteral("alt") || hva == QStringLiteral("punkter"))
+        TegnPunkter(*this);
     VisOppgavePunkter(*this);
     SkrivEtiketter();
     graph_->ShowDrawing();
