@@ -146,9 +146,11 @@ TEST_F(MouseZoomTest, DottedRectangleFollowsTheLeftDragAndGoesAtRelease)
     EXPECT_FALSE(AnyZoomLineVisible());
 }
 
-TEST_F(MouseZoomTest, NothingHappensWithRaskZoomOff)
+TEST_F(MouseZoomTest, NothingHappensAfterCtrlZSwitchedRaskZoomOff)
 {
-    w.RZoom->trigger();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
     ASSERT_FALSE(w.RZoom->isChecked());
     Press(Qt::LeftButton, {2.3, 1.4});
     MoveTo({5.6, 4.2});
