@@ -317,7 +317,7 @@ TEST_F(LineExerciseTest, NothingIsPlacedWhileTheExerciseIsOff)
 {
     SetPoints(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("6"));
     PutLabelAside();
-    w.Oppdater(QStringLiteral("alt"));
+    w.Oppdater(QStringLiteral("aksene"));  // the point drawing itself would place P(0) too
     EXPECT_FALSE(Redrawn());
 }
 
