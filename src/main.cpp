@@ -1,4 +1,5 @@
 #include "app/Hovedvindu.h"
+#include "files/GraphFiles.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
@@ -10,5 +11,9 @@ int main(int argc, char** argv)
     SubstituteFonts();
     Hovedvindu window;
     window.showMaximized();
+    // A graph file named on the command line, as a file manager passes it, is opened at once.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1)
+        OpenGraphFile(window, arguments.at(1));
     return QApplication::exec();
 }

@@ -1,15 +1,21 @@
 #include "app/Hovedvindu.h"
 
 #include "app/Axes.h"
+#include "app/Curves.h"
 #include "app/Diverse.h"
 #include "app/GraphView.h"
 #include "app/LabelPlacement.h"
+#include "app/MenuCommands.h"
+#include "app/MouseZoom.h"
+#include "app/Points.h"
 #include "app/StartValues.h"
 #include "app/TickLabelControls.h"
 #include "dialogs/AkseInput.h"
 #include "dialogs/FInput.h"
 #include "dialogs/LegendBox.h"
 #include "dialogs/XYInput.h"
+#include "exercise/LineExercise.h"
+#include "files/GraphFiles.h"
 #include "labels/Etikett.h"
 #include "platform/BusyCursor.h"
 #include "platform/Fonts.h"
@@ -99,6 +105,10 @@ void Hovedvindu::Load()
     setWindowState(Qt::WindowMaximized);
     CreateExerciseControls();
     CreateDialogs();
+    ConnectMouseZoom(*this);
+    ConnectMenuCommands(*this);
+    ConnectLineExercise(*this);
+    ConnectGraphFiles(*this);
     ConnectPrinting(*this);
     VelgXenhet(*this);
     VelgYenhet(*this);
@@ -189,10 +199,14 @@ void Hovedvindu::Oppdater(const QString& hva)
 {
     if (!unitsChosen)
         return;
-    Q_UNUSED(hva);
     BusyCursor busy;
     surface().Cls();
     TegnAkser(surface(), *this, *tickLabels_);
+    if (hva == QStringLiteral("alt") || hva == QStringLiteral("funksjoner"))
+        TegnFunksjon(*this);
+    if (hva == QStringLiteral("alt") || hva == QStringLiteral("punkter"))
+        TegnPunkter(*this);
+    VisOppgavePunkter(*this);
     SkrivEtiketter();
     graph_->ShowDrawing();
 }

@@ -55,7 +55,7 @@ std::int16_t UsableFontSize(const QString& text, std::int16_t current)
 
 AkseInput::AkseInput(Hovedvindu& main) : QDialog(&main), main_(main)
 {
-    MakeFixedDialog(*this, QStringLiteral("Skriv inn verdier for aksene"), 5430, 3540);
+    MakeFixedDialog(*this, QStringLiteral("Skriv inn verdier for aksene"), 5430, 3540, CloseButton::Shown);
     CreateControls();
     for (QLineEdit* field : {MiniX, MaksiX, MiniY, MaksiY})
         field->installEventFilter(this);

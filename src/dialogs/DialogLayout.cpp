@@ -28,10 +28,13 @@ QFont DialogFont(double points)
     return font;
 }
 
-void MakeFixedDialog(QDialog& dialog, const QString& caption, int widthTwips, int heightTwips)
+void MakeFixedDialog(QDialog& dialog, const QString& caption, int widthTwips, int heightTwips, CloseButton close)
 {
     dialog.setWindowTitle(caption);
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (close == CloseButton::Shown)
+        flags |= Qt::WindowCloseButtonHint;
+    dialog.setWindowFlags(flags);
     dialog.setModal(false);
     dialog.setFixedSize(Twips(widthTwips), Twips(heightTwips));
 }

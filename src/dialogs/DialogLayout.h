@@ -17,8 +17,9 @@ class Surface;
 // The dialogs' sans font ("MS Sans Serif", mapped by fontconfig).
 QFont DialogFont(double points);
 
-// A fixed-size dialog without minimise and maximise buttons, with a client area in twips.
-void MakeFixedDialog(QDialog& dialog, const QString& caption, int widthTwips, int heightTwips);
+// A fixed-size modeless dialog without minimise and maximise buttons, with a client area in twips.
+enum class CloseButton { Shown, Hidden };
+void MakeFixedDialog(QDialog& dialog, const QString& caption, int widthTwips, int heightTwips, CloseButton close);
 
 QLineEdit* MakeTextBox(QWidget* parent, int left, int top, int width, int height, double points);
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, int left, int top, int width, int height,

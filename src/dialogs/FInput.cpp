@@ -1,10 +1,12 @@
 #include "dialogs/FInput.h"
 
+#include "app/FeilnrMelding.h"
 #include "app/Hovedvindu.h"
 #include "dialogs/AkseInput.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/LegendBox.h"
 #include "dialogs/WidgetSurface.h"
+#include "expr/Funksjonsverdi.h"
 #include "platform/BusyCursor.h"
 #include "platform/MessageBox.h"
 #include "platform/QtText.h"
@@ -60,7 +62,7 @@ void PrintRowLabels(Surface& surface, int k)
 
 FInput::FInput(Hovedvindu& main) : QDialog(&main), main_(main)
 {
-    MakeFixedDialog(*this, QStringLiteral("Skriv inn funksjonsuttrykk:"), 9810, 4815);
+    MakeFixedDialog(*this, QStringLiteral("Skriv inn funksjonsuttrykk:"), 9810, 4815, CloseButton::Hidden);
     for (int k = 0; k < 3; ++k)
         CreateRow(k);
     AvbrytKnappen = MakeButton(this, QStringLiteral("Glem det"), 7200, 4320, 1215, 375, 12);
@@ -79,7 +81,7 @@ void FInput::CreateRow(int k)
     FXfra[k]->setAlignment(Qt::AlignCenter);
     FXtil[k]->setAlignment(Qt::AlignCenter);
     AlleX[k] = MakeCheckBox(this, QStringLiteral("Hele aksen"), 3700, 840 + dy, 1335, 375, 9.75);
-    Radianer[k] = MakeCheckBox(this, QStringLiteral("Rad"), 5400, 840 + dy, 615, 375, 9.75);
+    Radianer[k] = MakeCheckBox(this, QStringLiteral("Rad"), 5400, 840 + dy, 615, 375, 8.25);  // the default size
     MakeCaption(this, k == 0 ? QStringLiteral(" Tykkelse/farge:") : QStringLiteral("Tykkelse/farge:"), 6360,
                 900 + dy, 9.75);
     Strek[k] = new LegendBox(this);
@@ -190,6 +192,13 @@ QString FInput::SlotProblem(int k) const
     const QString slotName = QString::fromLatin1(SlotLetters[k]) + QStringLiteral("(x)");
     if (!IsLocaleNumber(FXfra[k]->text()) || !IsLocaleNumber(FXtil[k]->text()))
         return QStringLiteral("Skjønner ikke x-området til %1: fra og til må være tall.").arg(slotName);
+    Feilnr = 0;
+    Funksjonsverdi(FavX[k]->text().toStdString(), ToNumberLocale(FXfra[k]->text()),
+                   Radianer[k]->isChecked() ? 1 : 0);
+    if (Feilnr > 0)
+        return FeilnrMelding(Feilnr, slotName);
+    if (ToNumberLocale(FXfra[k]->text()) == ToNumberLocale(FXtil[k]->text()))
+        return QStringLiteral("Fra og til er like for %1, så det er ingenting å tegne.").arg(slotName);
     return {};
 }
 

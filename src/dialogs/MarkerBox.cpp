@@ -1,9 +1,8 @@
 #include "dialogs/MarkerBox.h"
 
-#include "platform/Twips.h"
+#include "dialogs/WidgetSurface.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
 MarkerBox::MarkerBox(QWidget* parent) : QWidget(parent) {}
 
@@ -21,28 +20,13 @@ void MarkerBox::SetRadius(std::int16_t twips)
 
 void MarkerBox::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = ToQColor(fillColor_);
-    painter.setPen(colour);
-    painter.setBrush(colour);
-    const double radius = radius_ / static_cast<double>(TwipsPerPixel);
-    painter.drawEllipse(QRectF(rect()).center(), radius, radius);
+    WidgetSurface surface(*this);
+    surface.FillStyle = 0;
+    surface.FillColor = fillColor_;
+    surface.Circle(surface.ScaleWidth / 2, surface.ScaleHeight / 2, radius_, fillColor_);
 }
 
 void MarkerBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    switch (event->button()) {
-    case Qt::LeftButton:
-        emit MouseUp(1);
-        break;
-    case Qt::RightButton:
-        emit MouseUp(2);
-        break;
-    case Qt::MiddleButton:
-        emit MouseUp(4);
-        break;
-    default:
-        break;
-    }
+    emit MouseUp(event->button());
 }

@@ -19,8 +19,7 @@ public:
     void SetRadius(std::int16_t twips);
 
 signals:
-    // A mouse button was released over the box (left 1, right 2, middle 4).
-    void MouseUp(int button);
+    void MouseUp(Qt::MouseButton button);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

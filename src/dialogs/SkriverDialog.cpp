@@ -68,7 +68,7 @@ void Group(QWidget* parent, const QString& title, int left, int top, int width, 
 
 SkriverDialog::SkriverDialog(Hovedvindu& main) : QDialog(&main), main_(main)
 {
-    MakeFixedDialog(*this, QStringLiteral("Skriv ut"), 5880, 5535);
+    MakeFixedDialog(*this, QStringLiteral("Skriv ut"), 5880, 5535, CloseButton::Shown);
     CreatePlacementGroup();
     CreateOrientationGroup();
     CreateLineGroup();

@@ -2,8 +2,10 @@
 
 #include "app/Diverse.h"
 #include "app/Hovedvindu.h"
+#include "dialogs/DialogLayout.h"
 #include "dialogs/MarkerBox.h"
-#include "platform/BusyCursor.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBox.h"
 #include "platform/QtText.h"
 #include "platform/Twips.h"
 
@@ -13,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <vector>
+
 namespace {
 
 constexpr std::array<Colour, 5> StyleColours{Colours::Black, Colours::Red, Colours::Green, Colours::Blue,
@@ -20,14 +24,6 @@ constexpr std::array<Colour, 5> StyleColours{Colours::Black, Colours::Red, Colou
 constexpr std::int16_t StartSize = 20;
 constexpr int ColumnGap = 150;  // twips between neighbouring fields
 constexpr int RuleOffset = 120;  // a vertical rule stands this far left of its x field
-
-QFont DialogFont(const QString& name, double points, bool italic = false)
-{
-    QFont font(name);
-    font.setPointSizeF(points);
-    font.setItalic(italic);
-    return font;
-}
 
 QWidget* MakeRule(QWidget* parent, const QRect& geometry)
 {
@@ -38,16 +34,14 @@ QWidget* MakeRule(QWidget* parent, const QRect& geometry)
     return rule;
 }
 
-QLineEdit* MakeField(QWidget* parent, const QRect& geometry)
+QLineEdit* MakeField(QWidget* parent, int left, int top, int width, int height)
 {
-    auto* field = new QLineEdit(parent);
-    field->setGeometry(geometry);
+    QLineEdit* field = MakeTextBox(parent, left, top, width, height, 12);
     field->setFrame(false);
-    field->setFont(DialogFont(QStringLiteral("MS Sans Serif"), 12));
     return field;
 }
 
-// A copy of a design control, its settings taken over, placed at a new left edge.
+// A copy of a design field, its settings taken over, placed at a new left edge.
 QLineEdit* CopyField(const QLineEdit* original, int left)
 {
     auto* copy = new QLineEdit(original->parentWidget());
@@ -57,13 +51,12 @@ QLineEdit* CopyField(const QLineEdit* original, int left)
     return copy;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, const QRect& geometry, double points)
+QLabel* MakeRowLabel(QWidget* parent, const QString& caption, int left, int top)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setGeometry(geometry);
-    button->setFont(DialogFont(QStringLiteral("MS Sans Serif"), points));
-    button->setAutoDefault(false);
-    return button;
+    QLabel* label = MakeCaption(parent, caption, left, top, 20.25);
+    label->setFont(NamedFont(QStringLiteral("Times New Roman"), 20.25, false, true));
+    label->adjustSize();
+    return label;
 }
 
 int IndexIn(const std::array<QLineEdit*, 10>& fields, const QObject* object)
@@ -77,18 +70,17 @@ int IndexIn(const std::array<QLineEdit*, 10>& fields, const QObject* object)
 }  // namespace
 
 XYInput::XYInput(Hovedvindu& main)
-    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main)
+    : QDialog(&main), main_(main)
 {
-    setWindowTitle(QStringLiteral("Skriv inn punktverdier:"));
-    setFixedSize(Twips(9765), Twips(2190));
+    MakeFixedDialog(*this, QStringLiteral("Skriv inn punktverdier:"), 9765, 2190, CloseButton::Hidden);
     CreateDesignControls();
     for (int i = 1; i < 10; ++i)
         CreateColumn(i);
-    setTabOrder(YPunkt[9], XPunkt[0]);
-    for (int i = 1; i < 10; ++i) {
-        setTabOrder(YPunkt[i - 1], YPunkt[i]);
-        setTabOrder(XPunkt[i - 1], XPunkt[i]);
-    }
+    // Tab runs along the y row first, then along the x row.
+    std::vector<QWidget*> tabChain(YPunkt.begin(), YPunkt.end());
+    tabChain.insert(tabChain.end(), XPunkt.begin(), XPunkt.end());
+    for (std::size_t k = 1; k < tabChain.size(); ++k)
+        setTabOrder(tabChain[k - 1], tabChain[k]);
     for (int i = 0; i < 10; ++i) {
         XPunkt[i]->installEventFilter(this);
         YPunkt[i]->installEventFilter(this);
@@ -103,28 +95,22 @@ void XYInput::CreateDesignControls()
     Shape1->setAutoFillBackground(true);
     Shape1->setPalette(QPalette(ToQColor(Colours::White)));
 
-    LabelX = new QLabel(QStringLiteral("x"), this);
-    Label1 = new QLabel(QStringLiteral("y"), this);
-    for (QLabel* label : {LabelX, Label1}) {
-        label->setFont(DialogFont(QStringLiteral("Times New Roman"), 20.25, true));
-        label->adjustSize();
-    }
-    LabelX->move(Twips(360), Twips(120));
-    Label1->move(Twips(360), Twips(600));
+    LabelX = MakeRowLabel(this, QStringLiteral("x"), 360, 120);
+    Label1 = MakeRowLabel(this, QStringLiteral("y"), 360, 600);
 
     Line1 = MakeRule(this, TwipsRect(240, 600, 9360, TwipsPerPixel));
     Line2[0] = MakeRule(this, TwipsRect(705, 135, TwipsPerPixel, 1000));
 
-    XPunkt[0] = MakeField(this, TwipsRect(870, 240, 735, 330));
+    XPunkt[0] = MakeField(this, 870, 240, 735, 330);
     XPunkt[0]->setText(QStringLiteral("0"));
-    YPunkt[0] = MakeField(this, TwipsRect(870, 720, 735, 405));
+    YPunkt[0] = MakeField(this, 870, 720, 735, 405);
     Pkt[0] = new MarkerBox(this);
     Pkt[0]->setGeometry(TwipsRect(960, 1200, 255, 255));
 
-    AlleLikKnappen = MakeButton(this, QStringLiteral("Sett alle lik første punkt"), TwipsRect(840, 1680, 2175, 375), 9.75);
-    AvbrytKnappen = MakeButton(this, QStringLiteral("Glem det"), TwipsRect(6120, 1680, 1215, 375), 12);
-    PussUtKnappen = MakeButton(this, QStringLiteral("Puss ut"), TwipsRect(7440, 1680, 1095, 375), 12);
-    OKTegn = MakeButton(this, QStringLiteral("Tegn"), TwipsRect(8640, 1680, 975, 375), 12);
+    AlleLikKnappen = MakeButton(this, QStringLiteral("Sett alle lik første punkt"), 840, 1680, 2175, 375, 9.75);
+    AvbrytKnappen = MakeButton(this, QStringLiteral("Glem det"), 6120, 1680, 1215, 375, 12);
+    PussUtKnappen = MakeButton(this, QStringLiteral("Puss ut"), 7440, 1680, 1095, 375, 12);
+    OKTegn = MakeButton(this, QStringLiteral("Tegn"), 8640, 1680, 975, 375, 12);
 }
 
 void XYInput::CreateColumn(int i)
@@ -148,7 +134,7 @@ void XYInput::CreateColumn(int i)
 void XYInput::ConnectHandlers()
 {
     for (int i = 0; i < 10; ++i)
-        connect(Pkt[i], &MarkerBox::MouseUp, this, [this, i](int button) { PktMouseUp(i, button); });
+        connect(Pkt[i], &MarkerBox::MouseUp, this, [this, i](Qt::MouseButton button) { PktMouseUp(i, button); });
     connect(AlleLikKnappen, &QPushButton::clicked, this, &XYInput::AlleLikKnappenKlikk);
     connect(OKTegn, &QPushButton::clicked, this, &XYInput::OKTegnKlikk);
     connect(AvbrytKnappen, &QPushButton::clicked, this, &XYInput::AvbrytKnappenKlikk);
@@ -202,9 +188,9 @@ bool XYInput::MoveFocusByKey(QObject* field, int key)
     return true;
 }
 
-void XYInput::PktMouseUp(int i, int button)
+void XYInput::PktMouseUp(int i, Qt::MouseButton button)
 {
-    if (button == 1) {
+    if (button == Qt::LeftButton) {
         sizeCounter_ = (sizeCounter_ + 1) % 5;
         Pkt[i]->SetRadius(static_cast<std::int16_t>(sizeCounter_ * 10 + StartSize));
     } else {
@@ -223,7 +209,6 @@ void XYInput::AlleLikKnappenKlikk()
 
 void XYInput::OKTegnKlikk()
 {
-    const BusyCursor busy;
     for (int i = 0; i < 10; ++i)
         main_.r[i] = Pkt[i]->Radius();
     for (int i = 0; i < 10; ++i) {
@@ -233,8 +218,31 @@ void XYInput::OKTegnKlikk()
         if (YPunkt[i]->text().isEmpty())
             main_.P[i]->setVisible(false);
     }
+    if (ReportPointThatIsNoNumber())
+        return;
     main_.Oppdater(QStringLiteral("alt"));
     hide();
+}
+
+// A point with a y must have numbers in both fields, or it would silently not be drawn.
+bool XYInput::ReportPointThatIsNoNumber()
+{
+    for (int i = 0; i < 10; ++i) {
+        if (YPunkt[i]->text().isEmpty())
+            continue;
+        for (QLineEdit* field : {XPunkt[i], YPunkt[i]}) {
+            if (IsLocaleNumber(field->text()))
+                continue;
+            ShowMessage(this, QStringLiteral("Punkt nr. %1 kan ikke tegnes: «%2» er ikke et tall.\n"
+                                             "Skriv tall med desimalkomma, for eksempel 2,5.")
+                                  .arg(i + 1)
+                                  .arg(field->text()));
+            SaveCopies();
+            field->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void XYInput::AvbrytKnappenKlikk()

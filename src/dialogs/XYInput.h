@@ -44,9 +44,10 @@ private:
     void SaveCopies();
     bool MoveFocusByKey(QObject* field, int key);
 
-    void PktMouseUp(int i, int button);
+    void PktMouseUp(int i, Qt::MouseButton button);
     void AlleLikKnappenKlikk();
     void OKTegnKlikk();
+    bool ReportPointThatIsNoNumber();
     void AvbrytKnappenKlikk();
     void PussUtKnappenKlikk();
 

@@ -1,0 +1,54 @@
+#pragma once
+// The curves of the function slots f, g and h: equally spaced samples joined into a polyline,
+// broken where a value leaves the band around the window, jumps by a window height or more,
+// or cannot be evaluated.
+
+#include "platform/Colour.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class Hovedvindu;
+class QLineEdit;
+class Surface;
+
+// The sample count used when the field holds no usable count, and the largest one drawn: more
+// intervals than a wide screen has pixel columns show nothing new and only slow every redraw.
+constexpr int StandardAntPlott = 50;
+constexpr int StoersteAntPlott = 4000;
+
+struct CurveWindow {
+    double Xmin, Xmaks, Ymin, Ymaks;
+};
+
+// One slot as the drawing needs it: the range already cut to the window.
+struct CurvePlan {
+    std::string uttrykk;
+    double fra = 0;
+    double til = 0;
+    double antall = StandardAntPlott;  // number of intervals
+    bool radianer = true;
+    int drawWidth = 1;
+    Colour colour = Colours::Black;
+};
+
+// The value at x, or nothing when the evaluation fails.
+using SampleFunction = std::function<std::optional<double>(double x)>;
+
+// Draws one curve from the samples; the pen's width is left at the slot's width.
+void DrawSamples(Surface& surface, const CurveWindow& window, const CurvePlan& plan, const SampleFunction& sample);
+// Draws one curve of the slot's expression evaluated by the engine.
+void DrawCurve(Surface& surface, const CurveWindow& window, const CurvePlan& plan);
+
+// The count of intervals in a sample-count field: a text that is no number or below 2 becomes
+// the standard count, one above the largest count becomes the largest; the field shows it.
+double AntallIntervaller(QLineEdit& antPlott);
+
+// The slot k of the function dialog as plain data; nothing when its expression is empty.
+std::optional<CurvePlan> ReadCurvePlan(Hovedvindu& main, int k);
+
+// Draws the curves of f, g and h on the window's surface, then sets its DrawWidth back to 1.
+void TegnFunksjon(Hovedvindu& main);

@@ -1,0 +1,34 @@
+#include "dialogs/HenteForm.h"
+
+#include "app/Hovedvindu.h"
+#include "dialogs/DialogLayout.h"
+#include "files/GraphFiles.h"
+#include "platform/Twips.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+HenteForm::HenteForm(Hovedvindu& main)
+    : GraphFileDialog(&main, QStringLiteral("Åpne"), 3255, 360), main_(main)
+{
+    Aapne = NameBox();
+    Label2 = MakeCaption(this, QStringLiteral("Type:"), 165, 2880, 9.75);
+    FilType = new QComboBox(this);
+    FilType->setEditable(true);
+    FilType->setInsertPolicy(QComboBox::NoInsert);
+    FilType->setFont(DialogFont(9.75));
+    FilType->setGeometry(TwipsRect(960, 2835, 1215, 315));
+    FilType->addItems({QStringLiteral("*.tvk"), QStringLiteral("*.*")});
+    FilType->setEditText(QStringLiteral("*.tvk"));
+    connect(FilType, &QComboBox::editTextChanged, this, &HenteForm::SetPattern);
+    AapneKnappen = MakeMainButton(QStringLiteral("Åpne"));
+    connect(AapneKnappen, &QPushButton::clicked, this, &HenteForm::AapneKnappen_Click);
+}
+
+void HenteForm::AapneKnappen_Click()
+{
+    if (OpenGraphFile(main_, Aapne->text(), this))
+        close();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The open dialog "Åpne": the graph file named in Aapne is read; the file list follows the
+// pattern typed or chosen in "Type:".
+
+#include "files/GraphFileDialog.h"
+
+class Hovedvindu;
+
+class HenteForm : public GraphFileDialog {
+public:
+    explicit HenteForm(Hovedvindu& main);
+
+    QLineEdit* Aapne = nullptr;  // the name box "Åpne"
+    QLabel* Label2 = nullptr;
+    QComboBox* FilType = nullptr;
+    QPushButton* AapneKnappen = nullptr;
+
+    // Reads the graph file and closes the dialog; a file that cannot be read is reported,
+    // nothing is changed and the dialog stays open.
+    void AapneKnappen_Click();
+
+private:
+    Hovedvindu& main_;
+};

@@ -1,0 +1,193 @@
+#include "exercise/LineExercise.h"
+
+#include "app/FeilnrMelding.h"
+#include "app/Hovedvindu.h"
+#include "dialogs/FInput.h"
+#include "dialogs/MarkerBox.h"
+#include "dialogs/XYInput.h"
+#include "exercise/ExercisePoints.h"
+#include "exercise/HandwrittenR.h"
+#include "exercise/LineJudgement.h"
+#include "expr/Funksjonsverdi.h"
+#include "platform/MessageBox.h"
+#include "platform/QtText.h"
+#include "platform/Random.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <initializer_list>
+
+namespace {
+
+const QString Alt = QStringLiteral("alt");
+
+void ShowAnswerRow(Hovedvindu& main, bool visible)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{main.OppgaveY, main.ToPunkter, main.TegnLinje,
+                                                            main.NyePunkter})
+        control->setVisible(visible);
+}
+
+void ColourExerciseMarkers(Hovedvindu& main, Colour colour)
+{
+    main.xyInput().Pkt[0]->SetFillColor(colour);
+    main.xyInput().Pkt[1]->SetFillColor(colour);
+}
+
+void SwitchOff(Hovedvindu& main)
+{
+    ShowAnswerRow(main, false);
+    main.Oppgave->setChecked(false);
+    main.P[0]->hide();
+    main.P[1]->hide();
+    main.R->hide();
+    main.fInput().FavX[0]->clear();
+    main.ToPunkter->clear();
+    main.xyInput().XPunkt[0]->clear();
+    main.xyInput().XPunkt[1]->clear();
+    ColourExerciseMarkers(main, Colours::Black);
+}
+
+// No points are made here: the graph shows only the axes until "Nye punkter".
+void SwitchOn(Hovedvindu& main)
+{
+    ShowAnswerRow(main, true);
+    main.Oppgave->setChecked(true);
+    for (QLineEdit* expression : main.fInput().FavX)
+        expression->clear();
+    for (std::size_t i = 0; i < main.P.size(); ++i) {
+        main.xyInput().YPunkt[i]->clear();
+        main.P[i]->clear();
+        main.P[i]->hide();
+    }
+    for (QLabel* label : {main.P[0], main.P[1]}) {
+        label->raise();
+        label->show();
+    }
+    ColourExerciseMarkers(main, Colours::Red);
+}
+
+// P0 and P1 as the point dialog holds them; nothing unless all four texts are numbers.
+std::optional<ExercisePoints> ReadExercisePoints(Hovedvindu& main)
+{
+    const XYInput& points = main.xyInput();
+    const QString texts[] = {points.XPunkt[0]->text(), points.YPunkt[0]->text(), points.XPunkt[1]->text(),
+                             points.YPunkt[1]->text()};
+    for (const QString& text : texts)
+        if (!IsLocaleNumber(text))
+            return std::nullopt;
+    return ExercisePoints{ToNumberLocale(texts[0]), ToNumberLocale(texts[1]), ToNumberLocale(texts[2]),
+                          ToNumberLocale(texts[3])};
+}
+
+void WriteExercisePoints(Hovedvindu& main, const ExercisePoints& points)
+{
+    XYInput& dialog = main.xyInput();
+    dialog.XPunkt[0]->setText(QLocaleText(points.x0));
+    dialog.YPunkt[0]->setText(QLocaleText(points.y0));
+    dialog.XPunkt[1]->setText(QLocaleText(points.x1));
+    dialog.YPunkt[1]->setText(QLocaleText(points.y1));
+}
+
+void PlaceMark(Hovedvindu& main, const ExercisePoints& points)
+{
+    const QPointF place = MarkPlace(main, points);
+    main.PlaceControl(main.R, place.x(), place.y());
+}
+
+// The engine's message when it refuses the answer at the start of f's range; empty if it takes it.
+QString Refusal(Hovedvindu& main, const std::string& answer)
+{
+    const FInput& functions = main.fInput();
+    const QString from = functions.FXfra[0]->text();
+    // A start of f's range that is no number is replaced by the left edge of the graph.
+    const double x = IsLocaleNumber(from) ? ToNumberLocale(from) : main.Xmin;
+    Feilnr = 0;
+    Funksjonsverdi(answer, x, functions.Radianer[0]->isChecked() ? 1 : 0);
+    if (Feilnr < 1)
+        return {};
+    return FeilnrMelding(Feilnr, QStringLiteral("f(x)"));
+}
+
+}  // namespace
+
+void ConnectLineExercise(Hovedvindu& main)
+{
+    main.R->setPixmap(HandwrittenR());
+    main.R->adjustSize();
+    main.R->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The mark may fall on the answer row; the row stays readable in front of it.
+    main.R->stackUnder(main.OppgaveY);
+    QObject::connect(main.Oppgave, &QAction::triggered, &main, [&main] { OppgaveKlikk(main); });
+    QObject::connect(main.NyePunkter, &QPushButton::clicked, &main, [&main] { NyePunkterKlikk(main); });
+    QObject::connect(main.TegnLinje, &QPushButton::clicked, &main, [&main] { TegnLinjeKlikk(main); });
+    // The pupil may end the answer with Enter instead of pressing "Tegn".
+    QObject::connect(main.ToPunkter, &QLineEdit::returnPressed, main.TegnLinje, &QPushButton::click);
+}
+
+void OppgaveKlikk(Hovedvindu& main)
+{
+    // Qt has toggled the check mark already: not ticked now means the exercise was on.
+    if (main.Oppgave->isChecked())
+        SwitchOn(main);
+    else
+        SwitchOff(main);
+    main.Etiketter->setChecked(true);
+    main.Oppdater(Alt);
+}
+
+void NyePunkterKlikk(Hovedvindu& main)
+{
+    main.R->hide();
+    main.fInput().FavX[0]->clear();
+    SeedRandom();
+    const std::optional<ExercisePoints> points = NewExercisePoints(main, NextRandom);
+    if (!points) {
+        ShowMessage(&main, QStringLiteral("Det ble ikke to punkter med ulik x-verdi i dette utsnittet.\n"
+                                          "Gjør x-området større eller x-enheten mindre under Aksene, "
+                                          "og trykk Nye punkter igjen."));
+        return;
+    }
+    WriteExercisePoints(main, *points);
+    main.ToPunkter->clear();
+    main.Oppdater(Alt);
+}
+
+void TegnLinjeKlikk(Hovedvindu& main)
+{
+    main.R->hide();
+    const QString answerText = main.ToPunkter->text();
+    main.fInput().FavX[0]->setText(answerText);
+    if (answerText.isEmpty())
+        return;
+    const std::string answer = answerText.toStdString();
+    if (const QString refusal = Refusal(main, answer); !refusal.isEmpty()) {
+        ShowMessage(&main, refusal);
+        return;
+    }
+    // Points that are not numbers, or that share an x, give a line that is drawn but not judged.
+    const std::optional<ExercisePoints> points = ReadExercisePoints(main);
+    const std::optional<StraightLine> truth = points ? LineThrough(*points) : std::nullopt;
+    const std::optional<StraightLine> typed = TypedLine(answer);
+    main.Oppdater(Alt);
+    if (!truth || !typed || !LineRight(*truth, *typed, main.Ymaks - main.Ymin))
+        return;
+    PlaceMark(main, *points);
+    main.R->show();
+}
+
+void VisOppgavePunkter(Hovedvindu& main)
+{
+    if (!main.Oppgave->isChecked())
+        return;
+    const std::optional<ExercisePoints> points = ReadExercisePoints(main);
+    if (!points)
+        return;
+    main.PlaceControl(main.P[0], points->x0, -points->y0);
+    main.PlaceControl(main.P[1], points->x1, -points->y1);
+    PlaceMark(main, *points);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The line exercise on the main window: the pupil writes the equation of the line through two
+// random points after " y =", and a red R marks a right answer.
+
+class Hovedvindu;
+
+// Connects "Oppgave (av/på)", "Nye punkter" and "Tegn" and gives R its picture.
+void ConnectLineExercise(Hovedvindu& main);
+
+// Part of every redraw: keeps the labels of P0 and P1 and the R with their points through
+// zooms and resizes. Does nothing while the exercise is off.
+void VisOppgavePunkter(Hovedvindu& main);
+
+// The handlers: the menu item "Oppgave (av/på)", the buttons "Nye punkter" and "Tegn".
+void OppgaveKlikk(Hovedvindu& main);
+void NyePunkterKlikk(Hovedvindu& main);
+void TegnLinjeKlikk(Hovedvindu& main);

@@ -1,0 +1,16 @@
+#pragma once
+// The graph file's record and the program's fields: the dialogs' texts, check boxes and sample
+// boxes, the marker sizes, and the exercise controls on the main window.
+
+#include "files/GraphFile.h"
+
+class Hovedvindu;
+
+// Everything a graph file keeps, as it stands now.
+GraphFile CollectGraphFile(Hovedvindu& main);
+
+// Puts every field back in file order (so the "Hele aksen" reaction is overwritten by the range
+// texts that follow it), carries the axis texts into the graph state, redraws everything, and
+// then places the exercise's controls, whose positions are in the scale of the file's ranges.
+// The record must have been checked: its axis texts give usable ranges and units.
+void ApplyGraphFile(Hovedvindu& main, const GraphFile& file);

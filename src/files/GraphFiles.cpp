@@ -1,0 +1,65 @@
+#include "files/GraphFiles.h"
+
+#include "app/Hovedvindu.h"
+#include "dialogs/HenteForm.h"
+#include "dialogs/LagreForm.h"
+#include "files/GraphFileFields.h"
+#include "files/GraphFileFormat.h"
+#include "files/GraphFileStore.h"
+#include "platform/BusyCursor.h"
+#include "platform/MessageBox.h"
+
+#include <QAction>
+#include <QPointer>
+
+#include <memory>
+
+namespace {
+
+template <typename Dialog>
+void ShowFileDialog(Hovedvindu& main, QPointer<Dialog>& dialog)
+{
+    if (!dialog)
+        dialog = new Dialog(main);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+}  // namespace
+
+bool SaveGraphFile(Hovedvindu& main, const QString& typedName, QWidget* messageParent)
+{
+    const QString name = SaveFileName(typedName);
+    try {
+        const BusyCursor busy;
+        WriteGraphFileBytes(name, EncodeGraphFile(CollectGraphFile(main)));
+        return true;
+    } catch (const GraphFileFault& fault) {
+        ShowMessage(messageParent, QStringLiteral("Kan ikke lagre grafen i %1.\n\n%2").arg(ShownFileName(name), fault.message));
+        return false;
+    }
+}
+
+bool OpenGraphFile(Hovedvindu& main, const QString& name, QWidget* messageParent)
+{
+    GraphFile file;
+    try {
+        const BusyCursor busy;
+        file = DecodeGraphFile(ReadGraphFileBytes(name));
+    } catch (const GraphFileFault& fault) {
+        ShowMessage(messageParent ? messageParent : &main,
+                    QStringLiteral("Kan ikke åpne %1.\n\n%2").arg(ShownFileName(name), fault.message));
+        return false;
+    }
+    ApplyGraphFile(main, file);
+    return true;
+}
+
+void ConnectGraphFiles(Hovedvindu& main)
+{
+    auto hente = std::make_shared<QPointer<HenteForm>>();
+    auto lagre = std::make_shared<QPointer<LagreForm>>();
+    QObject::connect(main.Aapne, &QAction::triggered, &main, [&main, hente] { ShowFileDialog(main, *hente); });
+    QObject::connect(main.Lagre, &QAction::triggered, &main, [&main, lagre] { ShowFileDialog(main, *lagre); });
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Saving and opening graph files, from the menu, the dialogs and the command line.
+
+#include <QString>
+
+class Hovedvindu;
+class QWidget;
+
+// Writes everything the user has entered to the file named as typed (".tvk" added unless it
+// ends in it). On failure shows why over messageParent, leaves any old file whole and returns false.
+bool SaveGraphFile(Hovedvindu& main, const QString& typedName, QWidget* messageParent);
+
+// Reads the file named exactly as given, puts every field back and redraws. A file that cannot
+// be read or is no sound graph file is reported over messageParent (the main window when none
+// is given), changes nothing, and gives false.
+bool OpenGraphFile(Hovedvindu& main, const QString& name, QWidget* messageParent = nullptr);
+
+// The menu items "Åpne" and "Lagre" show the open and the save dialog, made afresh for each
+// use; a dialog that is already open is brought to the front.
+void ConnectGraphFiles(Hovedvindu& main);

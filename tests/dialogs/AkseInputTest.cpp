@@ -1,0 +1,186 @@
+#include "app/Hovedvindu.h"
+#include "dialogs/AkseInput.h"
+#include "dialogs/FInput.h"
+#include "platform/MessageBox.h"
+#include "platform/QtText.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window after start-up with its axis dialog shown; messages are collected.
+class AkseInputTest : public testing::Test {
+protected:
+    AkseInputTest() : dialog(main.akseInput())
+    {
+        InterceptMessages([this](const QString& text, const QString& title) {
+            messages.push_back(text);
+            titles.push_back(title);
+        });
+        dialog.show();
+    }
+    ~AkseInputTest() override { InterceptMessages({}); }
+
+    void Leave(QLineEdit* field, Qt::FocusReason reason = Qt::TabFocusReason)
+    {
+        QFocusEvent event(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(field, &event);
+    }
+
+    void Type(QLineEdit* field, const char* text) { field->setText(QString::fromUtf8(text)); }
+
+    Hovedvindu main;
+    AkseInput& dialog;
+    std::vector<QString> messages;
+    std::vector<QString> titles;
+};
+
+}  // namespace
+
+TEST_F(AkseInputTest, StartsWithTheGraphsStartValues)
+{
+    std::vector<QString> texts;
+    for (QLineEdit* field : {dialog.MiniX, dialog.MaksiX, dialog.MiniY, dialog.MaksiY, dialog.EnhetX,
+                             dialog.EnhetY, dialog.XFontSt, dialog.YFontSt})
+        texts.push_back(field->text());
+    EXPECT_EQ(texts, (std::vector<QString>{"-3,5", "16,3", "-3,3", "10,7", "1", "1", "12", "12"}));
+    EXPECT_TRUE(dialog.Hlinjer->isChecked());
+    EXPECT_TRUE(dialog.Vlinjer->isChecked());
+}
+
+TEST_F(AkseInputTest, OKAppliesNormalisedAndOrderedFieldsAndRedraws)
+{
+    Type(dialog.MiniX, "2.5");
+    Type(dialog.MiniY, "10");
+    Type(dialog.MaksiY, "-10");
+    Type(dialog.EnhetX, "0.5");
+    Type(dialog.YFontSt, "14");
+    dialog.Vlinjer->setChecked(false);
+    dialog.OKKnappen->click();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.MiniX->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(main.Xmin, 2.5);
+    EXPECT_EQ(dialog.MiniY->text(), QStringLiteral("-10"));  // reversed ends exchanged
+    EXPECT_EQ(dialog.MaksiY->text(), QStringLiteral("10"));
+    EXPECT_EQ(main.Ymin, -10);
+    EXPECT_EQ(main.Ymaks, 10);
+    EXPECT_EQ(main.Xenh, 0.5);
+    EXPECT_EQ(main.Yenh, 1);  // units are taken as typed, not chosen again
+    EXPECT_EQ(main.yaksetall, 14);
+    EXPECT_EQ(main.vst, 0);
+    EXPECT_EQ(main.hst, 1);
+}
+
+TEST_F(AkseInputTest, RangesThatAreNoNumbersOrCannotBeDrawnAreRefused)
+{
+    struct Case {
+        const char* miniY;
+        const char* maksiY;
+        const char* message;
+    };
+    for (const Case& c : {Case{"abc", "10,7", "Skjønner ikke..."}, Case{"-3,3", "", "Skjønner ikke..."},
+                          Case{"2", "2,0", "Fra y og til y må være to forskjellige tall."},
+                          Case{"-1E308", "1E308", "Fra y og til y må være to forskjellige tall."}}) {
+        dialog.show();
+        messages.clear();
+        titles.clear();
+        Type(dialog.MiniY, c.miniY);
+        Type(dialog.MaksiY, c.maksiY);
+        dialog.OKKnappen->click();
+        ASSERT_EQ(messages.size(), 1u) << c.miniY;
+        EXPECT_EQ(messages[0], QString::fromUtf8(c.message));
+        EXPECT_EQ(titles[0], QStringLiteral("Aksevalget"));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(main.Ymin, -3.3);
+        EXPECT_EQ(main.Ymaks, 10.7);
+        // The record was renewed after the message, so Glem det keeps the texts of the error.
+        dialog.GlemKnappen->click();
+        EXPECT_EQ(dialog.MiniY->text(), QString::fromUtf8(c.miniY));
+    }
+}
+
+TEST_F(AkseInputTest, UnitsAndFontSizesTheAxesCannotUseAreReplacedInTheirFields)
+{
+    struct Case {
+        const char* unit;
+        const char* font;
+        const char* unitShown;
+        const char* fontShown;
+    };
+    for (const Case& c : {Case{"abc", "abc", "1", "12"}, Case{"0", "0", "1", "4"}, Case{"-2", "1000", "1", "72"},
+                          Case{"0,0001", "-7", "1", "4"}, Case{"2", "20,4", "2", "20"}}) {
+        dialog.show();
+        Type(dialog.EnhetX, c.unit);
+        Type(dialog.XFontSt, c.font);
+        dialog.OKKnappen->click();
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(dialog.EnhetX->text(), QString::fromUtf8(c.unitShown)) << c.unit;
+        EXPECT_EQ(dialog.XFontSt->text(), QString::fromUtf8(c.fontShown)) << c.font;
+        EXPECT_EQ(main.Xenh, ToNumberLocale(dialog.EnhetX->text())) << c.unit;
+        EXPECT_EQ(main.xaksetall, ToInteger(dialog.XFontSt->text())) << c.font;
+    }
+}
+
+TEST_F(AkseInputTest, LeavingARangeFieldUpdatesThatEndAndTheUnitWithoutARedraw)
+{
+    Type(dialog.MaksiX, "10");
+    Type(dialog.MiniX, "5");
+    Leave(dialog.MiniX);
+    EXPECT_EQ(main.Xmin, 5);
+    EXPECT_EQ(main.Xmaks, 16.3);  // only the end that was left
+    EXPECT_EQ(main.Xenh, 1);      // 5 ... 16.3
+    EXPECT_EQ(dialog.EnhetX->text(), QStringLiteral("1"));
+    Leave(dialog.MaksiX);
+    EXPECT_EQ(main.Xmaks, 10);
+    EXPECT_EQ(dialog.EnhetX->text(), QStringLiteral("0,5"));
+
+    Type(dialog.MiniX, "20");  // above the other end: changes nothing but still writes the unit
+    Type(dialog.EnhetX, "3");
+    Leave(dialog.MiniX);
+    EXPECT_EQ(main.Xmin, 5);
+    EXPECT_EQ(dialog.EnhetX->text(), QStringLiteral("0,5"));
+
+    Type(dialog.MiniY, "0.5");
+    Leave(dialog.MiniY, Qt::ActiveWindowFocusReason);  // another window came in front
+    EXPECT_EQ(main.Ymin, -3.3);
+    Leave(dialog.MiniY);
+    EXPECT_EQ(main.Ymin, 0.5);
+    EXPECT_EQ(dialog.MiniY->text(), QStringLiteral("0.5"));  // the field's own text stays
+    EXPECT_EQ(dialog.EnhetY->text(), QStringLiteral("1"));
+}
+
+TEST_F(AkseInputTest, GlemDetRestoresTheFieldsAsShownButNotTheGraph)
+{
+    Type(dialog.MiniX, "0");
+    Leave(dialog.MiniX);
+    Type(dialog.XFontSt, "20");
+    dialog.Hlinjer->setChecked(false);
+    dialog.GlemKnappen->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.MiniX->text(), QStringLiteral("-3,5"));
+    EXPECT_EQ(dialog.XFontSt->text(), QStringLiteral("12"));
+    EXPECT_EQ(dialog.EnhetX->text(), QStringLiteral("1"));
+    EXPECT_TRUE(dialog.Hlinjer->isChecked());
+    EXPECT_EQ(main.Xmin, 0);  // the left field already changed the graph
+}
+
+TEST_F(AkseInputTest, OKCarriesTheRangeIntoTheSlotsThatFollowTheAxis)
+{
+    FInput& functions = main.fInput();
+    functions.AlleX[1]->setChecked(false);
+    functions.AlleX[2]->setChecked(false);
+    functions.FXfra[1]->setText(QStringLiteral("1"));
+    Type(dialog.MiniX, "-1.5");
+    Type(dialog.MaksiX, "6");
+    dialog.OKKnappen->click();
+    EXPECT_EQ(functions.FXfra[0]->text(), QStringLiteral("-1,5"));
+    EXPECT_EQ(functions.FXtil[0]->text(), QStringLiteral("6"));
+    EXPECT_EQ(functions.FXfra[1]->text(), QStringLiteral("1"));
+    EXPECT_EQ(functions.FXtil[2]->text(), QStringLiteral("16,3"));
+}

@@ -1,0 +1,251 @@
+#include "app/Hovedvindu.h"
+#include "dialogs/FInput.h"
+#include "dialogs/HenteForm.h"
+#include "dialogs/LagreForm.h"
+#include "files/GraphFiles.h"
+#include "platform/MessageBox.h"
+#include "platform/Twips.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+QStringList Texts(const QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+// Clicks the entry of a list by its text, as the mouse would make it current.
+void Choose(QListWidget* list, const QString& text)
+{
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchEndsWith);
+    ASSERT_EQ(found.size(), 1) << text.toStdString();
+    list->setCurrentItem(found[0]);
+}
+
+void EnterDirectory(QListWidget* list, const QString& name)
+{
+    const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchEndsWith);
+    ASSERT_FALSE(found.isEmpty()) << name.toStdString();
+    emit list->itemActivated(found.back());
+}
+
+void DeleteClosedDialogs()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A scratch directory that is the current one, with two graph files, a text file, a file
+// without a dot and a subdirectory holding one more graph file.
+class FileDialogTest : public testing::Test {
+protected:
+    FileDialogTest() : previous(QDir::currentPath())
+    {
+        QDir::setCurrent(dir.path());
+        InterceptMessages([this](const QString& text, const QString&) { messages << text; });
+        for (const char* name : {"b.tvk", "a.tvk", "notat.txt", "LESMEG"})
+            QFile(name).open(QIODevice::WriteOnly);
+        QDir().mkdir("under");
+        QFile("under/c.tvk").open(QIODevice::WriteOnly);
+        main.show();
+    }
+    ~FileDialogTest() override
+    {
+        DeleteClosedDialogs();
+        InterceptMessages({});
+        QDir::setCurrent(previous);
+    }
+
+    QTemporaryDir dir;
+    QString previous;
+    QStringList messages;
+    Hovedvindu main;
+};
+
+TEST_F(FileDialogTest, TheSaveDialogIsLaidOutInTwipsWithItsCaptions)
+{
+    auto* lagre = new LagreForm(main);
+    EXPECT_EQ(lagre->windowTitle(), "Lagre som");
+    EXPECT_EQ(lagre->size(), QSize(Twips(4800), Twips(3345)));
+    EXPECT_EQ(lagre->FilListe->geometry(), TwipsRect(120, 100, 1935, 2040));
+    EXPECT_EQ(lagre->KatalogListe->geometry(), TwipsRect(2200, 690, 2415, 1440));
+    EXPECT_EQ(lagre->LagreSom->geometry(), TwipsRect(960, 2320, 3680, 375));
+    EXPECT_EQ(lagre->LagreKnappen->geometry(), TwipsRect(3560, 2820, 1095, 430));
+    EXPECT_EQ(lagre->Label1->text(), "Filnavn:");
+    EXPECT_EQ(lagre->AvbrytKnappen->text(), "Avbryt");
+    EXPECT_EQ(lagre->LagreKnappen->text(), "Lagre");
+    EXPECT_TRUE(lagre->LagreSom->text().isEmpty());
+    EXPECT_FALSE(lagre->isModal());
+    EXPECT_TRUE(lagre->testAttribute(Qt::WA_DeleteOnClose));
+    delete lagre;
+}
+
+TEST_F(FileDialogTest, ClickingAFileFillsTheNameBoxAndLagreWritesItThereAndCloses)
+{
+    QPointer<LagreForm> lagre = new LagreForm(main);
+    lagre->show();
+    EXPECT_EQ(Texts(lagre->FilListe), (QStringList{"a.tvk", "b.tvk"}));
+    Choose(lagre->FilListe, "b.tvk");
+    EXPECT_EQ(lagre->LagreSom->text(), "b.tvk");
+    lagre->LagreKnappen->click();
+    DeleteClosedDialogs();
+    EXPECT_TRUE(lagre.isNull());
+    EXPECT_GT(QFile(dir.filePath("b.tvk")).size(), 0);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(FileDialogTest, ADirectoryChosenInOneDialogIsWhereTheNextOneStartsAndWrites)
+{
+    QPointer<LagreForm> lagre = new LagreForm(main);
+    lagre->show();
+    EXPECT_TRUE(Texts(lagre->KatalogListe).back().endsWith("under"));
+    EnterDirectory(lagre->KatalogListe, "under");
+    EXPECT_EQ(QDir::current(), QDir(dir.filePath("under")));
+    EXPECT_EQ(Texts(lagre->FilListe), QStringList{"c.tvk"});
+    lagre->AvbrytKnappen->click();
+    DeleteClosedDialogs();
+    EXPECT_TRUE(lagre.isNull());
+
+    QPointer<HenteForm> hente = new HenteForm(main);
+    EXPECT_EQ(Texts(hente->FilListe), QStringList{"c.tvk"});
+    EnterDirectory(hente->KatalogListe, QDir(dir.path()).dirName());
+    EXPECT_EQ(QDir::current(), QDir(dir.path()));
+    EXPECT_EQ(Texts(hente->FilListe), (QStringList{"a.tvk", "b.tvk"}));
+    hente->reject();  // Escape
+    DeleteClosedDialogs();
+    EXPECT_TRUE(hente.isNull());
+}
+
+TEST_F(FileDialogTest, AFileThatCannotBeWrittenLeavesTheSaveDialogOpen)
+{
+    QPointer<LagreForm> lagre = new LagreForm(main);
+    lagre->show();
+    lagre->LagreSom->setText("finnes-ikke/graf");
+    lagre->LagreKnappen->click();
+    DeleteClosedDialogs();
+    ASSERT_FALSE(lagre.isNull());
+    EXPECT_TRUE(lagre->isVisible());
+    EXPECT_EQ(messages.size(), 1);
+    lagre->AvbrytKnappen->click();
+}
+
+TEST_F(FileDialogTest, TheTypeBoxDecidesWhichFilesTheOpenDialogLists)
+{
+    auto* hente = new HenteForm(main);
+    EXPECT_EQ(hente->windowTitle(), QString::fromUtf8("Åpne"));
+    EXPECT_EQ(hente->size(), QSize(Twips(4800), Twips(3255)));
+    EXPECT_EQ(hente->FilType->geometry(), TwipsRect(960, 2835, 1215, 315));
+    EXPECT_EQ(hente->Label2->text(), "Type:");
+    EXPECT_EQ(hente->FilType->currentText(), "*.tvk");
+    EXPECT_EQ(hente->FilType->count(), 2);
+    EXPECT_EQ(Texts(hente->FilListe), (QStringList{"a.tvk", "b.tvk"}));
+    const std::vector<std::pair<QString, QStringList>> cases{
+        {"*.*", {"a.tvk", "b.tvk", "LESMEG", "notat.txt"}},
+        {"*.txt", {"notat.txt"}},
+        {"*.txt;*.tvk", {"a.tvk", "b.tvk", "notat.txt"}},
+        {"", {}},
+        {"*.tvk", {"a.tvk", "b.tvk"}},
+    };
+    for (const auto& [pattern, files] : cases) {
+        hente->FilType->setEditText(pattern);
+        EXPECT_EQ(Texts(hente->FilListe), files) << pattern.toStdString();
+    }
+    hente->FilType->setCurrentIndex(1);
+    EXPECT_EQ(Texts(hente->FilListe).size(), 4);
+    delete hente;
+}
+
+TEST_F(FileDialogTest, AapneReadsTheClickedFileRedrawsAndCloses)
+{
+    main.fInput().FavX[2]->setText("x^2");
+    ASSERT_TRUE(SaveGraphFile(main, "parabel", nullptr));
+    main.fInput().FavX[2]->setText("");
+    QPointer<HenteForm> hente = new HenteForm(main);
+    hente->show();
+    Choose(hente->FilListe, "parabel.tvk");
+    EXPECT_EQ(hente->Aapne->text(), "parabel.tvk");
+    hente->AapneKnappen->click();
+    DeleteClosedDialogs();
+    EXPECT_TRUE(hente.isNull());
+    EXPECT_EQ(main.fInput().FavX[2]->text(), "x^2");
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(FileDialogTest, ABrokenFileIsReportedAndTheOpenDialogStaysWithNothingChanged)
+{
+    QFile broken("a.tvk");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("\"-3,5\"\r\n");
+    broken.close();
+    main.fInput().FavX[0]->setText("x");
+    QPointer<HenteForm> hente = new HenteForm(main);
+    hente->show();
+    hente->Aapne->setText("a.tvk");
+    hente->AapneKnappen->click();
+    DeleteClosedDialogs();
+    ASSERT_FALSE(hente.isNull());
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(main.fInput().FavX[0]->text(), "x");
+    hente->AvbrytKnappen->click();
+}
+
+TEST_F(FileDialogTest, TheDriveListShowsTheMountedFileSystemsWithTheCurrentOneChosen)
+{
+    auto* hente = new HenteForm(main);
+    EXPECT_GE(hente->StasjonsListe->count(), 1);
+    EXPECT_EQ(hente->StasjonsListe->currentText(),
+              QDir::toNativeSeparators(QStorageInfo(QDir::currentPath()).rootPath()));
+    hente->StasjonsListe->setCurrentIndex(hente->StasjonsListe->count() - 1);
+    EXPECT_EQ(QDir::current(), QDir(dir.path()));
+    delete hente;
+}
+
+TEST_F(FileDialogTest, TheMenuItemsShowOneDialogEachAndMakeAFreshOneAfterItCloses)
+{
+    auto openDialogs = [] {
+        int lagre = 0, hente = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            lagre += dynamic_cast<LagreForm*>(w) && w->isVisible();
+            hente += dynamic_cast<HenteForm*>(w) && w->isVisible();
+        }
+        return std::pair{lagre, hente};
+    };
+    main.Lagre->trigger();
+    main.Lagre->trigger();
+    main.Aapne->trigger();
+    EXPECT_EQ(openDialogs(), std::pair(1, 1));
+    LagreForm* first = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* lagre = dynamic_cast<LagreForm*>(w))
+            first = lagre;
+    ASSERT_NE(first, nullptr);
+    first->LagreSom->setText("typed");
+    first->AvbrytKnappen->click();
+    DeleteClosedDialogs();
+    main.Lagre->trigger();
+    EXPECT_EQ(openDialogs(), std::pair(1, 1));
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* lagre = dynamic_cast<LagreForm*>(w)) {
+            EXPECT_TRUE(lagre->LagreSom->text().isEmpty());
+        }
+    }
+    EXPECT_FALSE(QFile::exists("typed.tvk"));
+}
+
+}  // namespace
