@@ -155,6 +155,8 @@ void RunProgram(const CompiledProgram& program, std::vector<double>& registers, 
                 double* values, std::int16_t* errors)
 {
     RunningLanes running(registers, lanes, values, errors);
-    for (auto instruction = program.instructions.begin(); running.Any(); ++instruction)
+    // Every program ends with a result or a failure, which stops all lanes.
+    for (auto instruction = program.instructions.begin(); running.Any() && instruction != program.instructions.end();
+         ++instruction)
         Perform(program, *instruction, running);
 }
