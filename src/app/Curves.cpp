@@ -3,6 +3,7 @@
 #include "app/Hovedvindu.h"
 #include "dialogs/FInput.h"
 #include "dialogs/LegendBox.h"
+#include "expr/CompiledExpression.h"
 #include "expr/Funksjonsverdi.h"
 #include "platform/QtText.h"
 #include "platform/Surface.h"
@@ -92,9 +93,9 @@ void DrawSamples(Surface& surface, const CurveWindow& window, const CurvePlan& p
 
 void DrawCurve(Surface& surface, const CurveWindow& window, const CurvePlan& plan)
 {
-    const auto radianer = static_cast<std::int16_t>(plan.radianer ? 1 : 0);
-    DrawSamples(surface, window, plan, [&plan, radianer](double x) -> std::optional<double> {
-        const double y = Funksjonsverdi(plan.uttrykk, x, radianer);
+    const CompiledExpression expression(plan.uttrykk, static_cast<std::int16_t>(plan.radianer ? 1 : 0));
+    DrawSamples(surface, window, plan, [&expression](double x) -> std::optional<double> {
+        const double y = expression.Evaluate(x);
         if (Feilnr != 0)
             return std::nullopt;
         return y;

@@ -1,5 +1,6 @@
 #include "exercise/LineJudgement.h"
 
+#include "expr/CompiledExpression.h"
 #include "expr/Funksjonsverdi.h"
 
 #include <cmath>
@@ -32,10 +33,11 @@ bool LineRight(const StraightLine& truth, const StraightLine& typed, double heig
 
 std::optional<StraightLine> TypedLine(const std::string& answer)
 {
-    const double c = Funksjonsverdi(answer, 0, 0);
+    const CompiledExpression expression(answer, 0);
+    const double c = expression.Evaluate(0);
     if (Feilnr != 0)
         return std::nullopt;
-    const double atOne = Funksjonsverdi(answer, 1, 0);
+    const double atOne = expression.Evaluate(1);
     if (Feilnr != 0)
         return std::nullopt;
     return StraightLine{atOne - c, c};
