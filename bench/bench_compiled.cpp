@@ -1,9 +1,12 @@
 // Evaluations per second of the compiled form against the text engine and muparser, on the
 // expressions where the compiled form should come within 4x of muparser's time per evaluation.
-// Prints the medians and whether that target holds.
+// Prints the medians and whether that target holds. Also the time to draw three curves of
+// 100,000 samples each, as a redraw does.
 
+#include "app/Curves.h"
 #include "expr/CompiledExpression.h"
 #include "expr/Funksjonsverdi.h"
+#include "platform/PainterSurface.h"
 
 #include <benchmark/benchmark.h>
 
@@ -90,6 +93,31 @@ void Muparser(benchmark::State& state, const Compared& expression)
 }
 #endif
 
+// The three curves of a redraw at 100,000 samples each, on a window-sized image.
+void ThreeCurves(benchmark::State& state)
+{
+    ImageSurface surface(QSize(1000, 700));
+    const CurveWindow window{-5, 5, -5, 5};
+    surface.ScaleLeft = window.Xmin;
+    surface.ScaleTop = -window.Ymaks;
+    surface.ScaleWidth = window.Xmaks - window.Xmin;
+    surface.ScaleHeight = window.Ymaks - window.Ymin;
+    std::vector<CurvePlan> plans;
+    for (const char* uttrykk : {"2*x^2-3*sin(x)", "sqr(abs(x))/(x^2+1)", "tan(x)"}) {
+        CurvePlan plan;
+        plan.uttrykk = uttrykk;
+        plan.fra = window.Xmin;
+        plan.til = window.Xmaks;
+        plan.antall = 100000;
+        plans.push_back(plan);
+    }
+    for (auto _ : state) {
+        for (const CurvePlan& plan : plans)
+            DrawCurve(surface, window, plan);
+        surface.EndPainting();
+    }
+}
+
 // The median evaluations per second of each benchmark, by its name.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
@@ -148,6 +176,9 @@ int main(int argc, char** argv)
             ->Repetitions(5);
 #endif
     }
+    benchmark::RegisterBenchmark("redraw/three curves of 100000 samples", ThreeCurves)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5);
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

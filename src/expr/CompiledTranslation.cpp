@@ -1,6 +1,7 @@
 #include "expr/CompiledTranslation.h"
 
 #include "expr/CompiledArithmetic.h"
+#include "expr/CompiledSymbolicText.h"
 #include "expr/ErrorNumbers.h"
 #include "expr/Funksjonsverdi.h"
 #include "expr/Rewriting.h"
@@ -13,97 +14,6 @@
 #include <vector>
 
 namespace {
-
-// Raised where a computed number would touch a character that could continue its text.
-struct NotCompilable {};
-
-// x is rewritten with a value whose text no typed expression can spell: the typed "+" has become
-// "p" before x is inserted, so only inserted numbers carry an exponent sign "+".
-constexpr double XMarker = 1.23456789012345e299;
-
-constexpr std::int32_t LiteralCell = -1;
-
-// The working text in which every computed number stands as one cell, written as the digit "1"
-// so that the character tests see a number there. Positions are 1-based, as in the engine.
-struct SymbolicText {
-    std::string chars;
-    std::vector<std::int32_t> cells;  // the register of a computed number, or LiteralCell
-
-    std::size_t size() const { return chars.size(); }
-
-    std::int32_t RegisterAt(std::size_t pos) const
-    {
-        return pos >= 1 && pos <= size() ? cells[pos - 1] : LiteralCell;
-    }
-
-    void Append(std::string_view literal)
-    {
-        chars.append(literal);
-        cells.insert(cells.end(), literal.size(), LiteralCell);
-    }
-
-    void AppendComputed(std::uint32_t reg)
-    {
-        chars.push_back('1');
-        cells.push_back(static_cast<std::int32_t>(reg));
-    }
-
-    SymbolicText Part(std::size_t start, std::size_t count) const  // 0-based start
-    {
-        SymbolicText part;
-        part.chars = chars.substr(start, count);
-        part.cells.assign(cells.begin() + static_cast<std::ptrdiff_t>(start),
-                          cells.begin() + static_cast<std::ptrdiff_t>(start + part.chars.size()));
-        return part;
-    }
-
-    // As Erstatt, and then no computed number may touch a number character at either seam.
-    void Replace(std::size_t pos, std::size_t count, const SymbolicText& by)
-    {
-        const std::size_t start = std::min(pos - 1, size());
-        const std::size_t end = std::min(start + count, size());
-        chars.replace(start, end - start, by.chars);
-        // One move of the tail, as for the characters.
-        const auto at = cells.begin() + static_cast<std::ptrdiff_t>(start);
-        const auto kept = static_cast<std::ptrdiff_t>(std::min(end - start, by.size()));
-        std::copy(by.cells.begin(), by.cells.begin() + kept, at);
-        if (by.size() < end - start)
-            cells.erase(at + kept, cells.begin() + static_cast<std::ptrdiff_t>(end));
-        else
-            cells.insert(at + kept, by.cells.begin() + kept, by.cells.end());
-        RequireSeparated(start);
-        RequireSeparated(start + by.size());
-    }
-
-private:
-    // The seam lies between the 0-based cells seam - 1 and seam.
-    void RequireSeparated(std::size_t seam) const
-    {
-        if (seam == 0 || seam >= size())
-            return;
-        const bool leftComputed = cells[seam - 1] != LiteralCell;
-        const bool rightComputed = cells[seam] != LiteralCell;
-        if ((leftComputed && ErTalltegn(chars, seam + 1)) || (rightComputed && ErTalltegn(chars, seam)))
-            throw NotCompilable{};
-    }
-};
-
-SymbolicText WorkingTextWithX(std::string_view uttrykk)
-{
-    const std::string text = WorkingText(uttrykk, XMarker);
-    const std::string marker = "(" + TallTekst(XMarker) + ")";
-    SymbolicText symbolic;
-    std::size_t start = 0;
-    for (auto found = text.find(marker); found != std::string::npos; found = text.find(marker, start)) {
-        symbolic.Append(std::string_view(text).substr(start, found - start));
-        symbolic.Append("(");
-        symbolic.AppendComputed(0);
-        symbolic.Append(")");
-        start = found + marker.size();
-    }
-    symbolic.Append(std::string_view(text).substr(start));
-    return symbolic;
-}
 
 // A reduced group may stand after an operator, a "(" or a function name, and before an operator
 // or a ")". Positions are 1-based.
