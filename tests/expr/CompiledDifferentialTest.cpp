@@ -102,3 +102,15 @@ TEST(CompiledExpression, SchoolExpressionsAreCompiled)
         EXPECT_TRUE(CompiledExpression(expression, 1).IsCompiled()) << expression;
     EXPECT_FALSE(CompiledExpression("2E(X)", 1).IsCompiled());
 }
+
+// Compiling is no evaluation: a caller's error number stays until the next evaluation sets it.
+TEST(CompiledExpression, CompilingLeavesFeilnrAlone)
+{
+    for (const char* expression : {"2*x", "1.2.3", "log(0)", "2E(X)", "(("}) {
+        Feilnr = 7;
+        const CompiledExpression compiled(expression, 1);
+        EXPECT_EQ(Feilnr, 7) << expression;
+        compiled.EvaluateAll({}, {}, {});
+        EXPECT_EQ(Feilnr, 7) << expression;
+    }
+}
