@@ -3,12 +3,27 @@
 #include "platform/Fonts.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+
+// Qt's own dialogs (the file chooser of the printout) in Norwegian; Qt ships Nynorsk only.
+void TranslateQtDialogs(QApplication& app, QTranslator& translator)
+{
+    if (translator.load(QStringLiteral("qtbase_nn"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&translator);
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavik"));
     SubstituteFonts();
+    QTranslator translator;
+    TranslateQtDialogs(app, translator);
     Hovedvindu window;
     window.showMaximized();
     // A graph file named on the command line, as a file manager passes it, is opened at once.

@@ -117,47 +117,65 @@ double ReadDecimal(std::string_view text)
     return value;
 }
 
-// Checks the locale form: optional sign, digits with at most one ",", at least one digit,
-// an optional exponent "E"/"e" with optional sign and at least one digit. Returns the text
-// rewritten with "." for from_chars, or an empty text when the form is wrong.
-std::string LocaleFormToDecimal(std::string_view text)
+// Reads an optional sign and digits with at most one `point` from position i, appending them
+// to `out` with "." as the point. Returns whether a digit was read.
+bool ScanMantissa(std::string_view text, std::size_t& i, char point, std::string& out)
 {
-    std::string out;
-    std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         if (text[i] == '-')
             out += '-';
         ++i;
     }
     bool digits = false;
-    bool point = false;
+    bool pointSeen = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (IsDigit(c)) {
             digits = true;
             out += c;
-        } else if (c == ',' && !point) {
-            point = true;
+        } else if (c == point && !pointSeen) {
+            pointSeen = true;
             out += '.';
         } else {
             break;
         }
     }
-    if (!digits)
+    return digits;
+}
+
+bool IsExponentMark(std::string_view text, std::size_t i)
+{
+    return i < text.size() && (text[i] == 'E' || text[i] == 'e');
+}
+
+// Reads an exponent mark, an optional sign and digits from position i. Only when digits follow
+// is anything taken: then it is appended to `out` and i moves past it.
+bool ScanExponent(std::string_view text, std::size_t& i, std::string& out)
+{
+    std::size_t j = i + 1;
+    std::string exponent = "e";
+    if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+        exponent += text[j++];
+    const std::size_t firstDigit = j;
+    while (j < text.size() && IsDigit(text[j]))
+        exponent += text[j++];
+    if (j == firstDigit)
+        return false;
+    out += exponent;
+    i = j;
+    return true;
+}
+
+// Checks the locale form (sign, digits with at most one ",", optional exponent with digits)
+// and rewrites it with "." for from_chars; an empty text when the form is wrong.
+std::string LocaleFormToDecimal(std::string_view text)
+{
+    std::string out;
+    std::size_t i = 0;
+    if (!ScanMantissa(text, i, ',', out))
         return {};
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        out += 'e';
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            out += text[i++];
-        bool exponentDigits = false;
-        for (; i < text.size() && IsDigit(text[i]); ++i) {
-            exponentDigits = true;
-            out += text[i];
-        }
-        if (!exponentDigits)
-            return {};
-    }
+    if (IsExponentMark(text, i) && !ScanExponent(text, i, out))
+        return {};
     return i == text.size() ? out : std::string{};
 }
 
@@ -197,39 +215,11 @@ double LeadingNumber(std::string_view text)
     while (i < text.size() && text[i] == ' ')
         ++i;
     std::string number;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-')
-            number += '-';
-        ++i;
-    }
-    bool digits = false;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (IsDigit(c)) {
-            digits = true;
-            number += c;
-        } else if (c == '.' && !point) {
-            point = true;
-            number += c;
-        } else {
-            break;
-        }
-    }
-    if (!digits)
+    if (!ScanMantissa(text, i, '.', number))
         return 0.0;
     // The exponent counts only when digits follow it: '2E' and '2E+' read as 2.
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        std::size_t j = i + 1;
-        std::string exponent = "e";
-        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
-            exponent += text[j++];
-        const std::size_t firstDigit = j;
-        while (j < text.size() && IsDigit(text[j]))
-            exponent += text[j++];
-        if (j > firstDigit)
-            number += exponent;
-    }
+    if (IsExponentMark(text, i))
+        ScanExponent(text, i, number);
     return ReadDecimal(number);
 }
 

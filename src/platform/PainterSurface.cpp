@@ -71,6 +71,8 @@ QPainter& PainterSurface::Painter()
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(Device());
         painter_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        // A printer does not clip to its drawing area by itself; nothing may reach the margins.
+        painter_->setClipRect(QRectF(QPointF(0, 0), DeviceSize()));
     }
     return *painter_;
 }
