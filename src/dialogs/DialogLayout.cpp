@@ -1,5 +1,6 @@
 #include "dialogs/DialogLayout.h"
 
+#include "platform/Fonts.h"
 #include "platform/Surface.h"
 #include "platform/Twips.h"
 
@@ -23,9 +24,7 @@ Control* Place(Control* control, int left, int top, int width, int height, doubl
 
 QFont DialogFont(double points)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    return font;
+    return NamedFont(QStringLiteral("MS Sans Serif"), points);
 }
 
 void MakeFixedDialog(QDialog& dialog, const QString& caption, int widthTwips, int heightTwips, CloseButton close)

@@ -1,10 +1,12 @@
 #pragma once
-// The program names the fonts of the system it was designed on; this maps them to their
-// metric twins (fonts-liberation) for every window and surface of the process.
+// Fonts by the names the program gives them. The names are those of the system the program was
+// designed on; SubstituteFonts maps them to their metric twins (fonts-liberation) for every
+// window and surface of the process.
+
+#include <QFont>
+#include <QString>
 
 void SubstituteFonts();
 
-#include <QFont>
-
-// A font by family and size in points, as the program's controls name them.
+// A font by family and size in points.
 QFont NamedFont(const QString& family, double points, bool bold = false, bool italic = false);

@@ -1,5 +1,7 @@
 #include "platform/PainterSurface.h"
 
+#include "platform/Fonts.h"
+
 #include <QFontMetricsF>
 #include <QPen>
 
@@ -50,11 +52,7 @@ bool IsDrawable(QPointF p)
 
 QFont MakeFont(const SurfaceFont& font)
 {
-    QFont qfont(font.name);
-    qfont.setPointSizeF(std::clamp(font.size, 1.0, 400.0));
-    qfont.setItalic(font.italic);
-    qfont.setBold(font.bold);
-    return qfont;
+    return NamedFont(font.name, std::clamp(font.size, 1.0, 400.0), font.bold, font.italic);
 }
 
 PainterSurface::~PainterSurface() = default;
