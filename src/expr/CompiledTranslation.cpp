@@ -4,6 +4,7 @@
 #include "expr/CompiledSymbolicText.h"
 #include "expr/ErrorNumbers.h"
 #include "expr/Funksjonsverdi.h"
+#include "expr/GroupReduction.h"
 #include "expr/Rewriting.h"
 #include "expr/TextOperations.h"
 #include "platform/Conversions.h"
@@ -14,37 +15,6 @@
 #include <vector>
 
 namespace {
-
-// A reduced group may stand after an operator, a "(" or a function name, and before an operator
-// or a ")". Positions are 1-based.
-bool NeighboursAllowed(std::string_view text, std::size_t open, std::size_t close)
-{
-    if (open > 1) {
-        const char before = CharAt(text, open - 1);
-        if (!ErRegnetegn(text, open - 1) && before != '(' && !(before >= 'A' && before <= 'Z'))
-            return false;
-    }
-    if (close < text.size())
-        return ErRegnetegn(text, close + 1) || CharAt(text, close + 1) == ')';
-    return true;
-}
-
-// Numbers separated by single operators; sets Feilnr as the engine's check does.
-bool NumbersAndOperatorsAlternate(std::string_view group)
-{
-    for (std::size_t i = 1;; ++i) {
-        const auto length = static_cast<std::size_t>(Tallengde(group, i));
-        if (length == 0)
-            Feilnr = ErrorNumber::MissingNumber;
-        i += length;
-        if (i > group.size())
-            return Feilnr == ErrorNumber::None;
-        if (!ErRegnetegn(group, i) && !ErTalltegn(group, i))
-            Feilnr = ErrorNumber::NotUnderstood;
-        if (Feilnr != ErrorNumber::None)
-            return false;
-    }
-}
 
 // Follows the engine's reduction on the symbolic text and writes down each computation. Groups
 // of constants are computed here, so their exact text takes part in the rest as in the engine.
@@ -257,7 +227,7 @@ private:
 
     bool Check(const SymbolicText& group)
     {
-        return NumbersAndOperatorsAlternate(group.chars) || Fail(Feilnr);
+        return CheckNumbersAndOperators(group.chars) || Fail(Feilnr);
     }
 
     bool ReduceOperators(SymbolicText& group, std::string_view ops)

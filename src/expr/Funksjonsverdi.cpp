@@ -19,20 +19,6 @@ double Fail(std::int16_t errorNumber)
     return 0.0;
 }
 
-// A reduced group may stand after an operator, a "(" or a function name, and before an
-// operator or a ")": '2(X)' and '(X)(X)' lack an operator. Positions are 1-based.
-bool NeighboursAllowed(std::string_view text, std::size_t open, std::size_t close)
-{
-    if (open > 1) {
-        const char before = CharAt(text, open - 1);
-        if (!ErRegnetegn(text, open - 1) && before != '(' && !(before >= 'A' && before <= 'Z'))
-            return false;
-    }
-    if (close < text.size())
-        return ErRegnetegn(text, close + 1) || CharAt(text, close + 1) == ')';
-    return true;
-}
-
 // Reduces the innermost, leftmost group and puts its value in its place until one number is left.
 double Reduce(std::string text, double angleFactor)
 {

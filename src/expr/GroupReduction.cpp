@@ -53,23 +53,6 @@ bool ApplyFunctions(std::string& group, double angleFactor)
     return true;
 }
 
-// The group must now be numbers separated by single operators.
-bool CheckNumbersAndOperators(std::string_view group)
-{
-    for (std::size_t i = 1;; ++i) {
-        const auto length = static_cast<std::size_t>(Tallengde(group, i));
-        if (length == 0)
-            Feilnr = ErrorNumber::MissingNumber;
-        i += length;
-        if (i > group.size())
-            return Feilnr == ErrorNumber::None;
-        if (!ErRegnetegn(group, i) && !ErTalltegn(group, i))
-            Feilnr = ErrorNumber::NotUnderstood;  // this replaces a missing number found just before
-        if (Feilnr != ErrorNumber::None)
-            return false;
-    }
-}
-
 // The value of `left op right`, or the error number of its fault.
 struct Outcome {
     double value = 0.0;
@@ -142,4 +125,35 @@ bool ReduceGroup(std::string& group, double angleFactor)
                            [](char, double left, double right) { return Power(left, right); })
         && ReduceOperators(group, [](char c) { return c == '*' || c == '/'; }, ProductOrQuotient)
         && ReduceSums(group);
+}
+
+// The group must now be numbers separated by single operators.
+bool CheckNumbersAndOperators(std::string_view group)
+{
+    for (std::size_t i = 1;; ++i) {
+        const auto length = static_cast<std::size_t>(Tallengde(group, i));
+        if (length == 0)
+            Feilnr = ErrorNumber::MissingNumber;
+        i += length;
+        if (i > group.size())
+            return Feilnr == ErrorNumber::None;
+        if (!ErRegnetegn(group, i) && !ErTalltegn(group, i))
+            Feilnr = ErrorNumber::NotUnderstood;  // this replaces a missing number found just before
+        if (Feilnr != ErrorNumber::None)
+            return false;
+    }
+}
+
+// A reduced group may stand after an operator, a "(" or a function name, and before an
+// operator or a ")": '2(X)' and '(X)(X)' lack an operator. Positions are 1-based.
+bool NeighboursAllowed(std::string_view text, std::size_t open, std::size_t close)
+{
+    if (open > 1) {
+        const char before = CharAt(text, open - 1);
+        if (!ErRegnetegn(text, open - 1) && before != '(' && !(before >= 'A' && before <= 'Z'))
+            return false;
+    }
+    if (close < text.size())
+        return ErRegnetegn(text, close + 1) || CharAt(text, close + 1) == ')';
+    return true;
 }
