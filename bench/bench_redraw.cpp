@@ -1,9 +1,12 @@
 // A redraw with the largest sample count the function dialog allows, for three school curves
 // over the start window, must stay interactive.
 #include "app/Curves.h"
+#include "app/Hovedvindu.h"
+#include "dialogs/FInput.h"
 #include "platform/PainterSurface.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QLineEdit>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -48,13 +51,31 @@ void TangentCurves(benchmark::State& state)
 
 }  // namespace
 
+// The whole redraw of the window as the pupil sees it: axes, labels and three curves.
+void FullRedraw(benchmark::State& state)
+{
+    Hovedvindu window;
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1600, 1000);
+    window.show();
+    const std::array<const char*, 3> expressions{"2*x^2-3*sin(x)", "(x+1)/(x-1)", "exp(÷x^2/2)"};
+    for (std::size_t k = 0; k < expressions.size(); ++k) {
+        window.fInput().FavX[k]->setText(QString::fromUtf8(expressions[k]));
+        window.fInput().AntPlott[k]->setText(QString::number(state.range(0)));
+    }
+    for (auto _ : state)
+        window.Oppdater(QStringLiteral("alt"));
+    state.SetItemsProcessed(state.iterations() * 3 * state.range(0));
+}
+
 BENCHMARK(SchoolCurves)->Arg(StandardAntPlott)->Arg(StoersteAntPlott)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullRedraw)->Arg(StoersteAntPlott)->Unit(benchmark::kMillisecond);
 BENCHMARK(TangentCurves)->Arg(StoersteAntPlott)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);  // fonts and images need the application
+    QApplication app(argc, argv);  // fonts, images and the window need the application
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

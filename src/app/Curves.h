@@ -15,10 +15,10 @@ class Hovedvindu;
 class QLineEdit;
 class Surface;
 
-// The sample count used when the field holds no usable count, and the largest one drawn: more
-// intervals than a wide screen has pixel columns show nothing new and only slow every redraw.
+// The sample count used when the field holds no usable count, and the largest one drawn: the
+// compiled evaluator draws three curves of this many samples in a moment, and more show nothing new.
 constexpr int StandardAntPlott = 50;
-constexpr int StoersteAntPlott = 4000;
+constexpr int StoersteAntPlott = 100000;
 
 struct CurveWindow {
     double Xmin, Xmaks, Ymin, Ymaks;

@@ -213,7 +213,7 @@ TEST(SampleCountTest, UnusableCountsAreReplacedInTheField)
     };
     for (const Case& c : {Case{"1", 50, "50"}, Case{"0", 50, "50"}, Case{"abc", 50, "50"}, Case{"", 50, "50"},
                           Case{"-400", 50, "50"}, Case{"2", 2, "2"}, Case{"100,5", 100.5, "100,5"},
-                          Case{"40000", StoersteAntPlott, "4000"}, Case{"1E300", StoersteAntPlott, "4000"}}) {
+                          Case{"400000", StoersteAntPlott, "100000"}, Case{"1E300", StoersteAntPlott, "100000"}}) {
         QLineEdit field(QString::fromUtf8(c.typed));
         EXPECT_EQ(AntallIntervaller(field), c.count) << c.typed;
         EXPECT_EQ(field.text(), QString::fromUtf8(c.shown)) << c.typed;
