@@ -59,9 +59,11 @@ PainterSurface::~PainterSurface() = default;
 
 void PainterSurface::EndPainting()
 {
+    DrawPendingLine();
     if (painter_)
         painter_->end();
     painter_.reset();
+    penWidth_ = -1;  // a new painter starts with its own pen
 }
 
 QPainter& PainterSurface::Painter()
@@ -77,12 +79,24 @@ QPainter& PainterSurface::Painter()
 
 void PainterSurface::UsePen(Colour colour, int width)
 {
+    QPainter& painter = Painter();
+    if (colour == penColour_ && width == penWidth_)
+        return;
     QPen pen(ToQColor(colour), std::max(1, width) * LineWidthUnit());
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
-    QPainter& painter = Painter();
-    if (painter.pen() != pen)
-        painter.setPen(pen);
+    painter.setPen(pen);
+    penColour_ = colour;
+    penWidth_ = width;
+}
+
+void PainterSurface::DrawPendingLine()
+{
+    if (!pending_)
+        return;
+    UsePen(pending_->colour, pending_->width);
+    Painter().drawLine(pending_->from, pending_->to);
+    pending_.reset();
 }
 
 void PainterSurface::PaintLine(double x1, double y1, double x2, double y2, Colour colour, int width)
@@ -93,12 +107,18 @@ void PainterSurface::PaintLine(double x1, double y1, double x2, double y2, Colou
     const QRectF box(-size.width(), -size.height(), 3 * size.width(), 3 * size.height());
     if (!ClipSegment(a, b, box))
         return;
-    UsePen(colour, width);
-    Painter().drawLine(a, b);
+    if (pending_ && pending_->to == a && pending_->colour == colour && pending_->width == width
+        && QLineF(pending_->from, b).length() < 0.5) {
+        pending_->to = b;
+        return;
+    }
+    DrawPendingLine();
+    pending_ = PendingLine{a, b, colour, width};
 }
 
 void PainterSurface::PaintBox(double x1, double y1, double x2, double y2, Colour colour)
 {
+    DrawPendingLine();
     const QPointF a = ToDevice(x1, y1);
     const QPointF b = ToDevice(x2, y2);
     if (!IsDrawable(a) || !IsDrawable(b))
@@ -112,6 +132,7 @@ void PainterSurface::PaintCircle(double x, double y, double r, Colour outline, i
     const double radius = std::fabs(r * DeviceSize().width() / ScaleWidth);
     if (!IsDrawable(centre) || !std::isfinite(radius) || radius > 1e6)
         return;
+    DrawPendingLine();
     UsePen(outline, width);
     QPainter& painter = Painter();
     painter.setBrush(fill ? QBrush(ToQColor(*fill)) : QBrush(Qt::NoBrush));
@@ -122,6 +143,7 @@ void PainterSurface::PaintCircle(double x, double y, double r, Colour outline, i
 void PainterSurface::PaintText(double x, double y, const QString& text, const SurfaceFont& font, Colour colour,
                                std::optional<Colour> background)
 {
+    DrawPendingLine();
     const QPointF topLeft = ToDevice(x, y);
     if (!IsDrawable(topLeft))
         return;
@@ -133,11 +155,13 @@ void PainterSurface::PaintText(double x, double y, const QString& text, const Su
                          ToQColor(*background));
     painter.setFont(qfont);
     painter.setPen(ToQColor(colour));
+    penWidth_ = -1;  // the text's pen replaced the line pen
     painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
 }
 
 void PainterSurface::PaintClear(Colour colour)
 {
+    pending_.reset();  // the clearing covers it anyway
     const QSizeF size = DeviceSize();
     QPainter& painter = Painter();
     painter.save();

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <memory>
+#include <optional>
 
 QFont MakeFont(const SurfaceFont& font);
 
@@ -34,8 +35,20 @@ protected:
 private:
     QPainter& Painter();
     void UsePen(Colour colour, int width);
+    void DrawPendingLine();
 
     std::unique_ptr<QPainter> painter_;
+    // The pen last set, so that a curve of many segments in one colour builds no pen per segment.
+    Colour penColour_ = 0;
+    int penWidth_ = -1;
+    // Connected segments that stay within half a device pixel of where they began are drawn as one
+    // line: a curve of many thousands of samples then costs about one line per pixel it crosses.
+    struct PendingLine {
+        QPointF from, to;
+        Colour colour;
+        int width;
+    };
+    std::optional<PendingLine> pending_;
 };
 
 class ImageSurface : public PainterSurface {

@@ -97,3 +97,21 @@ TEST_F(SurfaceTest, FarAwayAndNonFinitePointsDrawNothingAndDoNotFail)
     surface.Circle(1e200, 0, 1);
     EXPECT_EQ(PixelAt(150, 90), QColor(255, 255, 255));
 }
+
+TEST_F(SurfaceTest, ManyTinyConnectedSegmentsKeepTheShapeOfTheirPath)
+{
+    // 400 segments of a twentieth of a pixel each along y = 5, then 400 up to y = 0 at x = 10:
+    // they are drawn as few lines, but the corner stays where it is.
+    surface.DrawWidth = 3;
+    surface.CurrentX = 0;
+    surface.CurrentY = 5;
+    for (int i = 1; i <= 400; ++i)
+        surface.LineTo(i * 10.0 / 400, 5, Colours::Red);
+    for (int i = 1; i <= 400; ++i)
+        surface.LineTo(10, 5 - i * 5.0 / 400, Colours::Red);
+    EXPECT_EQ(PixelAt(50, 50), QColor(255, 0, 0));
+    EXPECT_EQ(PixelAt(100, 25), QColor(255, 0, 0));
+    EXPECT_EQ(PixelAt(150, 50), QColor(255, 255, 255));
+    EXPECT_EQ(PixelAt(60, 30), QColor(255, 255, 255));
+    EXPECT_EQ(surface.OpsOfKind(SurfaceOp::Kind::Line).size(), 800u);
+}
