@@ -72,7 +72,10 @@ GraphFileDialog::GraphFileDialog(QWidget* parent, const QString& caption, int he
 
 QPushButton* GraphFileDialog::MakeMainButton(const QString& caption)
 {
-    return MakeButton(this, caption, 3560, ButtonTop, 1095, buttonHeight_, Points);
+    QPushButton* button = MakeButton(this, caption, 3560, ButtonTop, 1095, buttonHeight_, Points);
+    // Enter in the name box presses the main button, as in any file dialog.
+    connect(nameBox_, &QLineEdit::returnPressed, button, &QPushButton::click);
+    return button;
 }
 
 void GraphFileDialog::CreateDriveList()

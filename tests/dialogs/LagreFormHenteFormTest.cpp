@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -107,6 +108,25 @@ TEST_F(FileDialogTest, ClickingAFileFillsTheNameBoxAndLagreWritesItThereAndClose
     DeleteClosedDialogs();
     EXPECT_TRUE(lagre.isNull());
     EXPECT_GT(QFile(dir.filePath("b.tvk")).size(), 0);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(FileDialogTest, EnterInTheNameBoxPressesTheMainButton)
+{
+    QPointer<LagreForm> lagre = new LagreForm(main);
+    lagre->show();
+    lagre->LagreSom->setText("tastet");
+    QTest::keyClick(lagre->LagreSom, Qt::Key_Return);
+    DeleteClosedDialogs();
+    EXPECT_TRUE(lagre.isNull());
+    EXPECT_TRUE(QFile::exists(dir.filePath("tastet.tvk")));
+
+    QPointer<HenteForm> hente = new HenteForm(main);
+    hente->show();
+    hente->Aapne->setText("tastet.tvk");
+    QTest::keyClick(hente->Aapne, Qt::Key_Return);
+    DeleteClosedDialogs();
+    EXPECT_TRUE(hente.isNull());
     EXPECT_TRUE(messages.isEmpty());
 }
 
