@@ -2,21 +2,9 @@
 
 #include "dialogs/WidgetSurface.h"
 
-#include <QMouseEvent>
-
-LegendBox::LegendBox(QWidget* parent) : QWidget(parent)
-{
-}
-
 void LegendBox::SetDrawWidth(int width)
 {
     drawWidth_ = width;
-    update();
-}
-
-void LegendBox::SetFillColor(Colour colour)
-{
-    fillColor_ = colour;
     update();
 }
 
@@ -24,10 +12,5 @@ void LegendBox::paintEvent(QPaintEvent*)
 {
     WidgetSurface surface(*this);
     surface.DrawWidth = drawWidth_;
-    surface.Line(80, 320, 350, 30, fillColor_);  // the sample rises from lower left to upper right
-}
-
-void LegendBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    emit MouseUp(event->button());
+    surface.Line(80, 320, 350, 30, FillColor());  // the sample rises from lower left to upper right
 }

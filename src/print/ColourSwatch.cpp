@@ -2,24 +2,16 @@
 
 #include <QPainter>
 
-ColourSwatch::ColourSwatch(QWidget* parent) : QWidget(parent)
+ColourSwatch::ColourSwatch(QWidget* parent) : SampleBox(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-}
-
-void ColourSwatch::SetFillColor(Colour colour)
-{
-    if (colour == fillColor_)
-        return;
-    fillColor_ = colour;
-    update();
 }
 
 void ColourSwatch::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.setBrush(ToQColor(fillColor_));
+    painter.setBrush(ToQColor(FillColor()));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -1,0 +1,16 @@
+#include "dialogs/SampleBox.h"
+
+#include <QMouseEvent>
+
+SampleBox::SampleBox(QWidget* parent) : QWidget(parent) {}
+
+void SampleBox::SetFillColor(Colour colour)
+{
+    fillColor_ = colour;
+    update();
+}
+
+void SampleBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit MouseUp(event->button());
+}
