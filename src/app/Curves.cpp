@@ -102,18 +102,19 @@ void DrawCurve(Surface& surface, const CurveWindow& window, const CurvePlan& pla
     });
 }
 
+double BrukbartAntall(const QString& text)
+{
+    if (!IsLocaleNumber(text) || ToNumberLocale(text) < 2)
+        return StandardAntPlott;
+    return std::min(ToNumberLocale(text), static_cast<double>(StoersteAntPlott));
+}
+
 double AntallIntervaller(QLineEdit& antPlott)
 {
-    const QString text = antPlott.text();
-    if (!IsLocaleNumber(text) || ToNumberLocale(text) < 2) {
-        antPlott.setText(QString::number(StandardAntPlott));
-        return StandardAntPlott;
-    }
-    if (ToNumberLocale(text) > StoersteAntPlott) {
-        antPlott.setText(QString::number(StoersteAntPlott));
-        return StoersteAntPlott;
-    }
-    return ToNumberLocale(text);
+    const double count = BrukbartAntall(antPlott.text());
+    if (!IsLocaleNumber(antPlott.text()) || ToNumberLocale(antPlott.text()) != count)
+        antPlott.setText(QString::number(count));
+    return count;
 }
 
 std::optional<CurvePlan> ReadCurvePlan(Hovedvindu& main, int k)

@@ -43,6 +43,9 @@ void DrawSamples(Surface& surface, const CurveWindow& window, const CurvePlan& p
 // Draws one curve of the slot's expression evaluated by the engine.
 void DrawCurve(Surface& surface, const CurveWindow& window, const CurvePlan& plan);
 
+// The count of intervals a sample-count text stands for: a text that is no number or below 2
+// gives the standard count, one above the largest count gives the largest.
+double BrukbartAntall(const QString& text);
 // The count of intervals in a sample-count field: a text that is no number or below 2 becomes
 // the standard count, one above the largest count becomes the largest; the field shows it.
 double AntallIntervaller(QLineEdit& antPlott);

@@ -1,5 +1,6 @@
 #include "print/ReadPrintout.h"
 
+#include "app/Curves.h"
 #include "app/Hovedvindu.h"
 #include "dialogs/FInput.h"
 #include "dialogs/MarkerBox.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -21,7 +23,6 @@ namespace {
 constexpr double LargestCm = 100.0;
 // A unit so small that an axis would get more ticks than this cannot be printed sensibly.
 constexpr double MostTicksPerAxis = 10000.0;
-constexpr int ScreenSampleCount = 50;
 
 // Thrown inside the reader and turned into the one fault it returns.
 struct Refusal {
@@ -137,12 +138,9 @@ QString AxisFault(double low, double high, double unit, const QString& axis)
 
 int SampleCount(const QString& text)
 {
-    try {
-        const int count = ToInteger(text);
-        return count >= 2 ? count : ScreenSampleCount;
-    } catch (const ConversionFault&) {
-        return ScreenSampleCount;
-    }
+    // The screen's usable count, as a whole number (halves to even): the printout then follows
+    // whatever count the screen draws, up to the largest one.
+    return std::max(2, static_cast<int>(std::nearbyint(BrukbartAntall(text))));
 }
 
 QString GraphFault(const GraphState& graph)

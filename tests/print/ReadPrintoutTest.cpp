@@ -81,7 +81,8 @@ TEST_F(ReadPrintoutTest, AGraphThatCannotBePrintedIsRefused)
 TEST_F(ReadPrintoutTest, UnusableSampleCountsFollowTheScreensRule)
 {
     const std::vector<std::pair<QString, int>> cases{{"abc", 50}, {"", 50}, {"1", 50}, {"0", 50}, {"-7", 50},
-                                                     {"1E9", 50}, {"2", 2},   {"2,6", 3}, {"200", 200}};
+                                                     {"1E9", 100000}, {"2", 2},   {"2,6", 3}, {"200", 200},
+                                                     {"100000", 100000}};
     for (const auto& [text, count] : cases)
         EXPECT_EQ(SampleCount(text), count) << text.toStdString();
 }
