@@ -1,3 +1,4 @@
+#include "app/AppIcon.h"
 #include "app/Hovedvindu.h"
 #include "files/GraphFiles.h"
 #include "platform/Fonts.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavik"));
+    QApplication::setWindowIcon(TavikIcon());
     SubstituteFonts();
     QTranslator translator;
     TranslateQtDialogs(app, translator);
