@@ -254,6 +254,11 @@ void XYInput::AvbrytKnappenKlikk()
     hide();
 }
 
+void XYInput::reject()
+{
+    AvbrytKnappenKlikk();
+}
+
 void XYInput::PussUtKnappenKlikk()
 {
     for (int i = 0; i < 10; ++i) {

@@ -35,6 +35,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Escape forgets the edits, as "Glem det" does.
+    void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

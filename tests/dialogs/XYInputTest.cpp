@@ -193,4 +193,15 @@ TEST_F(XYInputTest, GlemDetAfterPussUtRestoresTheCoordinatesOfTheLastShow)
     EXPECT_FALSE(dialog.isVisible());
 }
 
+TEST_F(XYInputTest, EscapeForgetsTheEditsAsGlemDetDoes)
+{
+    dialog.show();
+    const QStringList ys = Texts(dialog.YPunkt);
+    dialog.YPunkt[2]->setFocus();
+    QTest::keyClicks(dialog.YPunkt[2], QStringLiteral("4,5"));
+    QTest::keyClick(dialog.YPunkt[2], Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(Texts(dialog.YPunkt), ys);
+}
+
 }  // namespace
