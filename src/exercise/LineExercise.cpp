@@ -142,16 +142,17 @@ void OppgaveKlikk(Hovedvindu& main)
 
 void NyePunkterKlikk(Hovedvindu& main)
 {
-    main.R->hide();
-    main.fInput().FavX[0]->clear();
     SeedRandom();
     const std::optional<ExercisePoints> points = NewExercisePoints(main, NextRandom);
     if (!points) {
+        // Nothing has changed yet: the old points, line and mark stay as they are.
         ShowMessage(&main, QStringLiteral("Det ble ikke to punkter med ulik x-verdi i dette utsnittet.\n"
                                           "Gjør x-området større eller x-enheten mindre under Aksene, "
                                           "og trykk Nye punkter igjen."));
         return;
     }
+    main.R->hide();
+    main.fInput().FavX[0]->clear();
     WriteExercisePoints(main, *points);
     main.ToPunkter->clear();
     main.Oppdater(Alt);

@@ -165,10 +165,12 @@ TEST_F(LineExerciseTest, NewPointsNeverShareAnX)
     EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(LineExerciseTest, ViewTooNarrowForTwoXValuesGetsAMessageAndKeepsThePoints)
+TEST_F(LineExerciseTest, ViewTooNarrowForTwoXValuesGetsAMessageAndKeepsPointsLineAndMark)
 {
     w.Oppgave->trigger();
     SetPoints(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("6"));
+    Answer(QStringLiteral("2*x"));
+    ASSERT_FALSE(w.R->isHidden());
     w.Xmin = 100;
     w.Xmaks = 102;
     w.Xenh = 0.1;
@@ -177,6 +179,8 @@ TEST_F(LineExerciseTest, ViewTooNarrowForTwoXValuesGetsAMessageAndKeepsThePoints
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(titles.front(), QStringLiteral("Tavik"));
     EXPECT_EQ(PointTexts(), QStringList({"1", "2", "3", "6"}));
+    EXPECT_EQ(w.fInput().FavX[0]->text(), QStringLiteral("2*x")) << "the drawn line stays in f";
+    EXPECT_FALSE(w.R->isHidden());
 }
 
 struct AnswerCase {
