@@ -5,6 +5,7 @@
 #include "dialogs/AkseInput.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/LegendBox.h"
+#include "dialogs/MinusAsSign.h"
 #include "dialogs/WidgetSurface.h"
 #include "expr/Funksjonsverdi.h"
 #include "platform/BusyCursor.h"
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace {
 
@@ -58,6 +61,15 @@ void PrintRowLabels(Surface& surface, int k)
     print(QStringLiteral("]"), false);
 }
 
+// The sample count as "Glem det" gives it back: a number rounded half to even to a whole number,
+// as the count is read; a text that is no number stays as typed, for the redraw to replace.
+QString WholeCountText(const QString& text)
+{
+    if (!IsLocaleNumber(text))
+        return text;
+    return QLocaleText(std::nearbyint(ToNumberLocale(text)) + 0.0);  // + 0.0: never "-0"
+}
+
 }  // namespace
 
 FInput::FInput(Hovedvindu& main) : QDialog(&main), main_(main)
@@ -76,6 +88,7 @@ void FInput::CreateRow(int k)
 {
     const int dy = RowHeight * k;
     FavX[k] = MakeTextBox(this, 1080, 240 + dy, 8535, k == 0 ? 405 : 420, 12);
+    EnterMinusAsSign(*FavX[k]);
     FXfra[k] = MakeTextBox(this, 1080, 795 + dy, 1095, 420, 12);
     FXtil[k] = MakeTextBox(this, 2310, 795 + dy, 1095, 420, 12);
     FXfra[k]->setAlignment(Qt::AlignCenter);
@@ -120,7 +133,7 @@ void FInput::Strek_Paint()
     }
     for (int k = 0; k < 3; ++k) {
         copies_[k] = SlotCopy{FavX[k]->text(),         FXfra[k]->text(),         FXtil[k]->text(),
-                              AntPlott[k]->text(),     Radianer[k]->isChecked(), AlleX[k]->isChecked(),
+                              WholeCountText(AntPlott[k]->text()), Radianer[k]->isChecked(), AlleX[k]->isChecked(),
                               Strek[k]->DrawWidth(),   Strek[k]->FillColor()};
     }
 }

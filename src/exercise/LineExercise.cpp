@@ -4,6 +4,7 @@
 #include "app/Hovedvindu.h"
 #include "dialogs/FInput.h"
 #include "dialogs/MarkerBox.h"
+#include "dialogs/MinusAsSign.h"
 #include "dialogs/XYInput.h"
 #include "exercise/ExercisePoints.h"
 #include "exercise/HandwrittenR.h"
@@ -125,6 +126,7 @@ void ConnectLineExercise(Hovedvindu& main)
     QObject::connect(main.Oppgave, &QAction::triggered, &main, [&main] { OppgaveKlikk(main); });
     QObject::connect(main.NyePunkter, &QPushButton::clicked, &main, [&main] { NyePunkterKlikk(main); });
     QObject::connect(main.TegnLinje, &QPushButton::clicked, &main, [&main] { TegnLinjeKlikk(main); });
+    EnterMinusAsSign(*main.ToPunkter);
     // The pupil may end the answer with Enter instead of pressing "Tegn".
     QObject::connect(main.ToPunkter, &QLineEdit::returnPressed, main.TegnLinje, &QPushButton::click);
 }
