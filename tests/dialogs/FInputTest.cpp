@@ -201,6 +201,21 @@ TEST_F(FInputTest, GlemDetRestoresTheFieldsAsShownAndRunsTheHeleAksenReaction)
     EXPECT_EQ(dialog.Strek[0]->FillColor(), Colours::Red);
 }
 
+TEST_F(FInputTest, GlemDetGivesTheSampleCountBackAsAWholeNumber)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"12,5", "12"}, {"13,5", "14"}, {"80,2", "80"}, {"-0,4", "0"}, {"100000", "100000"}, {"abc", "abc"},
+    };
+    for (const auto& [shown, restored] : cases) {
+        dialog.hide();
+        dialog.AntPlott[0]->setText(QString::fromUtf8(shown));
+        dialog.show();
+        dialog.AntPlott[0]->setText(QStringLiteral("300"));
+        dialog.AvbrytKnappen->click();
+        EXPECT_EQ(dialog.AntPlott[0]->text(), QString::fromUtf8(restored)) << shown;
+    }
+}
+
 TEST_F(FInputTest, AfterAMessageGlemDetReturnsToTheFieldsAsTheyStoodAtTheError)
 {
     TypeSlot(0, QStringLiteral("x+"));
