@@ -19,6 +19,7 @@
 #include "labels/Etikett.h"
 #include "platform/BusyCursor.h"
 #include "platform/Fonts.h"
+#include "platform/QtText.h"
 #include "platform/Twips.h"
 #include "print/ConnectPrinting.h"
 
@@ -201,7 +202,10 @@ void Hovedvindu::Oppdater(const QString& hva)
         return;
     BusyCursor busy;
     surface().Cls();
+    const double xUnit = Xenh;
+    const double yUnit = Yenh;
     TegnAkser(surface(), *this, *tickLabels_);
+    ShowReplacedUnits(xUnit, yUnit);
     if (hva == QStringLiteral("alt") || hva == QStringLiteral("funksjoner"))
         TegnFunksjon(*this);
     if (hva == QStringLiteral("alt") || hva == QStringLiteral("punkter"))
@@ -209,6 +213,15 @@ void Hovedvindu::Oppdater(const QString& hva)
     VisOppgavePunkter(*this);
     SkrivEtiketter();
     graph_->ShowDrawing();
+}
+
+// The axes draw a unit too fine for the window with one it can take; the pupil reads the unit drawn.
+void Hovedvindu::ShowReplacedUnits(double xUnit, double yUnit)
+{
+    if (Xenh != xUnit)
+        akseInput_->EnhetX->setText(QLocaleText(Xenh));
+    if (Yenh != yUnit)
+        akseInput_->EnhetY->setText(QLocaleText(Yenh));
 }
 
 void Hovedvindu::SkrivEtiketter()

@@ -86,6 +86,7 @@ private:
     void CreateMenus();
     void CreateDialogs();
     void GraphResized();
+    void ShowReplacedUnits(double xUnit, double yUnit);
     void SkrivEtiketter();
 
     GraphView* graph_ = nullptr;

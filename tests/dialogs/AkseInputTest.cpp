@@ -114,7 +114,8 @@ TEST_F(AkseInputTest, UnitsAndFontSizesTheAxesCannotUseAreReplacedInTheirFields)
         const char* fontShown;
     };
     for (const Case& c : {Case{"abc", "abc", "1", "12"}, Case{"0", "0", "1", "4"}, Case{"-2", "1000", "1", "72"},
-                          Case{"0,0001", "-7", "1", "4"}, Case{"2", "20,4", "2", "20"}}) {
+                          Case{"0,0001", "-7", "1", "4"}, Case{"2", "20,4", "2", "20"},
+                          Case{"0,5", "12", "1", "12"}}) {  // 0,5 would give 40 ticks: too many to draw
         dialog.show();
         Type(dialog.EnhetX, c.unit);
         Type(dialog.XFontSt, c.font);
@@ -125,6 +126,16 @@ TEST_F(AkseInputTest, UnitsAndFontSizesTheAxesCannotUseAreReplacedInTheirFields)
         EXPECT_EQ(main.Xenh, ToNumberLocale(dialog.EnhetX->text())) << c.unit;
         EXPECT_EQ(main.xaksetall, ToInteger(dialog.XFontSt->text())) << c.font;
     }
+}
+
+TEST_F(AkseInputTest, AUnitTheDrawingReplacesIsShownInItsField)
+{
+    main.Xenh = 0.25;  // as a zoom or a graph file may leave it: 80 ticks on the start range
+    main.Yenh = 0.5;   // 28 ticks: drawn as it is
+    main.Oppdater(QStringLiteral("alt"));
+    EXPECT_EQ(main.Xenh, 1);
+    EXPECT_EQ(dialog.EnhetX->text(), QStringLiteral("1"));
+    EXPECT_EQ(main.Yenh, 0.5);
 }
 
 TEST_F(AkseInputTest, LeavingARangeFieldUpdatesThatEndAndTheUnitWithoutARedraw)
