@@ -189,7 +189,6 @@ void SkriverDialog::paintEvent(QPaintEvent* event)
 
 void SkriverDialog::SkrivUtKnappen_Click()
 {
-    hide();
     ColorMode = Farger->isChecked() ? PrinterSurface::InColour : PrinterSurface::Monochrome;
     TilSkriver();
 }
@@ -198,8 +197,9 @@ void SkriverDialog::TilSkriver()
 {
     const std::variant<Printout, PrintFault> read = ReadPrintout(*this, main_);
     if (const auto* fault = std::get_if<PrintFault>(&read)) {
-        ShowMessage(&main_, fault->text);
-        if (fault->box) {  // back to the box to correct, in whichever dialog it stands
+        // The dialog stays open, so the box can be corrected where it stands.
+        ShowMessage(this, fault->text);
+        if (fault->box) {
             QWidget* window = fault->box->window();
             window->show();
             window->raise();
@@ -208,5 +208,6 @@ void SkriverDialog::TilSkriver()
         }
         return;
     }
+    hide();
     SendToPrinter(&main_, std::get<Printout>(read), ColorMode, EngineValue);
 }

@@ -53,7 +53,8 @@ public:
     int ColorMode = 1;
 
     // Prints the diagram from the dialog's fields, the graph state and the function and point
-    // dialogs; a box that cannot be used is named in a message and nothing is printed.
+    // dialogs, and hides the dialog; a box that cannot be used, or a diagram that does not fit the
+    // paper, is named in a message, nothing is printed and the dialog stays open.
     void TilSkriver();
 
 protected:

@@ -36,7 +36,7 @@ QString AskPdfFile(QWidget* parent)
     if (Question())
         return Question()(parent);
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Fant ingen skriver – lagre utskriften som PDF-fil"),
-                                        QDir::home().filePath(QStringLiteral("Utskrift fra Tavik.pdf")),
+                                        QDir::current().filePath(QStringLiteral("Utskrift fra Tavik.pdf")),
                                         QStringLiteral("PDF-fil (*.pdf)"));
 }
 
@@ -86,6 +86,17 @@ void SaveAsPdf(QWidget* parent, const Printout& printout, int colorMode, const C
 }
 
 }  // namespace
+
+PageOverflow OverflowOnPaper(const PrintSettings& settings)
+{
+    const QPrinterInfo printerInfo = DefaultPrinter();
+    // A job that is never drawn on writes nothing, so the PDF page needs no file to be measured.
+    const std::unique_ptr<PrinterSurface> paper =
+        printerInfo.isNull() ? PrinterSurface::ForPdfFile(QString()) : PrinterSurface::ForPrinter(printerInfo);
+    paper->SetPaperSize(PrinterSurface::PaperA4);
+    paper->SetOrientation(settings.landscape ? PrinterSurface::Landscape : PrinterSurface::Portrait);
+    return DiagramOverflow(*paper, QSizeF(paper->ScaleWidth, paper->ScaleHeight), settings);
+}
 
 void SendToPrinter(QWidget* parent, const Printout& printout, int colorMode, const CurveValue& value)
 {

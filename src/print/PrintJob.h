@@ -3,6 +3,7 @@
 // file in a place the user chooses, and tells the user how it went.
 
 #include "print/Printout.h"
+#include "print/TegnUtskrift.h"
 
 #include <QPrinterInfo>
 #include <QString>
@@ -10,6 +11,10 @@
 #include <functional>
 
 class QWidget;
+
+// Where the diagram runs off the page of the printer it would go to (or of the PDF file, when
+// there is no printer), on A4 in the chosen orientation.
+PageOverflow OverflowOnPaper(const PrintSettings& settings);
 
 // colorMode: 1 monochrome, 2 colour.
 void SendToPrinter(QWidget* parent, const Printout& printout, int colorMode, const CurveValue& value);

@@ -8,6 +8,7 @@
 #include "dialogs/XYInput.h"
 #include "platform/QtText.h"
 #include "print/ColourSwatch.h"
+#include "print/PrintJob.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -70,6 +71,24 @@ PrintLine Line(QLineEdit* widthBox, const QString& name, const ColourSwatch* swa
     }
 }
 
+// The diagram must stand on the paper, or the printout would lose what runs off it.
+void RefuseOverflow(const SkriverDialog& d, const PrintSettings& v)
+{
+    const PageOverflow overflow = OverflowOnPaper(v);
+    if (overflow.across)
+        Refuse(d.Cmdiabredde,
+               QStringLiteral("Diagrammet får ikke plass på arket i bredden.\n"
+                              "Gjør «Fra venstre» eller «Diagrambredde» mindre%1 (avstanden fra kanten må være "
+                              "minst %2 cm).")
+                   .arg(v.landscape ? QString() : QStringLiteral(", eller velg «Liggende»"), QLocaleText(PrinterMarginCm)));
+    if (overflow.down)
+        Refuse(d.Cmdiahoeyde,
+               QStringLiteral("Diagrammet får ikke plass på arket i høyden.\n"
+                              "Gjør «Fra toppen» eller «Diagramhøyde» mindre%1 (avstanden fra kanten må være "
+                              "minst %2 cm).")
+                   .arg(v.landscape ? QStringLiteral(", eller velg «Stående»") : QString(), QLocaleText(PrinterMarginCm)));
+}
+
 PrintSettings ReadSettings(const SkriverDialog& d)
 {
     PrintSettings v;
@@ -87,6 +106,7 @@ PrintSettings ReadSettings(const SkriverDialog& d)
     v.curves = {Line(d.fxTykk, QStringLiteral("f(x)"), d.fxFarge), Line(d.gxTykk, QStringLiteral("g(x)"), d.gxFarge),
                 Line(d.hxTykk, QStringLiteral("h(x)"), d.hxFarge)};
     v.landscape = d.Liggende->isChecked();
+    RefuseOverflow(d, v);
     return v;
 }
 

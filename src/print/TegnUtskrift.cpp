@@ -7,7 +7,6 @@
 namespace {
 
 constexpr double TwipsPerCm = 567.0;
-constexpr double PrinterMarginCm = 0.6;  // the distances typed are from the paper's edge
 constexpr double ArrowLength = 100.0;
 constexpr double ArrowHalfWidth = 50.0;
 constexpr double TickHalfLength = 30.0;
@@ -44,20 +43,30 @@ void PrintAt(Surface& s, double x, double y, const QString& text)
     s.Print(text);
 }
 
-DiagramBox PlaceDiagram(Surface& s, const Printout& p)
+double PrintoutTop(const PrintSettings& v)
 {
-    const PrintSettings& v = p.settings;
-    const GraphState& g = p.graph;
+    return (v.topCm - PrinterMarginCm) * TwipsPerCm;
+}
+
+// The box's place and size; its top stands below the heading, when there is one.
+DiagramBox PlaceBox(Surface& s, const PrintSettings& v)
+{
     DiagramBox b{};
     b.L = (v.leftCm - PrinterMarginCm) * TwipsPerCm;
-    const double T0 = (v.topCm - PrinterMarginCm) * TwipsPerCm;
     b.W = v.widthCm * TwipsPerCm;
     b.H = v.heightCm * TwipsPerCm;
-    b.T = T0;
+    b.T = PrintoutTop(v);
     if (!v.heading.isEmpty()) {
         UseHeadingFont(s);
-        b.T = T0 + 1.5 * s.TextHeight(v.heading);
+        b.T += 1.5 * s.TextHeight(v.heading);
     }
+    return b;
+}
+
+DiagramBox PlaceDiagram(Surface& s, const Printout& p)
+{
+    const GraphState& g = p.graph;
+    DiagramBox b = PlaceBox(s, p.settings);
     b.SX = b.W / (g.Xmaks - g.Xmin);
     b.SY = b.H / (g.Ymaks - g.Ymin);
     b.X0 = b.L - g.Xmin * b.SX;
@@ -194,6 +203,15 @@ void DrawBandsAndHeading(Surface& s, QSizeF page, const DiagramBox& b, const Pri
 }
 
 }  // namespace
+
+PageOverflow DiagramOverflow(Surface& printer, QSizeF drawingArea, const PrintSettings& settings)
+{
+    // Half a millimetre: the page's own size in twips and 567 twips to the centimetre differ a little.
+    constexpr double slack = 28.0;
+    const DiagramBox b = PlaceBox(printer, settings);
+    return {b.L < -slack || b.L + b.W > drawingArea.width() + slack,
+            PrintoutTop(settings) < -slack || b.T + b.H > drawingArea.height() + slack};
+}
 
 void TegnUtskrift(Surface& printer, QSizeF pageTwips, const Printout& printout, const CurveValue& value)
 {

@@ -80,6 +80,7 @@ TEST_F(PrintJobTest, WithoutAPrinterThePageIsSavedAsOneA4PdfPageInTheChosenOrien
         messages.clear();
         OpenDialog();
         (c.landscape ? d.Liggende : d.Staaende)->setChecked(true);
+        d.Cmdiabredde->setText(c.landscape ? QStringLiteral("19,8") : QStringLiteral("17"));  // fits the sheet
         d.Farger->setChecked(c.colours);
         d.SkrivUtKnappen->click();
 

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <functional>
 
@@ -42,17 +43,66 @@ TEST_F(ReadPrintoutTest, UnusableBoxesAreNamedAndNothingIsPrinted)
     f.FavX[1]->setText(QStringLiteral("x^2"));
     for (const Case& c : cases) {
         messages.clear();
+        d.show();
         QLineEdit* box = c.box(d, f);
         const QString kept = box->text();
         box->setText(c.text);
         d.SkrivUtKnappen->click();
         ASSERT_EQ(messages.size(), 1) << c.named.toStdString();
         EXPECT_TRUE(messages[0].contains(c.named)) << messages[0].toStdString();
-        EXPECT_TRUE(box->window()->isVisible()) << "the box's dialog comes back to be corrected";
+        EXPECT_TRUE(box->window()->isVisible()) << "the box's dialog stays or comes back to be corrected";
+        EXPECT_TRUE(d.isVisible()) << "the print dialog stays open";
         box->setText(kept);
         box->window()->hide();
     }
     EXPECT_EQ(questions, 0);
+}
+
+TEST_F(ReadPrintoutTest, ADiagramThatRunsOffThePaperIsRefusedAndTheDialogStaysOpen)
+{
+    // The PDF page: A4 with its drawing area 0,6 cm in from every edge (19,8 x 28,5 cm).
+    struct Case {
+        bool landscape;
+        const char *left, *top, *width, *height, *heading;
+        const char* says;  // empty: it fits
+    };
+    const Case cases[] = {
+        {false, "2,5", "2,5", "19,8", "14", "Utskrift", "i bredden"},  // the default width in portrait
+        {false, "0,6", "2,5", "19,8", "14", "Utskrift", ""},           // right to the edges
+        {false, "0,5", "2,5", "17", "14", "Utskrift", "i bredden"},    // left of the drawing area
+        {false, "2,5", "2,5", "17", "14", "Utskrift", ""},
+        {true, "2,5", "2,5", "19,8", "14", "Utskrift", ""},            // the defaults
+        {true, "2,5", "2,5", "19,8", "18,5", "", "i høyden"},          // 1,9 + 18,5 = 20,4 > 19,8
+        {true, "2,5", "1,8", "19,8", "18,5", "", ""},                  // 1,2 + 18,5 = 19,7
+        {true, "2,5", "0,6", "19,8", "19,8", "", ""},
+        {true, "2,5", "0,6", "19,8", "19,8", "Utskrift", "i høyden"},  // the heading pushes the box down
+    };
+    SkriverDialog& d = OpenDialog();
+    for (const Case& c : cases) {
+        messages.clear();
+        d.show();
+        (c.landscape ? d.Liggende : d.Staaende)->setChecked(true);
+        d.Cmfravenstre->setText(QString::fromUtf8(c.left));
+        d.Cmfratopp->setText(QString::fromUtf8(c.top));
+        d.Cmdiabredde->setText(QString::fromUtf8(c.width));
+        d.Cmdiahoeyde->setText(QString::fromUtf8(c.height));
+        d.DiagramTittel->setText(QString::fromUtf8(c.heading));
+        const auto read = ReadPrintout(d, main);
+        const QString says = QString::fromUtf8(c.says);
+        const std::string which = std::string(c.left) + " " + c.top + " " + c.width + " " + c.height;
+        if (says.isEmpty()) {
+            EXPECT_TRUE(std::holds_alternative<Printout>(read)) << which;
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<PrintFault>(read)) << which;
+        EXPECT_TRUE(std::get<PrintFault>(read).text.contains(says)) << std::get<PrintFault>(read).text.toStdString();
+        EXPECT_EQ(std::get<PrintFault>(read).text.contains(QStringLiteral("«Liggende»")), !c.landscape);
+        d.SkrivUtKnappen->click();
+        EXPECT_EQ(messages.size(), 1) << which;
+        EXPECT_TRUE(d.isVisible()) << which;
+        EXPECT_EQ(d.focusWidget(), says.contains(QStringLiteral("bredden")) ? d.Cmdiabredde : d.Cmdiahoeyde);
+    }
+    EXPECT_EQ(questions, 0) << "nothing is printed";
 }
 
 TEST_F(ReadPrintoutTest, AGraphThatCannotBePrintedIsRefused)
