@@ -22,6 +22,7 @@
 #include "platform/QtText.h"
 #include "platform/Twips.h"
 #include "print/ConnectPrinting.h"
+#include "platform/ShowModeless.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -70,13 +71,6 @@ QAction* AddItem(QMenu* menu, const QString& caption, const QKeySequence& shortc
     action->setShortcut(shortcut);
     action->setCheckable(checkable);
     return action;
-}
-
-void ShowDialog(QWidget* dialog)
-{
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
 }
 
 }  // namespace
@@ -186,9 +180,9 @@ void Hovedvindu::CreateDialogs()
     SettFunksjonsfeltStartverdier(*fInput_);
     xyInput_ = new XYInput(*this);
     SettPunktfeltStartverdier(*xyInput_);
-    connect(Aksene, &QAction::triggered, this, [this] { ShowDialog(akseInput_); });
-    connect(Funksjon, &QAction::triggered, this, [this] { ShowDialog(fInput_); });
-    connect(Punkter, &QAction::triggered, this, [this] { ShowDialog(xyInput_); });
+    connect(Aksene, &QAction::triggered, this, [this] { ShowModeless(*akseInput_); });
+    connect(Funksjon, &QAction::triggered, this, [this] { ShowModeless(*fInput_); });
+    connect(Punkter, &QAction::triggered, this, [this] { ShowModeless(*xyInput_); });
 }
 
 Surface& Hovedvindu::surface()

@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PrinterSurface.h"
 #include "platform/QtText.h"
+#include "platform/ShowModeless.h"
 #include "platform/Surface.h"
 #include "platform/Twips.h"
 #include "print/ColourSwatch.h"
@@ -200,10 +201,7 @@ void SkriverDialog::TilSkriver()
         // The dialog stays open, so the box can be corrected where it stands.
         ShowMessage(this, fault->text);
         if (fault->box) {
-            QWidget* window = fault->box->window();
-            window->show();
-            window->raise();
-            window->activateWindow();
+            ShowModeless(*fault->box->window());
             fault->box->setFocus();
         }
         return;

@@ -8,6 +8,7 @@
 #include "files/GraphFileStore.h"
 #include "platform/BusyCursor.h"
 #include "platform/MessageBox.h"
+#include "platform/ShowModeless.h"
 
 #include <QAction>
 #include <QPointer>
@@ -21,9 +22,7 @@ void ShowFileDialog(Hovedvindu& main, QPointer<Dialog>& dialog)
 {
     if (!dialog)
         dialog = new Dialog(main);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    ShowModeless(*dialog);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/Hovedvindu.h"
 #include "dialogs/SkriverDialog.h"
+#include "platform/ShowModeless.h"
 
 #include <QAction>
 
@@ -11,8 +12,6 @@ void ConnectPrinting(Hovedvindu& main)
         auto* dialog = main.findChild<SkriverDialog*>();
         if (!dialog)
             dialog = new SkriverDialog(main);
-        dialog->show();
-        dialog->raise();
-        dialog->activateWindow();
+        ShowModeless(*dialog);
     });
 }
