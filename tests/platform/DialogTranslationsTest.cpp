@@ -1,6 +1,8 @@
 #include "platform/DialogTranslations.h"
 
+#include <QAbstractFileIconProvider>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -24,6 +26,7 @@ TEST(DialogTranslationsTest, QtsFileChooserSpeaksBokmaal)
     EXPECT_TRUE(texts.contains(QStringLiteral("Se i:"))) << texts.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("&Lagre"))) << texts.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("Avbryt"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath())), QStringLiteral("Mappe"));
 }
 
 }  // namespace
