@@ -127,6 +127,9 @@ void PlaceExerciseControls(Hovedvindu& main, const ExerciseRecord& e)
     main.PlaceControl(main.P[1], e.P1Left, e.P1Top);
 }
 
+// A text that is no number, an empty or reversed range or a unit that is not positive goes
+// into the graph state as it is: the redraw that follows replaces it, as it replaces any range
+// or unit that the axes cannot be drawn with.
 void ApplyGraphState(Hovedvindu& main, const AxisRecord& axis)
 {
     const AxisNumbers n = AxisNumbersOf(axis);
