@@ -280,6 +280,41 @@ TEST_F(GraphFilesTest, AxisTextsThatGiveNoUsableRangeAreSavedAsTypedAndOpenedWit
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// Places of the exercise's controls that lie between the pixels of the window.
+const QByteArray OffGridExercise =
+    R"x(#TRUE#,#TRUE#,#TRUE#,"2*x",#TRUE#,#TRUE#,#TRUE#,#TRUE#,#TRUE#,1.234567,-2.25,-1.1,7.777,-2.244,-3.141593,"(1 , 2)","(8 , 3)")x";
+
+QPoint NearestPixel(Hovedvindu& w, double left, double top)
+{
+    const QPointF p = w.surface().ToDevice(left, top);
+    return {static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y()))};
+}
+
+TEST_F(GraphFilesTest, OpeningAndSavingAgainWritesTheSameBytesAlsoForPlacesBetweenPixels)
+{
+    ASSERT_TRUE(SaveGraphFile(main, "start", nullptr));
+    QList<QByteArray> lines = ReadAll(Path("start.tvk")).split('\n');
+    lines[15] = OffGridExercise + '\r';
+    const QByteArray original = lines.join('\n');
+    WriteAll(Path("steder.tvk"), original);
+
+    Hovedvindu opened;
+    opened.show();
+    ASSERT_TRUE(OpenGraphFile(opened, "steder.tvk"));
+    EXPECT_EQ(opened.R->pos(), NearestPixel(opened, 1.234567, -2.25));
+    EXPECT_EQ(opened.P[1]->pos(), NearestPixel(opened, 7.777, -3.141593));
+    ASSERT_TRUE(SaveGraphFile(opened, "igjen", nullptr));
+    EXPECT_EQ(ReadAll(Path("igjen.tvk")), original);
+
+    // A new view shows the controls at their places in it and keeps those places.
+    opened.akseInput().MiniX->setText("-10");
+    opened.akseInput().OKKnappen_Click();
+    EXPECT_EQ(opened.P[0]->pos(), NearestPixel(opened, -1.1, -2.244));
+    ASSERT_TRUE(SaveGraphFile(opened, "zoomet", nullptr));
+    EXPECT_EQ(ReadAll(Path("zoomet.tvk")).split('\n')[15], lines[15]);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 // Pixels near the grid colour on the window's picture.
 int GridPixels(Hovedvindu& w)
 {
