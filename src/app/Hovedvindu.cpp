@@ -1,6 +1,7 @@
 #include "app/Hovedvindu.h"
 
 #include "app/Axes.h"
+#include "app/ControlPlaces.h"
 #include "app/Curves.h"
 #include "app/Diverse.h"
 #include "app/GraphView.h"
@@ -34,7 +35,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <cmath>
 
 namespace {
 
@@ -81,6 +81,7 @@ Hovedvindu::Hovedvindu(QWidget* parent) : QMainWindow(parent)
     graph_->surface().BackColor = Colours::GraphBackground;
     setCentralWidget(graph_);
     tickLabels_ = std::make_unique<TickLabelControls>(*this);
+    places_ = std::make_unique<ControlPlaces>(graph_->surface());
     connect(graph_, &GraphView::Resized, this, &Hovedvindu::GraphResized);
     Load();
 }
@@ -206,6 +207,7 @@ void Hovedvindu::Oppdater(const QString& hva)
         TegnPunkter(*this);
     VisOppgavePunkter(*this);
     SkrivEtiketter();
+    places_->ShowAll();
     graph_->ShowDrawing();
 }
 
@@ -230,14 +232,12 @@ void Hovedvindu::SkrivEtiketter()
 
 void Hovedvindu::PlaceControl(QWidget* control, double left, double top)
 {
-    const QPointF p = surface().ToDevice(left, top);
-    // A place far outside the window (a point far off the view) keeps the control out of sight.
-    constexpr double limit = 1e6;
-    if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || std::fabs(p.x()) > limit || std::fabs(p.y()) > limit) {
-        control->move(-100000, -100000);
-        return;
-    }
-    control->move(static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y())));
+    places_->Place(control, QPointF(left, top));
+}
+
+QPointF Hovedvindu::PlaceOf(const QWidget* control) const
+{
+    return places_->PlaceOf(control);
 }
 
 double Hovedvindu::UserWidthOf(const QWidget* control)

@@ -5,6 +5,7 @@
 #include "app/GraphState.h"
 
 #include <QMainWindow>
+#include <QPointF>
 #include <QString>
 
 #include <array>
@@ -15,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class AkseInput;
+class ControlPlaces;
 class FInput;
 class XYInput;
 class GraphView;
@@ -37,8 +39,11 @@ public:
     FInput& fInput() { return *fInput_; }
     XYInput& xyInput() { return *xyInput_; }
 
-    // Places a control on the graph with its top left corner at a surface point.
+    // Places a control on the graph with its top left corner at a surface point. The place is
+    // kept as given and shown at the nearest pixel, again at every redraw.
     void PlaceControl(QWidget* control, double left, double top);
+    // The place last given to a control, or where it stands if it was not placed so.
+    QPointF PlaceOf(const QWidget* control) const;
     // A control's width and height in surface units.
     double UserWidthOf(const QWidget* control);
     double UserHeightOf(const QWidget* control);
@@ -91,6 +96,7 @@ private:
 
     GraphView* graph_ = nullptr;
     std::unique_ptr<TickLabelControls> tickLabels_;
+    std::unique_ptr<ControlPlaces> places_;
     AkseInput* akseInput_ = nullptr;
     FInput* fInput_ = nullptr;
     XYInput* xyInput_ = nullptr;

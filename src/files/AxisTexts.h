@@ -1,6 +1,6 @@
 #pragma once
-// The axis texts of a graph file as the graph state's numbers. A file is only written or read
-// when they give ranges and units that the graph can be drawn with.
+// The axis texts of a graph file as the graph state's numbers. The texts are kept as typed,
+// whatever they hold; the graph state takes what it can of them.
 
 #include "files/GraphFile.h"
 
@@ -19,6 +19,6 @@ struct AxisNumbers {
     double Xmin, Xmaks, Ymin, Ymaks, Xenh, Yenh;
 };
 
-// The numbers, "." read as "," as the axis dialog does. Raises GraphFileFault when a text is
-// no number, a range is empty or reversed, or a unit is not positive.
+// The numbers, "." read as "," as the axis dialog does; NaN for a text that is no number. The
+// ranges and units are not checked: the axis drawing replaces those it cannot draw with.
 AxisNumbers AxisNumbersOf(const AxisRecord& axis);

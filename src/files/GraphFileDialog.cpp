@@ -55,18 +55,26 @@ GraphFileDialog::GraphFileDialog(QWidget* parent, const QString& caption, int he
     nameBox_ = MakeTextBox(this, 960, 2320, 3680, 375, Points);
     AvbrytKnappen = MakeButton(this, QStringLiteral("Avbryt"), 2350, ButtonTop, 1095, buttonHeight_, Points);
     connect(AvbrytKnappen, &QPushButton::clicked, this, &QWidget::close);
-    // A click, also on the entry that is already current, and a move with the arrow keys.
+    // The name box takes a file the pupil chooses: by a click (also on the file chosen before),
+    // a double click or Enter, or a move with the arrow keys, which selects the file it comes to.
+    // Focus coming to the list makes its first file current without selecting it, and so leaves
+    // a typed name alone.
     const auto takeName = [this](QListWidgetItem* item) {
         if (item)
             nameBox_->setText(item->text());
     };
     connect(FilListe, &QListWidget::itemClicked, this, takeName);
-    connect(FilListe, &QListWidget::currentItemChanged, this, takeName);
+    connect(FilListe, &QListWidget::itemActivated, this, takeName);
+    connect(FilListe, &QListWidget::itemSelectionChanged, this, [this, takeName] {
+        const QList<QListWidgetItem*> chosen = FilListe->selectedItems();
+        if (!chosen.isEmpty())
+            takeName(chosen.front());
+    });
     connect(KatalogListe, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { ChangeDirectory(item->data(Qt::UserRole).toString()); });
     SetPattern(QStringLiteral("*.tvk"));
     ShowDirectories();
-    // The list would otherwise take the focus and with it its first file as the name.
+    // A name is typed more often than chosen.
     nameBox_->setFocus();
 }
 

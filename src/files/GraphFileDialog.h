@@ -1,7 +1,7 @@
 #pragma once
 // What the save and the open dialog share: a file list with a pattern, a directory list that
-// moves the process's current directory, a drive list, the name box that a click in the file
-// list fills, and "Avbryt". The dialog is modeless and destroyed when it closes.
+// moves the process's current directory, a drive list, the name box that choosing a file in
+// the list fills, and "Avbryt". The dialog is modeless and destroyed when it closes.
 
 #include <QDialog>
 #include <QString>

@@ -7,7 +7,6 @@
 #include "dialogs/MarkerBox.h"
 #include "dialogs/XYInput.h"
 #include "files/AxisTexts.h"
-#include "platform/Surface.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,11 +20,6 @@ std::int32_t Checked(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 
 // Shown as far as the control itself is concerned, whether or not its window is on screen.
 bool Shown(const QWidget* control) { return !control->isHidden(); }
-
-QPointF PositionOf(Hovedvindu& main, const QWidget* control)
-{
-    return main.surface().ToUser(QPointF(control->pos()));
-}
 
 AxisRecord CollectAxis(const AkseInput& a)
 {
@@ -57,9 +51,9 @@ ExerciseRecord CollectExercise(Hovedvindu& main)
     e.P0Visible = Shown(main.P[0]);
     e.P1Visible = Shown(main.P[1]);
     e.RVisible = Shown(main.R);
-    const QPointF r = PositionOf(main, main.R);
-    const QPointF p0 = PositionOf(main, main.P[0]);
-    const QPointF p1 = PositionOf(main, main.P[1]);
+    const QPointF r = main.PlaceOf(main.R);
+    const QPointF p0 = main.PlaceOf(main.P[0]);
+    const QPointF p1 = main.PlaceOf(main.P[1]);
     e.RLeft = static_cast<float>(r.x());
     e.RTop = static_cast<float>(r.y());
     e.P0Left = static_cast<float>(p0.x());
@@ -127,6 +121,9 @@ void PlaceExerciseControls(Hovedvindu& main, const ExerciseRecord& e)
     main.PlaceControl(main.P[1], e.P1Left, e.P1Top);
 }
 
+// A text that is no number, an empty or reversed range or a unit that is not positive goes
+// into the graph state as it is: the redraw that follows replaces it, as it replaces any range
+// or unit that the axes cannot be drawn with.
 void ApplyGraphState(Hovedvindu& main, const AxisRecord& axis)
 {
     const AxisNumbers n = AxisNumbersOf(axis);

@@ -12,5 +12,6 @@ GraphFile CollectGraphFile(Hovedvindu& main);
 // Puts every field back in file order (so the "Hele aksen" reaction is overwritten by the range
 // texts that follow it), carries the axis texts into the graph state, redraws everything, and
 // then places the exercise's controls, whose positions are in the scale of the file's ranges.
-// The record must have been checked: its axis texts give usable ranges and units.
+// Axis texts that give no usable range or unit leave the graph state to the axis drawing's
+// own replacement, as any other range it cannot draw.
 void ApplyGraphFile(Hovedvindu& main, const GraphFile& file);

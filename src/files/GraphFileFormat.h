@@ -22,5 +22,6 @@ constexpr qsizetype MaxGraphFileText = 100000;
 QByteArray EncodeGraphFile(const GraphFile& file);
 
 // The record of a whole file, checked completely: sixteen lines, 89 fields each of its kind
-// and range, usable axis texts. Raises GraphFileFault, naming the line and field.
+// and range. Axis texts are texts like any other, numbers or not. Raises GraphFileFault,
+// naming the line and field.
 GraphFile DecodeGraphFile(const QByteArray& bytes);

@@ -1,4 +1,3 @@
-#include "files/AxisTexts.h"
 #include "files/GraphFileFormat.h"
 #include "files/GraphFileLayout.h"
 #include "files/Windows1252.h"
@@ -241,6 +240,5 @@ GraphFile DecodeGraphFile(const QByteArray& bytes)
     GraphFile file;
     FieldReader reader(lines);
     TransferGraphFile(reader, file);
-    AxisNumbersOf(file.axis);
     return file;
 }

@@ -1,4 +1,3 @@
-#include "files/AxisTexts.h"
 #include "files/GraphFileFormat.h"
 #include "files/GraphFileLayout.h"
 #include "files/Windows1252.h"
@@ -72,7 +71,6 @@ private:
 
 QByteArray EncodeGraphFile(const GraphFile& file)
 {
-    AxisNumbersOf(file.axis);
     FieldWriter writer;
     TransferGraphFile(writer, file);
     return writer.Bytes();

@@ -130,6 +130,79 @@ TEST_F(FileDialogTest, EnterInTheNameBoxPressesTheMainButton)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// Presses Tab until the focus is back in the name box; gives every control it passed.
+QList<QWidget*> TabRound(QWidget* nameBox)
+{
+    QList<QWidget*> passed;
+    for (int step = 0; step < 20; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == nameBox)
+            return passed;
+        passed << QApplication::focusWidget();
+    }
+    ADD_FAILURE() << "Tab never came back to the name box";
+    return passed;
+}
+
+void ShowActive(QWidget* dialog)
+{
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+}
+
+TEST_F(FileDialogTest, TabbingThroughEveryControlLeavesATypedNameAndTheListedFilesAlone)
+{
+    QPointer<LagreForm> lagre = new LagreForm(main);
+    ShowActive(lagre);
+    QTest::keyClicks(lagre->LagreSom, "mitt");
+    EXPECT_TRUE(TabRound(lagre->LagreSom).contains(lagre->FilListe));
+    EXPECT_EQ(lagre->LagreSom->text(), "mitt");
+    lagre->LagreKnappen->click();
+    DeleteClosedDialogs();
+    EXPECT_TRUE(lagre.isNull());
+    EXPECT_GT(QFile(dir.filePath("mitt.tvk")).size(), 0);
+    EXPECT_EQ(QFile(dir.filePath("a.tvk")).size(), 0);
+    EXPECT_EQ(QFile(dir.filePath("b.tvk")).size(), 0);
+
+    QPointer<HenteForm> hente = new HenteForm(main);
+    ShowActive(hente);
+    QTest::keyClicks(hente->Aapne, "mitt.tvk");
+    const QList<QWidget*> passed = TabRound(hente->Aapne);
+    EXPECT_TRUE(passed.contains(hente->FilListe));
+    EXPECT_TRUE(passed.contains(hente->FilType));
+    EXPECT_EQ(hente->Aapne->text(), "mitt.tvk");
+    hente->AvbrytKnappen->click();
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// With the focus in the list, the arrow keys, Enter, a click and a double click choose a file.
+TEST_F(FileDialogTest, TheKeysAndTheMouseOnTheListChooseAFile)
+{
+    QPointer<HenteForm> hente = new HenteForm(main);
+    ShowActive(hente);
+    QListWidget* list = hente->FilListe;
+    list->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(hente->Aapne->text().isEmpty());
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(hente->Aapne->text(), "b.tvk");
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(hente->Aapne->text(), "a.tvk");
+    hente->Aapne->setText("skrevet");
+    QTest::keyClick(list, Qt::Key_Enter);
+    EXPECT_EQ(hente->Aapne->text(), "a.tvk");
+    const auto centreOf = [list](int row) { return list->visualItemRect(list->item(row)).center(); };
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centreOf(1));
+    EXPECT_EQ(hente->Aapne->text(), "b.tvk");
+    hente->Aapne->setText("skrevet");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centreOf(1));
+    EXPECT_EQ(hente->Aapne->text(), "b.tvk");
+    hente->Aapne->setText("skrevet");
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centreOf(0));
+    EXPECT_EQ(hente->Aapne->text(), "a.tvk");
+    hente->AvbrytKnappen->click();
+}
+
 TEST_F(FileDialogTest, ADirectoryChosenInOneDialogIsWhereTheNextOneStartsAndWrites)
 {
     QPointer<LagreForm> lagre = new LagreForm(main);

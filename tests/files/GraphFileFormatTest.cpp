@@ -161,11 +161,6 @@ TEST(GraphFileReader, RefusesBrokenFilesWithAMessageThatSaysWhere)
          "Linje 16, felt 10"},
         {"a position that is no number", [] { return Lines(StartLines()).replace(",0,0,0,", ",1.2.3,0,0,"); },
          "Linje 16, felt 10"},
-        {"an axis text that is no number", [] { return WithLine(0, R"("abc","16,3","-3,3","10,7","1","1",1,1)"); },
-         "«Fra x» er ikke et tall"},
-        {"a reversed y range", [] { return WithLine(0, R"("-3,5","16,3","10,7","-3,3","1","1",1,1)"); },
-         "«Fra y» må være mindre"},
-        {"a unit of zero", [] { return WithLine(0, R"("-3,5","16,3","-3,3","10,7","0","1",1,1)"); }, "«x-enhet»"},
     };
     for (const BrokenFile& broken : cases) {
         try {
@@ -185,8 +180,8 @@ TEST(GraphFileWriter, RefusesWhatTheFormatCannotCarryNamingTheField)
         {[](GraphFile& f) { f.points[7].YPunkt = "√2"; }, "y for punkt 7 inneholder tegnet «√»"},
         {[](GraphFile& f) { f.exercise.ToPunkter = QString::fromUtf8("x😀"); }, "Svaret i oppgaven inneholder tegnet «😀»"},
         {[](GraphFile& f) { f.functionSlots[0].AntPlott = "5\t0"; }, "«Plott» for f(x)"},
-        {[](GraphFile& f) { f.axis.MaksiX = "to"; }, "«Til x» er ikke et tall"},
-        {[](GraphFile& f) { f.axis.MaksiX = "-3,5"; }, "«Fra x» må være mindre enn «Til x»"},
+        {[](GraphFile& f) { f.axis.MiniY = "-3\"5"; }, "«Fra y» inneholder tegnet «\"»"},
+        {[](GraphFile& f) { f.axis.EnhetX = "√2"; }, "«x-enhet» inneholder tegnet «√»"},
         {[](GraphFile& f) { f.functionSlots[2].DrawWidth = 0; }, "Linjetykkelsen for h(x)"},
     };
     for (const auto& [change, inMessage] : cases) {
@@ -198,6 +193,25 @@ TEST(GraphFileWriter, RefusesWhatTheFormatCannotCarryNamingTheField)
         } catch (const GraphFileFault& fault) {
             EXPECT_TRUE(fault.message.contains(QString::fromUtf8(inMessage))) << fault.message.toStdString();
         }
+    }
+}
+
+// The axis dialog's boxes hold whatever the pupil typed, also when OK would refuse it; the file
+// keeps them as they are, in both directions.
+TEST(GraphFileFormat, AxisTextsThatGiveNoUsableRangeAreWrittenAndReadAsTyped)
+{
+    const std::vector<std::pair<AxisRecord, QString>> cases{
+        {{"abc", "16,3", "-3,3", "to", "1", "1", 1, 1}, R"("abc","16,3","-3,3","to","1","1",1,1)"},
+        {{"2", "2", "10,7", "-3,3", "1", "1", 1, 0}, R"("2","2","10,7","-3,3","1","1",1,0)"},
+        {{"-3,5", "16,3", "-3,3", "10,7", "0", "-1", 0, 1}, R"("-3,5","16,3","-3,3","10,7","0","-1",0,1)"},
+        {{"", "", " ", "1,5,", "1E999", "x", 0, 0}, R"("",""," ","1,5,","1E999","x",0,0)"},
+    };
+    for (const auto& [axis, line] : cases) {
+        GraphFile file = StartRecord();
+        file.axis = axis;
+        const QByteArray bytes = EncodeGraphFile(file);
+        EXPECT_EQ(bytes.left(bytes.indexOf("\r\n")), ToWindows1252(line));
+        EXPECT_EQ(DecodeGraphFile(WithLine(0, line)).axis, axis) << line.toStdString();
     }
 }
 

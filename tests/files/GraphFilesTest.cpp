@@ -200,7 +200,7 @@ TEST_F(GraphFilesTest, ABrokenFileIsRefusedNamingTheFileAndChangesNothing)
         {"number for a truth value", QByteArray(good).replace("\r\n#TRUE#,", "\r\n1,")},
         {"10 MB of garbage", QByteArray(10 * 1024 * 1024, '\x81')},
         {"not Windows-1252 text", QByteArray(good).replace("\xF7", "\x8D")},
-        {"axis text no number", QByteArray(good).replace("\"7,5\"", "\"sju\"")},
+        {"a line width of 9", QByteArray(good).replace(",3,8438015\r\n", ",9,8438015\r\n")},
     };
     Hovedvindu fresh;
     fresh.show();
@@ -235,6 +235,84 @@ TEST_F(GraphFilesTest, AFileThatCannotBeWrittenIsReportedAndTheOldFileStaysWhole
     EXPECT_FALSE(SaveGraphFile(main, "finnes/ikke/graf", nullptr));
     EXPECT_EQ(messages.size(), 2);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.tvk"});
+}
+
+struct AxisCase {
+    std::array<QString, 6> texts;  // MiniX, MaksiX, MiniY, MaksiY, EnhetX, EnhetY as typed
+    std::array<double, 6> state;   // Xmin, Xmaks, Ymin, Ymaks, Xenh, Yenh after opening
+};
+
+// A pupil who leaves the axis dialog open with texts that OK would refuse can still save the
+// graph. Opening the file gives the texts back, and the graph state what the axis drawing makes
+// of such ranges: no number at the low end gives the start range, any other unusable range one
+// unit from its low end; a unit that is no usable one is chosen from the range.
+TEST_F(GraphFilesTest, AxisTextsThatGiveNoUsableRangeAreSavedAsTypedAndOpenedWithTheDrawingsRanges)
+{
+    const std::vector<AxisCase> cases{
+        {{"abc", "5", "-1", "4", "1", "1"}, {-3.5, 16.3, -1, 4, 1, 1}},
+        {{"2", "2", "10", "-10", "0,25", "0,5"}, {2, 3, 10, 11, 0.25, 0.5}},
+        {{"0", "24", "0", "5", "0", "x"}, {0, 24, 0, 5, 2, 0.5}},
+        {{"0", "24", "", "1E999", "0,001", "-1"}, {0, 24, -3.3, 10.7, 2, 1}},
+    };
+    AkseInput& typed = main.akseInput();
+    typed.show();
+    main.fInput().FavX[0]->setText("x^2");
+    Hovedvindu other;
+    other.show();
+    for (const AxisCase& c : cases) {
+        const std::array<QLineEdit*, 6> boxes{typed.MiniX, typed.MaksiX, typed.MiniY,
+                                              typed.MaksiY, typed.EnhetX, typed.EnhetY};
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            boxes[i]->setText(c.texts[i]);
+        ASSERT_TRUE(SaveGraphFile(main, "akser", nullptr)) << c.texts[0].toStdString();
+        const QByteArray line1 = ReadAll(Path("akser.tvk")).split('\r')[0];
+        EXPECT_EQ(QString::fromLatin1(line1), QStringLiteral(R"("%1","%2","%3","%4","%5","%6",1,1)")
+                                                   .arg(c.texts[0], c.texts[1], c.texts[2], c.texts[3],
+                                                        c.texts[4], c.texts[5]));
+
+        ASSERT_TRUE(OpenGraphFile(other, "akser.tvk"));
+        EXPECT_EQ(CollectGraphFile(other).axis, CollectGraphFile(main).axis);
+        EXPECT_EQ(other.fInput().FavX[0]->text(), "x^2");
+        const std::array<double, 6> state{other.Xmin, other.Xmaks, other.Ymin, other.Ymaks, other.Xenh, other.Yenh};
+        for (std::size_t i = 0; i < state.size(); ++i)
+            EXPECT_NEAR(state[i], c.state[i], 1e-12) << c.texts[0].toStdString() << " " << i;
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// Places of the exercise's controls that lie between the pixels of the window.
+const QByteArray OffGridExercise =
+    R"x(#TRUE#,#TRUE#,#TRUE#,"2*x",#TRUE#,#TRUE#,#TRUE#,#TRUE#,#TRUE#,1.234567,-2.25,-1.1,7.777,-2.244,-3.141593,"(1 , 2)","(8 , 3)")x";
+
+QPoint NearestPixel(Hovedvindu& w, double left, double top)
+{
+    const QPointF p = w.surface().ToDevice(left, top);
+    return {static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y()))};
+}
+
+TEST_F(GraphFilesTest, OpeningAndSavingAgainWritesTheSameBytesAlsoForPlacesBetweenPixels)
+{
+    ASSERT_TRUE(SaveGraphFile(main, "start", nullptr));
+    QList<QByteArray> lines = ReadAll(Path("start.tvk")).split('\n');
+    lines[15] = OffGridExercise + '\r';
+    const QByteArray original = lines.join('\n');
+    WriteAll(Path("steder.tvk"), original);
+
+    Hovedvindu opened;
+    opened.show();
+    ASSERT_TRUE(OpenGraphFile(opened, "steder.tvk"));
+    EXPECT_EQ(opened.R->pos(), NearestPixel(opened, 1.234567, -2.25));
+    EXPECT_EQ(opened.P[1]->pos(), NearestPixel(opened, 7.777, -3.141593));
+    ASSERT_TRUE(SaveGraphFile(opened, "igjen", nullptr));
+    EXPECT_EQ(ReadAll(Path("igjen.tvk")), original);
+
+    // A new view shows the controls at their places in it and keeps those places.
+    opened.akseInput().MiniX->setText("-10");
+    opened.akseInput().OKKnappen_Click();
+    EXPECT_EQ(opened.P[0]->pos(), NearestPixel(opened, -1.1, -2.244));
+    ASSERT_TRUE(SaveGraphFile(opened, "zoomet", nullptr));
+    EXPECT_EQ(ReadAll(Path("zoomet.tvk")).split('\n')[15], lines[15]);
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 // Pixels near the grid colour on the window's picture.
