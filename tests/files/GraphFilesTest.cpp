@@ -8,6 +8,7 @@
 #include "files/GraphFileFields.h"
 #include "files/GraphFileStore.h"
 #include "files/GraphFiles.h"
+#include "platform/Conversions.h"
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -243,9 +244,10 @@ struct AxisCase {
 };
 
 // A pupil who leaves the axis dialog open with texts that OK would refuse can still save the
-// graph. Opening the file gives the texts back, and the graph state what the axis drawing makes
-// of such ranges: no number at the low end gives the start range, any other unusable range one
-// unit from its low end; a unit that is no usable one is chosen from the range.
+// graph. Opening the file gives the range texts back, and the graph state what the axis drawing
+// makes of such ranges: no number at the low end gives the start range, any other unusable range
+// one unit from its low end; a unit that is no usable one is chosen from the range, and its box
+// shows the unit drawn.
 TEST_F(GraphFilesTest, AxisTextsThatGiveNoUsableRangeAreSavedAsTypedAndOpenedWithTheDrawingsRanges)
 {
     const std::vector<AxisCase> cases{
@@ -271,7 +273,10 @@ TEST_F(GraphFilesTest, AxisTextsThatGiveNoUsableRangeAreSavedAsTypedAndOpenedWit
                                                         c.texts[4], c.texts[5]));
 
         ASSERT_TRUE(OpenGraphFile(other, "akser.tvk"));
-        EXPECT_EQ(CollectGraphFile(other).axis, CollectGraphFile(main).axis);
+        AxisRecord shown = CollectGraphFile(main).axis;
+        shown.EnhetX = QString::fromStdString(LocaleText(c.state[4]));
+        shown.EnhetY = QString::fromStdString(LocaleText(c.state[5]));
+        EXPECT_EQ(CollectGraphFile(other).axis, shown);
         EXPECT_EQ(other.fInput().FavX[0]->text(), "x^2");
         const std::array<double, 6> state{other.Xmin, other.Xmaks, other.Ymin, other.Ymaks, other.Xenh, other.Yenh};
         for (std::size_t i = 0; i < state.size(); ++i)
