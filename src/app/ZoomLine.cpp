@@ -23,6 +23,7 @@ void ZoomLine::SetEnds(QPointF from, QPointF to)
 void ZoomLine::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(QPen(ToQColor(Colours::Black), 1, Qt::DotLine));
+    // One device pixel wide whatever the screen's scale; without antialiasing it stays crisp.
+    painter.setPen(QPen(ToQColor(Colours::Black), 1.0 / devicePixelRatioF(), Qt::DotLine));
     painter.drawLine(from_, to_);
 }

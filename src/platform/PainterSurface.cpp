@@ -1,6 +1,7 @@
 #include "platform/PainterSurface.h"
 
 #include "platform/Fonts.h"
+#include "platform/PixelGrid.h"
 
 #include <QFontMetricsF>
 #include <QPen>
@@ -77,12 +78,18 @@ QPainter& PainterSurface::Painter()
     return *painter_;
 }
 
+double PainterSurface::DevicePixelRatio() const
+{
+    return Device()->devicePixelRatio();
+}
+
 void PainterSurface::UsePen(Colour colour, int width)
 {
     QPainter& painter = Painter();
     if (colour == penColour_ && width == penWidth_)
         return;
-    QPen pen(ToQColor(colour), std::max(1, width) * LineWidthUnit());
+    // DrawWidth counts device pixels, whatever the screen's scale.
+    QPen pen(ToQColor(colour), std::max(1, width) / DevicePixelRatio());
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     painter.setPen(pen);
@@ -94,9 +101,15 @@ void PainterSurface::DrawPendingLine()
 {
     if (!pending_)
         return;
-    UsePen(pending_->colour, pending_->width);
-    Painter().drawLine(pending_->from, pending_->to);
+    const PendingLine line = *pending_;
     pending_.reset();
+    if (line.from.x() == line.to.x() || line.from.y() == line.to.y()) {
+        const QRectF pixels = CrispLineRect(line.from, line.to, std::max(1, line.width), DevicePixelRatio());
+        Painter().fillRect(pixels, ToQColor(line.colour));
+        return;
+    }
+    UsePen(line.colour, line.width);
+    Painter().drawLine(line.from, line.to);
 }
 
 void PainterSurface::PaintLine(double x1, double y1, double x2, double y2, Colour colour, int width)

@@ -21,8 +21,6 @@ public:
 
 protected:
     virtual QPaintDevice* Device() const = 0;
-    // Device units per DrawWidth pixel.
-    virtual double LineWidthUnit() const { return 1.0; }
 
     void PaintLine(double x1, double y1, double x2, double y2, Colour colour, int width) override;
     void PaintBox(double x1, double y1, double x2, double y2, Colour colour) override;
@@ -34,6 +32,7 @@ protected:
 
 private:
     QPainter& Painter();
+    double DevicePixelRatio() const;
     void UsePen(Colour colour, int width);
     void DrawPendingLine();
 
@@ -43,6 +42,8 @@ private:
     int penWidth_ = -1;
     // Connected segments that stay within half a device pixel of where they began are drawn as one
     // line: a curve of many thousands of samples then costs about one line per pixel it crosses.
+    // A line that is exactly horizontal or vertical is drawn on whole device pixels when it is
+    // drawn; any other line is antialiased.
     struct PendingLine {
         QPointF from, to;
         Colour colour;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ostream>
+#include <vector>
+
 namespace {
 
 // A 200 x 100 pixel surface showing x 0..20 and y 0..10 (surface y downwards).
@@ -114,4 +118,89 @@ TEST_F(SurfaceTest, ManyTinyConnectedSegmentsKeepTheShapeOfTheirPath)
     EXPECT_EQ(PixelAt(150, 50), QColor(255, 255, 255));
     EXPECT_EQ(PixelAt(60, 30), QColor(255, 255, 255));
     EXPECT_EQ(surface.OpsOfKind(SurfaceOp::Kind::Line).size(), 800u);
+}
+
+namespace {
+
+// A run of neighbouring pixels of one colour other than the background, along a row or column.
+struct PixelRun {
+    int first;
+    int length;
+    QColor colour;
+    bool operator==(const PixelRun&) const = default;
+};
+
+void PrintTo(const PixelRun& run, std::ostream* out)
+{
+    *out << "{" << run.first << ", " << run.length << ", " << run.colour.name().toStdString() << "}";
+}
+
+std::vector<PixelRun> RunsAlong(const QImage& image, QPoint start, QPoint step, QColor background)
+{
+    std::vector<PixelRun> runs;
+    for (QPoint p = start; image.rect().contains(p); p += step) {
+        const QColor colour = image.pixelColor(p);
+        const int at = step.x() != 0 ? p.x() : p.y();
+        if (colour == background)
+            continue;
+        if (!runs.empty() && runs.back().colour == colour && runs.back().first + runs.back().length == at)
+            ++runs.back().length;
+        else
+            runs.push_back({at, 1, colour});
+    }
+    return runs;
+}
+
+}  // namespace
+
+TEST(CrispLineTest, LinesAlongTheAxesCoverWholeDevicePixelsInTheirExactColour)
+{
+    // The start view (x -3.5 .. 16.3, y -3.3 .. 10.7) on a window-sized image: the axes and the grid
+    // lines fall between device pixels, and each must still be width pixels of its own colour,
+    // centred on the pixel that holds it.
+    struct Case {
+        double ratio;
+        int width;
+    };
+    for (const Case c : {Case{1.0, 1}, Case{2.0, 1}, Case{1.5, 1}, Case{1.25, 3}, Case{1.0, 3}, Case{2.0, 3}}) {
+        SCOPED_TRACE(testing::Message() << "device pixel ratio " << c.ratio << ", width " << c.width);
+        ImageSurface surface(QSize(640, 480), c.ratio);
+        surface.ScaleLeft = -3.5;
+        surface.ScaleWidth = 19.8;
+        surface.ScaleTop = -10.7;
+        surface.ScaleHeight = 14.0;
+        surface.BackColor = Colours::GraphBackground;
+        surface.Cls();
+        surface.DrawWidth = c.width;
+        std::vector<PixelRun> wantColumns, wantRows;
+        auto expect = [&](std::vector<PixelRun>& runs, double device, Colour colour) {
+            const int holder = static_cast<int>(std::floor(device * c.ratio));
+            runs.push_back({holder - (c.width - 1) / 2, c.width, ToQColor(colour)});
+        };
+        for (int t = -3; t <= 16; ++t) {
+            const Colour colour = t == 0 ? Colours::AxisLines : Colours::GridLines;
+            surface.Line(t, -10.7, t, 3.3, colour);
+            expect(wantColumns, surface.ToDevice(t, 0).x(), colour);
+        }
+        for (int s = -10; s <= 3; ++s) {
+            const Colour colour = s == 0 ? Colours::AxisLines : Colours::GridLines;
+            surface.Line(-3.5, s, 16.3, s, colour);
+            expect(wantRows, surface.ToDevice(0, s).y(), colour);
+        }
+        const QImage& image = surface.Image();
+        const QColor background = ToQColor(Colours::GraphBackground);
+        const QPointF cellMiddle = surface.ToDevice(7.5, -5.5) * c.ratio;
+        EXPECT_EQ(RunsAlong(image, QPoint(0, static_cast<int>(cellMiddle.y())), QPoint(1, 0), background), wantColumns);
+        EXPECT_EQ(RunsAlong(image, QPoint(static_cast<int>(cellMiddle.x()), 0), QPoint(0, 1), background), wantRows);
+    }
+}
+
+TEST_F(SurfaceTest, SlopingLinesStayAntialiased)
+{
+    surface.Line(0, 0, 20, 7, Colours::Red);
+    const QColor white(255, 255, 255), red(255, 0, 0);
+    int blended = 0;
+    for (int y = 0; y < 100; ++y)
+        blended += PixelAt(50, y) != white && PixelAt(50, y) != red ? 1 : 0;
+    EXPECT_GE(blended, 1);
 }
