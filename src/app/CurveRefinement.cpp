@@ -1,7 +1,6 @@
 #include "app/CurveRefinement.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -16,11 +15,6 @@ std::optional<CurveSample> Halfway(const SampleFunction& sample, const CurveSamp
     if (x == a.x || x == b.x)
         return std::nullopt;
     return CurveSample{x, sample(x)};
-}
-
-double Rise(const CurveSample& a, const CurveSample& b)
-{
-    return std::fabs(*b.y - *a.y);
 }
 
 // A value found between two neighbours that shows they are not one straight piece of the curve in
@@ -116,11 +110,6 @@ CurveCourse Broken(const CurveBand& band, const SampleFunction& sample, const Cu
 
 CurveBand::CurveBand(const CurveWindow& window) : window_(window) {}
 
-bool CurveBand::Holds(const CurveSample& sample) const
-{
-    return sample.y && window_.Ymin - Height() / 2 < *sample.y && *sample.y < window_.Ymaks + Height() / 2;
-}
-
 bool CurveBand::Over(const CurveSample& sample) const
 {
     return sample.y && *sample.y >= window_.Ymaks + Height() / 2;
@@ -131,28 +120,16 @@ bool CurveBand::Under(const CurveSample& sample) const
     return sample.y && *sample.y <= window_.Ymin - Height() / 2;
 }
 
-bool NeedsRefining(const CurveBand& band, const CurveSample& from, const CurveSample& to)
-{
-    if (!band.Holds(from) && !band.Holds(to))
-        return false;
-    return !from.y || !to.y || Rise(from, to) >= band.Height() / 4;
-}
-
-CurveCourse CourseBetween(const CurveBand& band, const SampleFunction& sample, const CurveSample& from,
+CurveCourse RefineSegment(const CurveBand& band, const SampleFunction& sample, const CurveSample& from,
                           const CurveSample& to)
 {
-    const CurveCourse joined{.joined = true, .runsOn = {}, .comesFrom = {}};
-    if (from.y && band.Holds(to) && Rise(from, to) < band.Height() / 4)
-        return joined;
-    if (!NeedsRefining(band, from, to))
-        return {};
     if (!from.y || !to.y)
         return Broken(band, sample, from, to, to, from);  // the domain ends somewhere between them
     if (const std::optional<Break> found = FindBreak(band, sample, from, to))
         return Broken(band, sample, from, to, found->left, found->right);
     // The curve runs through. A rise of a window's height or more stays broken, as between any samples.
     if (band.Holds(to) && Rise(from, to) < band.Height())
-        return joined;
+        return CurveCourse{.joined = true, .runsOn = {}, .comesFrom = {}};
     if (band.Holds(from) && band.Holds(to))
         return {};
     return Broken(band, sample, from, to, to, from);  // it enters or leaves the band

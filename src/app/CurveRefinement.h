@@ -6,6 +6,7 @@
 
 #include "app/Curves.h"
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,12 @@ struct CurveSample {
     std::optional<double> y;
 };
 
+// How far apart the values of two samples that both have one lie.
+inline double Rise(const CurveSample& a, const CurveSample& b)
+{
+    return std::fabs(*b.y - *a.y);
+}
+
 // The band around the window within which values are drawn.
 class CurveBand {
 public:
@@ -23,7 +30,22 @@ public:
     // h, the window's height.
     double Height() const { return window_.Ymaks - window_.Ymin; }
     // The sample has a value, and it lies in the band: Ymin - h/2 < y < Ymaks + h/2.
-    bool Holds(const CurveSample& sample) const;
+    bool Holds(const CurveSample& sample) const
+    {
+        return sample.y && window_.Ymin - Height() / 2 < *sample.y && *sample.y < window_.Ymaks + Height() / 2;
+    }
+    // The plain join of ordinary neighbours: the first has a value, the second lies in the band,
+    // and they are less than a quarter of the window's height apart.
+    bool JoinsPlainly(const CurveSample& from, const CurveSample& to) const
+    {
+        return from.y && Holds(to) && Rise(from, to) < Height() / 4;
+    }
+    // Neighbours the plain test cannot settle: one of them is in the band, and the other fails or
+    // lies at least a quarter of the window's height away. Only these cost more evaluations.
+    bool NeedsRefining(const CurveSample& from, const CurveSample& to) const
+    {
+        return (Holds(from) || Holds(to)) && (!from.y || !to.y || Rise(from, to) >= Height() / 4);
+    }
     // The sample has a value at or above the band's top (below its bottom).
     bool Over(const CurveSample& sample) const;
     bool Under(const CurveSample& sample) const;
@@ -42,12 +64,6 @@ struct CurveCourse {
     std::vector<CurveSample> comesFrom; // and where the branch through `to` comes from, in order up to `to`
 };
 
-// Neighbours the plain test cannot settle: one of them is in the band, and the other fails or lies
-// at least a quarter of the window's height away.
-bool NeedsRefining(const CurveBand& band, const CurveSample& from, const CurveSample& to);
-
-// The course from a sample to its neighbour. Neighbours with values less than a quarter of the
-// window's height apart are joined when the second lies in the band, and the pair is left
-// unrefined, so an ordinary curve costs one evaluation per sample.
-CurveCourse CourseBetween(const CurveBand& band, const SampleFunction& sample, const CurveSample& from,
+// The course between two neighbours that need refining.
+CurveCourse RefineSegment(const CurveBand& band, const SampleFunction& sample, const CurveSample& from,
                           const CurveSample& to);

@@ -101,9 +101,9 @@ StartSearch FindStart(Surface& surface, const CurveBand& band, const CurvePlan& 
 // the end of its domain is drawn from there; otherwise it starts at its first sample in the band.
 void Start(CurvePen& pen, const CurveBand& band, const SampleFunction& sample, const StartSearch& search)
 {
-    if (search.before && NeedsRefining(band, *search.before, *search.start)) {
+    if (search.before && band.NeedsRefining(*search.before, *search.start)) {
         pen.Move(*search.before);
-        pen.Follow(CourseBetween(band, sample, *search.before, *search.start), *search.start);
+        pen.Follow(RefineSegment(band, sample, *search.before, *search.start), *search.start);
     } else {
         pen.Move(*search.start);
     }
@@ -133,8 +133,10 @@ void DrawSamples(Surface& surface, const CurveWindow& window, const CurvePlan& p
     double pass = 0;
     for (double xs = search.x + step; beforeEnd(xs) && pass < passLimit; xs += step, ++pass) {
         const CurveSample current{xs, sample(xs)};
-        if (previous)
-            pen.Follow(CourseBetween(band, sample, *previous, current), current);
+        if (previous && band.JoinsPlainly(*previous, current))
+            pen.Join(current);
+        else if (previous && band.NeedsRefining(*previous, current))
+            pen.Follow(RefineSegment(band, sample, *previous, current), current);
         else
             pen.Move(current);
         previous = current;
