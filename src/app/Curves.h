@@ -1,7 +1,8 @@
 #pragma once
 // The curves of the function slots f, g and h: equally spaced samples joined into a polyline,
 // broken where a value leaves the band around the window, jumps by a window height or more,
-// or cannot be evaluated.
+// cannot be evaluated, or where the values between two samples show a pole or a jump. A branch
+// that runs into such a break is drawn on towards it, out of the window where it goes there.
 
 #include "platform/Colour.h"
 

@@ -10,14 +10,25 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
+#include <vector>
 
 namespace {
 
 struct Segment {
     double x1, y1, x2, y2;
 };
+
+// A point of the drawn curve in the mathematical sense (y upwards).
+struct CurvePoint {
+    double x, y;
+};
+
+// The start view.
+constexpr CurveWindow StartWindow{-3.5, 16.3, -3.3, 10.7};
 
 // The window x 0..10, y 0..10 (height 10, band -5 < y < 15) on a recording surface.
 class CurvesTest : public testing::Test {
@@ -39,6 +50,16 @@ protected:
         plan.drawWidth = 2;
         plan.colour = Colours::Green;
         return plan;
+    }
+
+    // Draws the expression afresh in the given window.
+    void DrawExpression(const char* uttrykk, const CurveWindow& in, double fra, double til, double antall)
+    {
+        surface.ops.clear();
+        window = in;
+        CurvePlan plan = Plan(fra, til, antall);
+        plan.uttrykk = uttrykk;
+        DrawCurve(surface, window, plan);
     }
 
     std::vector<Segment> Segments() const
@@ -66,14 +87,50 @@ protected:
         return false;
     }
 
-    // Values given at whole x; every other x fails.
+    // The drawn curve as its unbroken pieces, each the points its segments join in order.
+    std::vector<std::vector<CurvePoint>> Pieces() const
+    {
+        std::vector<std::vector<CurvePoint>> pieces;
+        for (const Segment& s : Segments()) {
+            if (pieces.empty() || pieces.back().back().x != s.x1 || pieces.back().back().y != -s.y1)
+                pieces.push_back({{s.x1, -s.y1}});
+            pieces.back().push_back({s.x2, -s.y2});
+        }
+        return pieces;
+    }
+
+    // True when some drawn segment runs from (x1, y1) to (x2, y2), in mathematical coordinates,
+    // up to the single precision the surface gets.
+    bool JoinsNear(double x1, double y1, double x2, double y2) const
+    {
+        const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-5 * std::max(1.0, std::fabs(b)); };
+        for (const Segment& s : Segments())
+            if (near(s.x1, x1) && near(-s.y1, y1) && near(s.x2, x2) && near(-s.y2, y2))
+                return true;
+        return false;
+    }
+
+    bool InBand(double y) const
+    {
+        const double h = window.Ymaks - window.Ymin;
+        return window.Ymin - h / 2 < y && y < window.Ymaks + h / 2;
+    }
+
+    // Values given at whole x and straight lines between them; x next to a whole x without a
+    // value fails.
     static SampleFunction Table(std::map<int, double> values)
     {
         return [values](double x) -> std::optional<double> {
-            const auto found = values.find(static_cast<int>(std::lround(x)));
-            if (found == values.end() || std::fabs(x - found->first) > 1e-9)
+            const double left = std::floor(x);
+            const auto low = values.find(static_cast<int>(left));
+            if (low == values.end())
                 return std::nullopt;
-            return found->second;
+            if (x == left)
+                return low->second;
+            const auto high = values.find(static_cast<int>(left) + 1);
+            if (high == values.end())
+                return std::nullopt;
+            return low->second + (x - left) * (high->second - low->second);
         };
     }
 
@@ -117,12 +174,15 @@ TEST_F(CurvesTest, TheBandAndTheJumpDecideWhatIsJoined)
     DrawSamples(surface, window, Plan(0, 10, 10),
                 Table({{0, 5}, {1, 5}, {2, 16}, {3, 12}, {4, 4}, {5, 4}, {6, -5}, {7, -4}, {8, 6}, {9, 5}, {10, 5}}));
     EXPECT_TRUE(HasSegment(0, -5, 1, -5));
-    EXPECT_FALSE(HasSegment(1, -5, 2, -16));  // leaving the band: stops at the last sample inside
-    EXPECT_TRUE(HasSegment(2, -16, 3, -12));  // entering it: joined from the first sample outside
-    EXPECT_TRUE(HasSegment(3, -12, 4, -4));   // a jump of 8, less than the height
-    EXPECT_FALSE(HasSegment(5, -4, 6, 5));    // -5 lies on the band's edge, which is outside
+    EXPECT_FALSE(HasSegment(1, -5, 2, -16));   // leaving the band: not joined to the sample outside,
+    EXPECT_TRUE(HasSegment(1, -5, 1.5, -10.5)); // but run on to where the curve has left the window
+    EXPECT_TRUE(HasSegment(2, -16, 3, -12));   // entering it: joined from the first sample outside
+    EXPECT_TRUE(HasSegment(3, -12, 4, -4));    // a jump of 8, less than the height
+    EXPECT_FALSE(HasSegment(5, -4, 6, 5));     // -5 lies on the band's edge, which is outside
+    EXPECT_TRUE(HasSegment(5, -4, 5.5, 0.5));
     EXPECT_TRUE(HasSegment(6, 5, 7, 4));
-    EXPECT_FALSE(DrawnAcross(7.5));           // a jump of exactly the height is not joined
+    EXPECT_FALSE(DrawnAcross(7.5));            // a jump of exactly the height is not joined, though
+                                               // the values between run straight from one to the other
     EXPECT_TRUE(HasSegment(8, -6, 9, -5));
 }
 
@@ -202,6 +262,147 @@ TEST_F(CurvesTest, SteepContinuousCurvesStayJoined)
     plan.uttrykk = "20*x";  // every step jumps 10, a quarter of the height
     DrawCurve(surface, window, plan);
     EXPECT_TRUE(DrawnAcross(0));
+}
+
+namespace {
+
+// A curve drawn through the engine: its expression and closed form, the window, the range and
+// count of intervals, where the curve really breaks (its poles and jumps, in order) and where its
+// drawing starts.
+struct BreakCase {
+    const char* uttrykk;
+    double (*f)(double);
+    CurveWindow window;
+    double fra, til, antall;
+    std::vector<double> breaks;
+    double start;
+};
+
+// The poles of tan x in the start view.
+std::vector<double> TangentPoles()
+{
+    std::vector<double> poles;
+    for (int k = -1; k <= 4; ++k)
+        poles.push_back(std::numbers::pi / 2 + k * std::numbers::pi);
+    return poles;
+}
+
+}  // namespace
+
+TEST_F(CurvesTest, CurvesAreJoinedBetweenTheirSamplesAndBrokenExactlyWhereTheyBreak)
+{
+    const auto tangent = [](double x) { return std::tan(x); };
+    const CurveWindow jumpWindow{-3.5, 16.3, -2, 2};  // a jump of 2 is half the height
+    const std::vector<BreakCase> cases{
+        {"6*sin(7*x)", [](double x) { return 6 * std::sin(7 * x); }, StartWindow, -3.5, 16.3, 50, {}, -3.5},
+        {"x^2", [](double x) { return x * x; }, StartWindow, -3.5, 16.3, 4, {}, -3.5},
+        {"x^3-3*x", [](double x) { return x * x * x - 3 * x; }, StartWindow, -2.2, 3.8, 3, {}, -2.2},
+        {"exp(x)", [](double x) { return std::exp(x); }, StartWindow, -3.5, 16.3, 10, {}, -3.5},
+        {"tan(x)", tangent, StartWindow, -3.5, 16.3, 50, TangentPoles(), -3.5},
+        {"tan(x)", tangent, StartWindow, -3.5, 16.3, 200, TangentPoles(), -3.5},
+        {"1/x", [](double x) { return 1 / x; }, StartWindow, -3.5, 16.3, 50, {0}, -3.5},
+        {"(x+1)/(x-1)", [](double x) { return (x + 1) / (x - 1); }, StartWindow, -3.5, 16.3, 50, {1}, -3.5},
+        {"abs(x)/x", [](double x) { return std::fabs(x) / x; }, jumpWindow, -3.5, 16.3, 50, {0}, -3.5},
+        {"sqr(x)", [](double x) { return std::sqrt(x); }, StartWindow, -3.5, 16.3, 50, {}, 0},
+    };
+    for (const BreakCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.uttrykk << " at " << c.antall << " intervals");
+        DrawExpression(c.uttrykk, c.window, c.fra, c.til, c.antall);
+
+        const auto pieces = Pieces();
+        if (pieces.empty()) {
+            ADD_FAILURE() << "nothing drawn";
+            continue;
+        }
+        EXPECT_EQ(pieces.size(), c.breaks.size() + 1);
+        EXPECT_NEAR(pieces.front().front().x, c.start, 1e-3);
+        for (std::size_t k = 0; k < c.breaks.size() && k + 1 < pieces.size(); ++k) {
+            EXPECT_LT(pieces[k].back().x, c.breaks[k]) << "break " << k;
+            EXPECT_GT(pieces[k + 1].front().x, c.breaks[k]) << "break " << k;
+        }
+
+        // Neighbouring samples in the band with no break between them: the straight segment.
+        const double step = (c.til - c.fra) / c.antall;
+        bool allInBand = true;
+        for (int i = 0; i < c.antall; ++i) {
+            const double x0 = c.fra + i * step;
+            const double x1 = c.fra + (i + 1) * step;
+            const bool across = std::any_of(c.breaks.begin(), c.breaks.end(),
+                                            [&](double at) { return x0 < at && at < x1; });
+            allInBand = allInBand && InBand(c.f(x0)) && InBand(c.f(x1));
+            if (InBand(c.f(x0)) && InBand(c.f(x1)) && !across) {
+                EXPECT_TRUE(JoinsNear(x0, c.f(x0), x1, c.f(x1))) << "from x = " << x0 << " to " << x1;
+            }
+        }
+        if (allInBand && c.breaks.empty()) {
+            EXPECT_LE(Segments().size(), c.antall + 1);  // no point besides the samples and the end point
+        }
+    }
+}
+
+namespace {
+
+// Where a branch next to a pole heads: up beyond the window's top or down beyond its bottom.
+enum class Heads { Up, Down };
+
+struct Pole {
+    double x;
+    Heads left, right;
+};
+
+struct PoleCase {
+    const char* uttrykk;
+    CurveWindow window;
+    double fra, til, antall;
+    std::vector<Pole> poles;
+};
+
+}  // namespace
+
+TEST_F(CurvesTest, BranchesRunIntoTheirPolesBeyondTheWindow)
+{
+    std::vector<Pole> tangentPoles;
+    for (double x : TangentPoles())
+        tangentPoles.push_back({x, Heads::Up, Heads::Down});
+    const std::vector<PoleCase> cases{
+        {"(x+1)/(x-2)", StartWindow, -3.5, 16.3, 50, {{2, Heads::Down, Heads::Up}}},
+        {"tan(x)", StartWindow, -3.5, 16.3, 50, tangentPoles},
+        {"1/x", StartWindow, -3.5, 16.3, 50, {{0, Heads::Down, Heads::Up}}},
+        {"1/x", CurveWindow{-5, 5, -5, 5}, -5, 5, 10, {{0, Heads::Down, Heads::Up}}},  // a sample on the pole
+    };
+    for (const PoleCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.uttrykk << " at " << c.antall << " intervals");
+        DrawExpression(c.uttrykk, c.window, c.fra, c.til, c.antall);
+
+        const auto pieces = Pieces();
+        const auto beyond = [&](const CurvePoint& p, Heads heads) {
+            return heads == Heads::Up ? p.y > window.Ymaks : p.y < window.Ymin;
+        };
+        for (const Pole& pole : c.poles) {
+            const auto after = std::find_if(pieces.begin(), pieces.end(),
+                                            [&](const auto& piece) { return piece.front().x > pole.x; });
+            ASSERT_NE(after, pieces.begin()) << "pole at " << pole.x;
+            ASSERT_NE(after, pieces.end()) << "pole at " << pole.x;
+            const std::vector<CurvePoint>& before = *(after - 1);
+            EXPECT_LT(before.back().x, pole.x);
+            EXPECT_TRUE(beyond(before.back(), pole.left)) << "pole " << pole.x << ": ends at " << before.back().y;
+            EXPECT_TRUE(beyond(after->front(), pole.right)) << "pole " << pole.x << ": starts at " << after->front().y;
+        }
+    }
+}
+
+TEST_F(CurvesTest, ACurveLeavingTheBandBetweenTwoSamplesRunsOnBeyondTheWindow)
+{
+    // Band -10 < y < 10; the samples -27, -3.375, 0, 3.375, 27: the curve enters and leaves between them.
+    DrawExpression("x^3", CurveWindow{-3, 3, -5, 5}, -3, 3, 4);
+    const auto pieces = Pieces();
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_LT(pieces.front().front().y, window.Ymin);
+    EXPECT_GT(pieces.front().back().y, window.Ymaks);
+    EXPECT_TRUE(JoinsNear(-1.5, -3.375, 0, 0));
+    EXPECT_TRUE(JoinsNear(0, 0, 1.5, 3.375));
+    for (const CurvePoint& p : pieces.front())
+        EXPECT_NEAR(p.y, p.x * p.x * p.x, 1e-4) << p.x;  // every point drawn lies on the curve
 }
 
 TEST(SampleCountTest, UnusableCountsAreReplacedInTheField)
