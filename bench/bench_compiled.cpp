@@ -3,7 +3,7 @@
 // Prints the medians and whether that target holds. Also the time to draw three curves of
 // 100,000 samples each, as a redraw does.
 
-#include "app/Curves.h"
+#include "drawing/Curves.h"
 #include "expr/CompiledExpression.h"
 #include "expr/Funksjonsverdi.h"
 #include "platform/PainterSurface.h"

@@ -1,8 +1,8 @@
 // A redraw with the largest sample count the function dialog allows, for three school curves
 // over the start window, must stay interactive.
-#include "app/Curves.h"
-#include "app/Hovedvindu.h"
+#include "app/TavikWindow.h"
 #include "dialogs/FInput.h"
+#include "drawing/Curves.h"
 #include "platform/PainterSurface.h"
 
 #include <QApplication>
@@ -54,7 +54,7 @@ void TangentCurves(benchmark::State& state)
 // The whole redraw of the window as the pupil sees it: axes, labels and three curves.
 void FullRedraw(benchmark::State& state)
 {
-    Hovedvindu window;
+    TavikWindow window;
     window.setWindowState(Qt::WindowNoState);
     window.resize(1600, 1000);
     window.show();
@@ -64,13 +64,13 @@ void FullRedraw(benchmark::State& state)
         window.fInput().AntPlott[k]->setText(QString::number(state.range(0)));
     }
     for (auto _ : state)
-        window.Oppdater(QStringLiteral("alt"));
+        window.Oppdater(Hva::alt);
     state.SetItemsProcessed(state.iterations() * 3 * state.range(0));
 }
 
-BENCHMARK(SchoolCurves)->Arg(StandardAntPlott)->Arg(StoersteAntPlott)->Unit(benchmark::kMillisecond);
-BENCHMARK(FullRedraw)->Arg(StoersteAntPlott)->Unit(benchmark::kMillisecond);
-BENCHMARK(TangentCurves)->Arg(StoersteAntPlott)->Unit(benchmark::kMillisecond);
+BENCHMARK(SchoolCurves)->Arg(DefaultSampleCount)->Arg(LargestSampleCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullRedraw)->Arg(LargestSampleCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(TangentCurves)->Arg(LargestSampleCount)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -1,5 +1,5 @@
 #include "app/AppIcon.h"
-#include "app/Hovedvindu.h"
+#include "app/TavikWindow.h"
 #include "files/GraphFiles.h"
 #include "platform/DialogTranslations.h"
 #include "platform/Fonts.h"
@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(TavikIcon());
     SubstituteFonts();
     TranslateQtDialogs(app);
-    Hovedvindu window;
+    TavikWindow window;
     window.showMaximized();
     // A graph file named on the command line, as a file manager passes it, is opened at once.
     const QStringList arguments = QApplication::arguments();

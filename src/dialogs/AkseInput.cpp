@@ -1,10 +1,11 @@
 #include "dialogs/AkseInput.h"
 
-#include "app/Diverse.h"
-#include "app/Hovedvindu.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/FInput.h"
 #include "dialogs/WidgetSurface.h"
+#include "graph/AxisScale.h"
+#include "graph/GraphState.h"
+#include "graph/Redraw.h"
 #include "platform/BusyCursor.h"
 #include "platform/MessageBox.h"
 #include "platform/QtText.h"
@@ -53,7 +54,8 @@ std::int16_t UsableFontSize(const QString& text, std::int16_t current)
 
 }  // namespace
 
-AkseInput::AkseInput(Hovedvindu& main) : QDialog(&main), main_(main)
+AkseInput::AkseInput(GraphState& state, GraphHost& host, QWidget* parent)
+    : QDialog(parent), state_(state), host_(host)
 {
     MakeFixedDialog(*this, QStringLiteral("Skriv inn verdier for aksene"), 5430, 3540, CloseButton::Shown);
     CreateControls();
@@ -96,16 +98,16 @@ std::array<QLineEdit*, 8> AkseInput::TextFields() const
 
 void AkseInput::Load()
 {
-    MiniX->setText(QLocaleText(main_.Xmin));
-    MaksiX->setText(QLocaleText(main_.Xmaks));
-    MiniY->setText(QLocaleText(main_.Ymin));
-    MaksiY->setText(QLocaleText(main_.Ymaks));
-    XFontSt->setText(QIntegerText(main_.xaksetall));
-    YFontSt->setText(QIntegerText(main_.yaksetall));
-    EnhetX->setText(main_.unitsChosen ? QLocaleText(main_.Xenh) : QString());
-    EnhetY->setText(main_.unitsChosen ? QLocaleText(main_.Yenh) : QString());
-    Hlinjer->setChecked(main_.hst != 0);
-    Vlinjer->setChecked(main_.vst != 0);
+    MiniX->setText(QLocaleText(state_.Xmin));
+    MaksiX->setText(QLocaleText(state_.Xmaks));
+    MiniY->setText(QLocaleText(state_.Ymin));
+    MaksiY->setText(QLocaleText(state_.Ymaks));
+    XFontSt->setText(QIntegerText(state_.xaksetall));
+    YFontSt->setText(QIntegerText(state_.yaksetall));
+    EnhetX->setText(state_.unitsChosen ? QLocaleText(state_.Xenh) : QString());
+    EnhetY->setText(state_.unitsChosen ? QLocaleText(state_.Yenh) : QString());
+    Hlinjer->setChecked(state_.hst != 0);
+    Vlinjer->setChecked(state_.vst != 0);
 }
 
 void AkseInput::paintEvent(QPaintEvent*)
@@ -143,10 +145,10 @@ bool AkseInput::eventFilter(QObject* watched, QEvent* event)
 double& AkseInput::RangeEnd(const QLineEdit* field)
 {
     if (field == MiniX)
-        return main_.Xmin;
+        return state_.Xmin;
     if (field == MaksiX)
-        return main_.Xmaks;
-    return field == MiniY ? main_.Ymin : main_.Ymaks;
+        return state_.Xmaks;
+    return field == MiniY ? state_.Ymin : state_.Ymaks;
 }
 
 void AkseInput::RangeFieldLeft(QLineEdit* field)
@@ -161,11 +163,11 @@ void AkseInput::RangeFieldLeft(QLineEdit* field)
             RangeEnd(field) = (field == MiniX || field == MiniY) ? from : to;
     }
     if (xAxis) {
-        VelgXenhet(main_);
-        EnhetX->setText(QLocaleText(main_.Xenh));
+        VelgXenhet(state_);
+        EnhetX->setText(QLocaleText(state_.Xenh));
     } else {
-        VelgYenhet(main_);
-        EnhetY->setText(QLocaleText(main_.Yenh));
+        VelgYenhet(state_);
+        EnhetY->setText(QLocaleText(state_.Yenh));
     }
 }
 
@@ -212,41 +214,41 @@ void AkseInput::OKKnappen_Click()
         return;
     ApplyFields();
     for (int i = 0; i < 3; ++i) {
-        if (main_.fInput().AlleX[i]->isChecked()) {
-            main_.fInput().FXfra[i]->setText(MiniX->text());
-            main_.fInput().FXtil[i]->setText(MaksiX->text());
+        if (functions_->AlleX[i]->isChecked()) {
+            functions_->FXfra[i]->setText(MiniX->text());
+            functions_->FXtil[i]->setText(MaksiX->text());
         }
     }
     hide();
-    main_.Oppdater(QStringLiteral("alt"));
+    host_.Oppdater(Hva::alt);
 }
 
 void AkseInput::ApplyFields()
 {
-    main_.Xmin = ToNumberLocale(MiniX->text());
-    main_.Xmaks = ToNumberLocale(MaksiX->text());
-    main_.Ymin = ToNumberLocale(MiniY->text());
-    main_.Ymaks = ToNumberLocale(MaksiY->text());
-    main_.xaksetall = UsableFontSize(XFontSt->text(), main_.xaksetall);
-    main_.yaksetall = UsableFontSize(YFontSt->text(), main_.yaksetall);
-    XFontSt->setText(QIntegerText(main_.xaksetall));
-    YFontSt->setText(QIntegerText(main_.yaksetall));
+    state_.Xmin = ToNumberLocale(MiniX->text());
+    state_.Xmaks = ToNumberLocale(MaksiX->text());
+    state_.Ymin = ToNumberLocale(MiniY->text());
+    state_.Ymaks = ToNumberLocale(MaksiY->text());
+    state_.xaksetall = UsableFontSize(XFontSt->text(), state_.xaksetall);
+    state_.yaksetall = UsableFontSize(YFontSt->text(), state_.yaksetall);
+    XFontSt->setText(QIntegerText(state_.xaksetall));
+    YFontSt->setText(QIntegerText(state_.yaksetall));
     // A unit the axes cannot use is replaced by the one chosen from the range, shown in its field.
-    if (IsUsableUnit(EnhetX->text(), main_.Xmaks - main_.Xmin)) {
-        main_.Xenh = ToNumberLocale(EnhetX->text());
+    if (IsUsableUnit(EnhetX->text(), state_.Xmaks - state_.Xmin)) {
+        state_.Xenh = ToNumberLocale(EnhetX->text());
     } else {
-        VelgXenhet(main_);
-        EnhetX->setText(QLocaleText(main_.Xenh));
+        VelgXenhet(state_);
+        EnhetX->setText(QLocaleText(state_.Xenh));
     }
-    if (IsUsableUnit(EnhetY->text(), main_.Ymaks - main_.Ymin)) {
-        main_.Yenh = ToNumberLocale(EnhetY->text());
+    if (IsUsableUnit(EnhetY->text(), state_.Ymaks - state_.Ymin)) {
+        state_.Yenh = ToNumberLocale(EnhetY->text());
     } else {
-        VelgYenhet(main_);
-        EnhetY->setText(QLocaleText(main_.Yenh));
+        VelgYenhet(state_);
+        EnhetY->setText(QLocaleText(state_.Yenh));
     }
-    main_.unitsChosen = true;
-    main_.vst = Vlinjer->isChecked() ? 1 : 0;
-    main_.hst = Hlinjer->isChecked() ? 1 : 0;
+    state_.unitsChosen = true;
+    state_.vst = Vlinjer->isChecked() ? 1 : 0;
+    state_.hst = Hlinjer->isChecked() ? 1 : 0;
 }
 
 void AkseInput::GlemKnappen_Click()

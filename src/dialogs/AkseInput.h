@@ -9,12 +9,16 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class Hovedvindu;
+class FInput;
+class GraphHost;
+struct GraphState;
 
 class AkseInput : public QDialog {
     Q_OBJECT
 public:
-    explicit AkseInput(Hovedvindu& main);
+    AkseInput(GraphState& state, GraphHost& host, QWidget* parent);
+    // The function dialog, whose slots that follow the axis take the x range at "OK".
+    void SetFunctionDialog(FInput& functions) { functions_ = &functions; }
 
     QLineEdit* MiniX = nullptr;
     QLineEdit* MaksiX = nullptr;
@@ -58,6 +62,8 @@ private:
     bool CheckRanges();
     void ApplyFields();
 
-    Hovedvindu& main_;
+    GraphState& state_;
+    GraphHost& host_;
+    FInput* functions_ = nullptr;
     Record record_;
 };

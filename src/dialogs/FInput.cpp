@@ -1,13 +1,14 @@
 #include "dialogs/FInput.h"
 
-#include "app/FeilnrMelding.h"
-#include "app/Hovedvindu.h"
 #include "dialogs/AkseInput.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/LegendBox.h"
 #include "dialogs/MinusAsSign.h"
 #include "dialogs/WidgetSurface.h"
 #include "expr/Funksjonsverdi.h"
+#include "graph/ExpressionMessage.h"
+#include "graph/GraphState.h"
+#include "graph/Redraw.h"
 #include "platform/BusyCursor.h"
 #include "platform/MessageBox.h"
 #include "platform/QtText.h"
@@ -72,7 +73,8 @@ QString WholeCountText(const QString& text)
 
 }  // namespace
 
-FInput::FInput(Hovedvindu& main) : QDialog(&main), main_(main)
+FInput::FInput(GraphState& state, GraphHost& host, const AkseInput& axes, QWidget* parent)
+    : QDialog(parent), state_(state), host_(host), axes_(axes)
 {
     MakeFixedDialog(*this, QStringLiteral("Skriv inn funksjonsuttrykk:"), 9810, 4815, CloseButton::Hidden);
     for (int k = 0; k < 3; ++k)
@@ -125,8 +127,8 @@ void FInput::Strek_Paint()
 {
     for (int k = 0; k < 3; ++k) {
         if (AlleX[k]->isChecked()) {
-            FXfra[k]->setText(QLocaleText(main_.Xmin));
-            FXtil[k]->setText(QLocaleText(main_.Xmaks));
+            FXfra[k]->setText(QLocaleText(state_.Xmin));
+            FXtil[k]->setText(QLocaleText(state_.Xmaks));
             FXfra[k]->setEnabled(false);
             FXtil[k]->setEnabled(false);
         }
@@ -153,8 +155,8 @@ void FInput::AlleX_Click(int k)
 {
     const bool wholeAxis = AlleX[k]->isChecked();
     if (wholeAxis) {
-        FXfra[k]->setText(main_.akseInput().MiniX->text());
-        FXtil[k]->setText(main_.akseInput().MaksiX->text());
+        FXfra[k]->setText(axes_.MiniX->text());
+        FXtil[k]->setText(axes_.MaksiX->text());
     }
     FXfra[k]->setEnabled(!wholeAxis);
     FXtil[k]->setEnabled(!wholeAxis);
@@ -209,7 +211,7 @@ QString FInput::SlotProblem(int k) const
     Funksjonsverdi(FavX[k]->text().toStdString(), ToNumberLocale(FXfra[k]->text()),
                    Radianer[k]->isChecked() ? 1 : 0);
     if (Feilnr > 0)
-        return FeilnrMelding(Feilnr, slotName);
+        return ExpressionErrorMessage(Feilnr, slotName);
     if (ToNumberLocale(FXfra[k]->text()) == ToNumberLocale(FXtil[k]->text()))
         return QStringLiteral("Fra og til er like for %1, så det er ingenting å tegne.").arg(slotName);
     return {};
@@ -223,5 +225,5 @@ void FInput::TegnFavX_Click()
         return;
     }
     hide();
-    main_.Oppdater(QStringLiteral("alt"));
+    host_.Oppdater(Hva::alt);
 }

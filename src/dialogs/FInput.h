@@ -12,13 +12,15 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class Hovedvindu;
+class AkseInput;
+class GraphHost;
+struct GraphState;
 class LegendBox;
 
 class FInput : public QDialog {
     Q_OBJECT
 public:
-    explicit FInput(Hovedvindu& main);
+    FInput(GraphState& state, GraphHost& host, const AkseInput& axes, QWidget* parent);
 
     std::array<QLineEdit*, 3> FavX{};
     std::array<QLineEdit*, 3> FXfra{};
@@ -58,7 +60,9 @@ private:
     QString SlotProblem(int k) const;
     void ShowMessageOverDialog(const QString& text);
 
-    Hovedvindu& main_;
+    GraphState& state_;
+    GraphHost& host_;
+    const AkseInput& axes_;
     std::array<SlotCopy, 3> copies_{};
     // Shared by the three legend boxes; kept within their cycles so they never overflow.
     std::int16_t widthClicks_ = 0;

@@ -1,8 +1,6 @@
 #include "dialogs/HenteForm.h"
 
-#include "app/Hovedvindu.h"
 #include "dialogs/DialogLayout.h"
-#include "files/GraphFiles.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>
@@ -10,8 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-HenteForm::HenteForm(Hovedvindu& main)
-    : GraphFileDialog(&main, QStringLiteral("Åpne"), 3255, 360), main_(main)
+HenteForm::HenteForm(QWidget* parent, GraphFileAction open)
+    : GraphFileDialog(parent, QStringLiteral("Åpne"), 3255, 360), open_(std::move(open))
 {
     Aapne = NameBox();
     Label2 = MakeCaption(this, QStringLiteral("Type:"), 165, 2880, 9.75);
@@ -29,6 +27,6 @@ HenteForm::HenteForm(Hovedvindu& main)
 
 void HenteForm::AapneKnappen_Click()
 {
-    if (OpenGraphFile(main_, Aapne->text(), this))
+    if (open_(Aapne->text(), this))
         close();
 }

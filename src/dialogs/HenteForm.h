@@ -2,13 +2,12 @@
 // The open dialog "Åpne": the graph file named in Aapne is read; the file list follows the
 // pattern typed or chosen in "Type:".
 
-#include "files/GraphFileDialog.h"
+#include "dialogs/GraphFileDialog.h"
 
-class Hovedvindu;
 
 class HenteForm : public GraphFileDialog {
 public:
-    explicit HenteForm(Hovedvindu& main);
+    HenteForm(QWidget* parent, GraphFileAction open);
 
     QLineEdit* Aapne = nullptr;  // the name box "Åpne"
     QLabel* Label2 = nullptr;
@@ -20,5 +19,5 @@ public:
     void AapneKnappen_Click();
 
 private:
-    Hovedvindu& main_;
+    GraphFileAction open_;
 };

@@ -1,13 +1,11 @@
 #include "dialogs/LagreForm.h"
 
-#include "app/Hovedvindu.h"
-#include "files/GraphFiles.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
-LagreForm::LagreForm(Hovedvindu& main)
-    : GraphFileDialog(&main, QStringLiteral("Lagre som"), 3345, 430), main_(main)
+LagreForm::LagreForm(QWidget* parent, GraphFileAction save)
+    : GraphFileDialog(parent, QStringLiteral("Lagre som"), 3345, 430), save_(std::move(save))
 {
     LagreSom = NameBox();
     LagreKnappen = MakeMainButton(QStringLiteral("Lagre"));
@@ -16,6 +14,6 @@ LagreForm::LagreForm(Hovedvindu& main)
 
 void LagreForm::LagreKnappen_Click()
 {
-    if (SaveGraphFile(main_, LagreSom->text(), this))
+    if (save_(LagreSom->text(), this))
         close();
 }

@@ -1,13 +1,12 @@
 #pragma once
 // The save dialog "Lagre som": the graph is written under the name in LagreSom.
 
-#include "files/GraphFileDialog.h"
+#include "dialogs/GraphFileDialog.h"
 
-class Hovedvindu;
 
 class LagreForm : public GraphFileDialog {
 public:
-    explicit LagreForm(Hovedvindu& main);
+    LagreForm(QWidget* parent, GraphFileAction save);
 
     QLineEdit* LagreSom = nullptr;
     QPushButton* LagreKnappen = nullptr;
@@ -17,5 +16,5 @@ public:
     void LagreKnappen_Click();
 
 private:
-    Hovedvindu& main_;
+    GraphFileAction save_;
 };

@@ -1,19 +1,13 @@
 #include "dialogs/SkriverDialog.h"
 
-#include "app/Hovedvindu.h"
+#include "dialogs/ColourSwatch.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/FInput.h"
 #include "dialogs/LegendBox.h"
-#include "platform/MessageBox.h"
 #include "platform/PrinterSurface.h"
 #include "platform/QtText.h"
-#include "platform/ShowModeless.h"
 #include "platform/Surface.h"
 #include "platform/Twips.h"
-#include "print/ColourSwatch.h"
-#include "print/EngineValue.h"
-#include "print/PrintJob.h"
-#include "print/ReadPrintout.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -22,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <variant>
 
 namespace {
 
@@ -67,7 +60,7 @@ void Group(QWidget* parent, const QString& title, int left, int top, int width, 
 
 }  // namespace
 
-SkriverDialog::SkriverDialog(Hovedvindu& main) : QDialog(&main), main_(main)
+SkriverDialog::SkriverDialog(const FInput& functions, QWidget* parent) : QDialog(parent), functions_(functions)
 {
     MakeFixedDialog(*this, QStringLiteral("Skriv ut"), 5880, 5535, CloseButton::Shown);
     CreatePlacementGroup();
@@ -154,7 +147,7 @@ void SkriverDialog::SetDefaults()
     YakseTykk->setText(QIntegerText(6));
     HorTykk->setText(QIntegerText(2));
     VerTykk->setText(QIntegerText(2));
-    const auto& strek = main_.fInput().Strek;
+    const auto& strek = functions_.Strek;
     fxTykk->setText(QIntegerText(static_cast<std::int16_t>(2 * strek[0]->DrawWidth())));
     gxTykk->setText(QIntegerText(static_cast<std::int16_t>(2 * strek[1]->DrawWidth())));
     hxTykk->setText(QIntegerText(static_cast<std::int16_t>(2 * strek[2]->DrawWidth())));
@@ -169,11 +162,11 @@ void SkriverDialog::FillSwatches()
         axis->SetFillColor(colours ? Colours::AxisLines : Colours::Black);
     for (ColourSwatch* grid : {HorFarge, VerFarge})
         grid->SetFillColor(colours ? Colours::GridLines : Colours::Black);
-    const auto& strek = main_.fInput().Strek;
+    const auto& strek = functions_.Strek;
     const std::array<ColourSwatch*, 3> curves{fxFarge, gxFarge, hxFarge};
     for (std::size_t k = 0; k < curves.size(); ++k)
         curves[k]->SetFillColor(colours ? strek[k]->FillColor() : Colours::Black);
-    BakFarge->SetFillColor(colours ? main_.surface().BackColor : Colours::White);
+    BakFarge->SetFillColor(colours ? Colours::GraphBackground : Colours::White);
 }
 
 void SkriverDialog::showEvent(QShowEvent* event)
@@ -191,21 +184,5 @@ void SkriverDialog::paintEvent(QPaintEvent* event)
 void SkriverDialog::SkrivUtKnappen_Click()
 {
     ColorMode = Farger->isChecked() ? PrinterSurface::InColour : PrinterSurface::Monochrome;
-    TilSkriver();
-}
-
-void SkriverDialog::TilSkriver()
-{
-    const std::variant<Printout, PrintFault> read = ReadPrintout(*this, main_);
-    if (const auto* fault = std::get_if<PrintFault>(&read)) {
-        // The dialog stays open, so the box can be corrected where it stands.
-        ShowMessage(this, fault->text);
-        if (fault->box) {
-            ShowModeless(*fault->box->window());
-            fault->box->setFocus();
-        }
-        return;
-    }
-    hide();
-    SendToPrinter(&main_, std::get<Printout>(read), ColorMode, EngineValue);
+    emit SkrivUt();
 }

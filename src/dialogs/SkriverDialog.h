@@ -10,12 +10,14 @@ class QLineEdit;
 class QRadioButton;
 class QPushButton;
 class ColourSwatch;
-class Hovedvindu;
+class FInput;
 
 class SkriverDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit SkriverDialog(Hovedvindu& main);
+    // The line widths of the function slots are taken over when the dialog is made, and their
+    // colours at every paint.
+    SkriverDialog(const FInput& functions, QWidget* parent);
 
     // Placement and size, in cm.
     QLineEdit* Cmfratopp = nullptr;
@@ -52,10 +54,9 @@ public:
     // The printer's colour mode for the next printout: 1 monochrome, 2 colour.
     int ColorMode = 1;
 
-    // Prints the diagram from the dialog's fields, the graph state and the function and point
-    // dialogs, and hides the dialog; a box that cannot be used, or a diagram that does not fit the
-    // paper, is named in a message, nothing is printed and the dialog stays open.
-    void TilSkriver();
+signals:
+    // "Skriv ut" was pressed; ColorMode is set for the printout.
+    void SkrivUt();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -70,5 +71,5 @@ private:
     void FillSwatches();
     void SkrivUtKnappen_Click();
 
-    Hovedvindu& main_;
+    const FInput& functions_;
 };

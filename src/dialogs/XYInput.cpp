@@ -1,9 +1,10 @@
 #include "dialogs/XYInput.h"
 
-#include "app/Diverse.h"
-#include "app/Hovedvindu.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/MarkerBox.h"
+#include "graph/AxisScale.h"
+#include "graph/GraphState.h"
+#include "graph/Redraw.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/QtText.h"
@@ -69,8 +70,8 @@ int IndexIn(const std::array<QLineEdit*, 10>& fields, const QObject* object)
 
 }  // namespace
 
-XYInput::XYInput(Hovedvindu& main)
-    : QDialog(&main), main_(main)
+XYInput::XYInput(GraphState& state, GraphHost& host, QWidget* parent)
+    : QDialog(parent), state_(state), host_(host)
 {
     MakeFixedDialog(*this, QStringLiteral("Skriv inn punktverdier:"), 9765, 2190, CloseButton::Hidden);
     CreateDesignControls();
@@ -210,17 +211,17 @@ void XYInput::AlleLikKnappenKlikk()
 void XYInput::OKTegnKlikk()
 {
     for (int i = 0; i < 10; ++i)
-        main_.r[i] = Pkt[i]->Radius();
+        state_.r[i] = Pkt[i]->Radius();
     for (int i = 0; i < 10; ++i) {
         YPunkt[i]->setText(PunktTilKomma(YPunkt[i]->text()));
-        if (main_.Etiketter->isChecked())
-            main_.P[i]->setVisible(true);
+        if (host_.LabelsShown())
+            host_.ShowPointLabel(i, true);
         if (YPunkt[i]->text().isEmpty())
-            main_.P[i]->setVisible(false);
+            host_.ShowPointLabel(i, false);
     }
     if (ReportPointThatIsNoNumber())
         return;
-    main_.Oppdater(QStringLiteral("alt"));
+    host_.Oppdater(Hva::alt);
     hide();
 }
 

@@ -11,13 +11,14 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class Hovedvindu;
+class GraphHost;
+struct GraphState;
 class MarkerBox;
 
 class XYInput : public QDialog {
     Q_OBJECT
 public:
-    explicit XYInput(Hovedvindu& main);
+    XYInput(GraphState& state, GraphHost& host, QWidget* parent);
 
     std::array<QLineEdit*, 10> XPunkt{};
     std::array<QLineEdit*, 10> YPunkt{};
@@ -53,7 +54,8 @@ private:
     void AvbrytKnappenKlikk();
     void PussUtKnappenKlikk();
 
-    Hovedvindu& main_;
+    GraphState& state_;
+    GraphHost& host_;
     // Click counters shared by the ten marker boxes, kept modulo the five steps they cycle.
     int sizeCounter_ = 0;
     int colourCounter_ = 0;

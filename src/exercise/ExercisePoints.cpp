@@ -1,6 +1,6 @@
 #include "exercise/ExercisePoints.h"
 
-#include "app/Diverse.h"
+#include "graph/AxisScale.h"
 
 namespace {
 

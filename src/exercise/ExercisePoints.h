@@ -2,7 +2,7 @@
 // The two points of the line exercise: where new random points fall, and where the mark for a
 // right answer stands beside them.
 
-#include "app/GraphState.h"
+#include "graph/GraphState.h"
 
 #include <QPointF>
 

@@ -1,7 +1,5 @@
 #include "exercise/LineExercise.h"
 
-#include "app/FeilnrMelding.h"
-#include "app/Hovedvindu.h"
 #include "dialogs/FInput.h"
 #include "dialogs/MarkerBox.h"
 #include "dialogs/MinusAsSign.h"
@@ -10,9 +8,11 @@
 #include "exercise/HandwrittenR.h"
 #include "exercise/LineJudgement.h"
 #include "expr/Funksjonsverdi.h"
+#include "graph/ExpressionMessage.h"
 #include "platform/MessageBox.h"
 #include "platform/QtText.h"
 #include "platform/Random.h"
+#include "window/Hovedvindu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,7 +24,6 @@
 
 namespace {
 
-const QString Alt = QStringLiteral("alt");
 
 void ShowAnswerRow(Hovedvindu& main, bool visible)
 {
@@ -111,7 +110,7 @@ QString Refusal(Hovedvindu& main, const std::string& answer)
     Funksjonsverdi(answer, x, functions.Radianer[0]->isChecked() ? 1 : 0);
     if (Feilnr < 1)
         return {};
-    return FeilnrMelding(Feilnr, QStringLiteral("f(x)"));
+    return ExpressionErrorMessage(Feilnr, QStringLiteral("f(x)"));
 }
 
 }  // namespace
@@ -127,6 +126,7 @@ void ConnectLineExercise(Hovedvindu& main)
     QObject::connect(main.NyePunkter, &QPushButton::clicked, &main, [&main] { NyePunkterKlikk(main); });
     QObject::connect(main.TegnLinje, &QPushButton::clicked, &main, [&main] { TegnLinjeKlikk(main); });
     EnterMinusAsSign(*main.ToPunkter);
+    main.SetExercisePlacement([&main] { VisOppgavePunkter(main); });
     // The pupil may end the answer with Enter instead of pressing "Tegn".
     QObject::connect(main.ToPunkter, &QLineEdit::returnPressed, main.TegnLinje, &QPushButton::click);
 }
@@ -139,7 +139,7 @@ void OppgaveKlikk(Hovedvindu& main)
     else
         SwitchOff(main);
     main.Etiketter->setChecked(true);
-    main.Oppdater(Alt);
+    main.Oppdater(Hva::alt);
 }
 
 void NyePunkterKlikk(Hovedvindu& main)
@@ -157,7 +157,7 @@ void NyePunkterKlikk(Hovedvindu& main)
     main.fInput().FavX[0]->clear();
     WriteExercisePoints(main, *points);
     main.ToPunkter->clear();
-    main.Oppdater(Alt);
+    main.Oppdater(Hva::alt);
 }
 
 void TegnLinjeKlikk(Hovedvindu& main)
@@ -176,7 +176,7 @@ void TegnLinjeKlikk(Hovedvindu& main)
     const std::optional<ExercisePoints> points = ReadExercisePoints(main);
     const std::optional<StraightLine> truth = points ? LineThrough(*points) : std::nullopt;
     const std::optional<StraightLine> typed = TypedLine(answer);
-    main.Oppdater(Alt);
+    main.Oppdater(Hva::alt);
     if (!truth || !typed || !LineRight(*truth, *typed, main.Ymaks - main.Ymin))
         return;
     PlaceMark(main, *points);

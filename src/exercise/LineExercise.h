@@ -4,7 +4,8 @@
 
 class Hovedvindu;
 
-// Connects "Oppgave (av/på)", "Nye punkter" and "Tegn" and gives R its picture.
+// Connects "Oppgave (av/på)", "Nye punkter" and "Tegn", gives R its picture and makes
+// VisOppgavePunkter a step of every redraw.
 void ConnectLineExercise(Hovedvindu& main);
 
 // Part of every redraw: keeps the labels of P0 and P1 and the R with their points through

@@ -1,6 +1,6 @@
 #include "files/AxisTexts.h"
 
-#include "app/Diverse.h"
+#include "graph/AxisScale.h"
 #include "platform/QtText.h"
 
 #include <limits>

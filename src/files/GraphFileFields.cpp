@@ -1,12 +1,12 @@
 #include "files/GraphFileFields.h"
 
-#include "app/Hovedvindu.h"
 #include "dialogs/AkseInput.h"
 #include "dialogs/FInput.h"
 #include "dialogs/LegendBox.h"
 #include "dialogs/MarkerBox.h"
 #include "dialogs/XYInput.h"
 #include "files/AxisTexts.h"
+#include "window/Hovedvindu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -165,6 +165,6 @@ void ApplyGraphFile(Hovedvindu& main, const GraphFile& file)
         main.r[i] = static_cast<std::int16_t>(file.r[i]);
     ApplyExercise(main, file.exercise);
     ApplyGraphState(main, file.axis);
-    main.Oppdater(QStringLiteral("alt"));
+    main.Oppdater(Hva::alt);
     PlaceExerciseControls(main, file.exercise);
 }

@@ -1,6 +1,5 @@
 #include "files/GraphFiles.h"
 
-#include "app/Hovedvindu.h"
 #include "dialogs/HenteForm.h"
 #include "dialogs/LagreForm.h"
 #include "files/GraphFileFields.h"
@@ -9,6 +8,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/MessageBox.h"
 #include "platform/ShowModeless.h"
+#include "window/Hovedvindu.h"
 
 #include <QAction>
 #include <QPointer>
@@ -18,10 +18,10 @@
 namespace {
 
 template <typename Dialog>
-void ShowFileDialog(Hovedvindu& main, QPointer<Dialog>& dialog)
+void ShowFileDialog(Hovedvindu& main, QPointer<Dialog>& dialog, GraphFileAction action)
 {
     if (!dialog)
-        dialog = new Dialog(main);
+        dialog = new Dialog(&main, std::move(action));
     ShowModeless(*dialog);
 }
 
@@ -59,6 +59,14 @@ void ConnectGraphFiles(Hovedvindu& main)
 {
     auto hente = std::make_shared<QPointer<HenteForm>>();
     auto lagre = std::make_shared<QPointer<LagreForm>>();
-    QObject::connect(main.Aapne, &QAction::triggered, &main, [&main, hente] { ShowFileDialog(main, *hente); });
-    QObject::connect(main.Lagre, &QAction::triggered, &main, [&main, lagre] { ShowFileDialog(main, *lagre); });
+    QObject::connect(main.Aapne, &QAction::triggered, &main, [&main, hente] {
+        ShowFileDialog(main, *hente, [&main](const QString& name, QWidget* parent) {
+            return OpenGraphFile(main, name, parent);
+        });
+    });
+    QObject::connect(main.Lagre, &QAction::triggered, &main, [&main, lagre] {
+        ShowFileDialog(main, *lagre, [&main](const QString& name, QWidget* parent) {
+            return SaveGraphFile(main, name, parent);
+        });
+    });
 }

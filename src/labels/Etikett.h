@@ -1,7 +1,7 @@
 #pragma once
 // The formula label of one function: its name and its expression typeset on the graph.
 
-#include "app/GraphState.h"
+#include "graph/GraphState.h"
 #include "platform/Surface.h"
 
 #include <QString>

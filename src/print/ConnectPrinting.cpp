@@ -1,8 +1,9 @@
 #include "print/ConnectPrinting.h"
 
-#include "app/Hovedvindu.h"
 #include "dialogs/SkriverDialog.h"
 #include "platform/ShowModeless.h"
+#include "print/TilSkriver.h"
+#include "window/Hovedvindu.h"
 
 #include <QAction>
 
@@ -10,8 +11,10 @@ void ConnectPrinting(Hovedvindu& main)
 {
     QObject::connect(main.Skriv, &QAction::triggered, &main, [&main] {
         auto* dialog = main.findChild<SkriverDialog*>();
-        if (!dialog)
-            dialog = new SkriverDialog(main);
+        if (!dialog) {
+            dialog = new SkriverDialog(main.fInput(), &main);
+            QObject::connect(dialog, &SkriverDialog::SkrivUt, &main, [dialog, &main] { TilSkriver(*dialog, main); });
+        }
         ShowModeless(*dialog);
     });
 }

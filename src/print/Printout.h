@@ -2,7 +2,7 @@
 // Everything one printed page is drawn from, as plain numbers and texts already read from the
 // print dialog, the function and point dialogs and the graph state.
 
-#include "app/GraphState.h"
+#include "graph/GraphState.h"
 #include "platform/Colour.h"
 
 #include <QString>

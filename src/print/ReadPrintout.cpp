@@ -1,14 +1,14 @@
 #include "print/ReadPrintout.h"
 
-#include "app/Curves.h"
-#include "app/Hovedvindu.h"
+#include "dialogs/ColourSwatch.h"
 #include "dialogs/FInput.h"
 #include "dialogs/MarkerBox.h"
 #include "dialogs/SkriverDialog.h"
 #include "dialogs/XYInput.h"
+#include "drawing/Curves.h"
 #include "platform/QtText.h"
-#include "print/ColourSwatch.h"
 #include "print/PrintJob.h"
+#include "window/Hovedvindu.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -160,7 +160,7 @@ int SampleCount(const QString& text)
 {
     // The screen's usable count, as a whole number (halves to even): the printout then follows
     // whatever count the screen draws, up to the largest one.
-    return std::max(2, static_cast<int>(std::nearbyint(BrukbartAntall(text))));
+    return std::max(2, static_cast<int>(std::nearbyint(UsableSampleCount(text))));
 }
 
 QString GraphFault(const GraphState& graph)

@@ -1,4 +1,4 @@
-#include "app/Axes.h"
+#include "drawing/Axes.h"
 
 #include "platform/RecordingSurface.h"
 

@@ -1,6 +1,6 @@
-#include "app/GraphView.h"
-#include "app/Hovedvindu.h"
+#include "app/TavikWindow.h"
 #include "platform/Colour.h"
+#include "window/GraphView.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 
 TEST(CrispLinesTest, TheStartViewDrawsItsAxesAndGridLinesOnePixelWideInTheirOwnColour)
 {
-    Hovedvindu window;
+    TavikWindow window;
     window.setWindowState(Qt::WindowNoState);
     window.resize(900, 700);
     window.show();

@@ -1,9 +1,11 @@
-#include "app/Curves.h"
+#include "drawing/Curves.h"
 
-#include "app/Hovedvindu.h"
+#include "app/TavikWindow.h"
 #include "dialogs/FInput.h"
 #include "dialogs/LegendBox.h"
+#include "graph/SampleCount.h"
 #include "platform/RecordingSurface.h"
+#include "window/GraphDrawing.h"
 
 #include <QCheckBox>
 
@@ -414,19 +416,20 @@ TEST(SampleCountTest, UnusableCountsAreReplacedInTheField)
     };
     for (const Case& c : {Case{"1", 50, "50"}, Case{"0", 50, "50"}, Case{"abc", 50, "50"}, Case{"", 50, "50"},
                           Case{"-400", 50, "50"}, Case{"2", 2, "2"}, Case{"100,5", 100.5, "100,5"},
-                          Case{"400000", StoersteAntPlott, "100000"}, Case{"1E300", StoersteAntPlott, "100000"}}) {
+                          Case{"400000", LargestSampleCount, "100000"}, Case{"1E300", LargestSampleCount, "100000"}}) {
         QLineEdit field(QString::fromUtf8(c.typed));
-        EXPECT_EQ(AntallIntervaller(field), c.count) << c.typed;
+        EXPECT_EQ(UsableSampleCount(field.text()), c.count) << c.typed;
+        ShowUsableSampleCount(field);
         EXPECT_EQ(field.text(), QString::fromUtf8(c.shown)) << c.typed;
     }
 }
 
 TEST(CurvePlanTest, TheDialogsSlotsAreReadIntoPlainData)
 {
-    Hovedvindu main;
+    TavikWindow main;
     FInput& dialog = main.fInput();
     dialog.AntPlott[0]->setText(QStringLiteral("abc"));  // an empty slot is left alone
-    EXPECT_FALSE(ReadCurvePlan(main, 0).has_value());
+    EXPECT_FALSE(CurvePlanOf(main, 0).has_value());
     EXPECT_EQ(dialog.AntPlott[0]->text(), QStringLiteral("abc"));
 
     dialog.FavX[1]->setText(QStringLiteral("x^2"));
@@ -435,7 +438,7 @@ TEST(CurvePlanTest, TheDialogsSlotsAreReadIntoPlainData)
     dialog.FXtil[1]->setText(QStringLiteral("1E999"));
     dialog.Radianer[1]->setChecked(false);
     dialog.Strek[1]->SetDrawWidth(3);
-    const std::optional<CurvePlan> plan = ReadCurvePlan(main, 1);
+    const std::optional<CurvePlan> plan = CurvePlanOf(main, 1);
     ASSERT_TRUE(plan.has_value());
     EXPECT_EQ(plan->uttrykk, "x^2");
     EXPECT_EQ(plan->fra, main.Xmin);
@@ -446,8 +449,8 @@ TEST(CurvePlanTest, TheDialogsSlotsAreReadIntoPlainData)
 
     dialog.FXfra[1]->setText(QStringLiteral("-100"));  // cut to the window
     dialog.FXtil[1]->setText(QStringLiteral("2,5"));
-    EXPECT_EQ(ReadCurvePlan(main, 1)->fra, main.Xmin);
-    EXPECT_EQ(ReadCurvePlan(main, 1)->til, 2.5);
+    EXPECT_EQ(CurvePlanOf(main, 1)->fra, main.Xmin);
+    EXPECT_EQ(CurvePlanOf(main, 1)->til, 2.5);
 
     TegnFunksjon(main);
     EXPECT_EQ(main.surface().DrawWidth, 1);

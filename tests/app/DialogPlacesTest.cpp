@@ -1,4 +1,4 @@
-#include "app/Hovedvindu.h"
+#include "app/TavikWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +22,7 @@ QWidget* ShownBy(Hovedvindu& main, QAction* action)
 
 TEST(DialogPlacesTest, ADialogShownAgainOpensWhereItWasLeft)
 {
-    Hovedvindu main;
+    TavikWindow main;
     main.show();
     for (QAction* action : {main.Aksene, main.Funksjon, main.Punkter, main.Skriv}) {
         QWidget* dialog = ShownBy(main, action);

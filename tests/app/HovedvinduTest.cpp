@@ -1,10 +1,10 @@
-#include "app/GraphView.h"
-#include "app/Hovedvindu.h"
+#include "app/TavikWindow.h"
 #include "dialogs/AkseInput.h"
 #include "dialogs/FInput.h"
 #include "dialogs/LegendBox.h"
 #include "dialogs/MarkerBox.h"
 #include "dialogs/XYInput.h"
+#include "window/GraphView.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -58,7 +58,7 @@ protected:
 
     QPointF Device(double x, double y) { return window.surface().ToDevice(x, y); }
 
-    Hovedvindu window;
+    TavikWindow window;
 };
 
 }  // namespace
@@ -114,7 +114,7 @@ TEST_F(HovedvinduTest, RetainedImageShowsAxesAndGridLines)
 TEST_F(HovedvinduTest, WithoutVerticalGridLinesTheYAxisStays)
 {
     window.vst = 0;
-    window.Oppdater("alt");
+    window.Oppdater(Hva::alt);
     EXPECT_FALSE(LineNear(Device(7, -5.5), Colours::GridLines));
     EXPECT_TRUE(LineNear(Device(0, -5.5), Colours::AxisLines));
     EXPECT_TRUE(LineNear(Device(7.5, -5), Colours::GridLines));
@@ -124,7 +124,7 @@ TEST_F(HovedvinduTest, YLabelsMoveInsideWhenTheYAxisIsLeftOfTheView)
 {
     window.Xmin = 2.3;
     window.Xmaks = 9;
-    window.Oppdater("alt");
+    window.Oppdater(Hva::alt);
     EXPECT_EQ(window.XTall[1]->text(), "3");
     const double halfTemplate = window.YTall[0]->width() / 2.0;
     EXPECT_NEAR(window.YTall[1]->x(), Device(2.3, 0).x() + halfTemplate, 1.5);

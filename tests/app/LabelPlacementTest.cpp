@@ -1,4 +1,4 @@
-#include "app/LabelPlacement.h"
+#include "drawing/LabelPlacement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
-#include "app/GraphView.h"
-#include "app/Hovedvindu.h"
+#include "app/TavikWindow.h"
 #include "dialogs/AkseInput.h"
 #include "dialogs/FInput.h"
 #include "dialogs/LegendBox.h"
@@ -7,6 +6,7 @@
 #include "dialogs/XYInput.h"
 #include "platform/MessageBox.h"
 #include "platform/Surface.h"
+#include "window/GraphView.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -50,7 +50,7 @@ protected:
         return false;
     }
 
-    Hovedvindu w;
+    TavikWindow w;
 };
 
 TEST_F(MenuCommandsTest, TilbakestillAltGivesTheStartAgainButKeepsSizesChecksAndFontFields)
@@ -113,7 +113,7 @@ TEST_F(MenuCommandsTest, TilbakestillAltGivesTheStartAgainButKeepsSizesChecksAnd
 TEST_F(MenuCommandsTest, EtiketterTwiceReturnsTheSamePicture)
 {
     w.xyInput().YPunkt[4]->setText("2");
-    w.Oppdater("alt");
+    w.Oppdater(Hva::alt);
     const QImage before = Picture();
 
     w.Etiketter->trigger();
@@ -133,7 +133,7 @@ TEST_F(MenuCommandsTest, PussUtWipesThePointsUntilTheNextFullRedraw)
     w.r[4] = 60;
     w.Etiketter->setChecked(true);
     w.P[4]->show();
-    w.Oppdater("alt");
+    w.Oppdater(Hva::alt);
     ASSERT_EQ(PixelAt(1, 0.5), QColor(Qt::black));
 
     w.PussUT->trigger();

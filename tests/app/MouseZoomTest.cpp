@@ -1,10 +1,10 @@
-#include "app/Diverse.h"
-#include "app/GraphView.h"
-#include "app/Hovedvindu.h"
-#include "app/ZoomLine.h"
+#include "app/TavikWindow.h"
 #include "dialogs/AkseInput.h"
 #include "dialogs/FInput.h"
+#include "graph/AxisScale.h"
 #include "platform/Surface.h"
+#include "window/GraphView.h"
+#include "window/ZoomLine.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -69,7 +69,7 @@ protected:
         w.Ymaks = ymaks;
         VelgXenhet(w);
         VelgYenhet(w);
-        w.Oppdater(QStringLiteral("alt"));
+        w.Oppdater(Hva::alt);
     }
     bool AnyZoomLineVisible()
     {
@@ -79,7 +79,7 @@ protected:
         return false;
     }
 
-    Hovedvindu w;
+    TavikWindow w;
 };
 
 struct DragCase {

@@ -1,8 +1,9 @@
-#include "app/Hovedvindu.h"
-#include "app/Points.h"
+#include "app/TavikWindow.h"
 #include "dialogs/MarkerBox.h"
 #include "dialogs/XYInput.h"
+#include "drawing/Points.h"
 #include "platform/RecordingSurface.h"
+#include "window/GraphDrawing.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -69,12 +70,12 @@ TEST(DrawPointMarkers, RadiusKeepsItsShareOfTheXRange)
 
 TEST(TegnPunkter, CaptionsAndPlacesTheLabelOfEachDrawnPoint)
 {
-    Hovedvindu w;
+    TavikWindow w;
     XYInput& dialog = w.xyInput();
     dialog.XPunkt[5]->setText("2");
     dialog.YPunkt[5]->setText("1,5");
     dialog.YPunkt[6]->setText("");
-    w.Oppdater("alt");
+    w.Oppdater(Hva::alt);
 
     EXPECT_EQ(w.P[5]->text(), "(2 , 1,5)");
     EXPECT_EQ(w.P[5]->pos(), w.surface().ToDevice(2, -1.5).toPoint());
@@ -83,11 +84,11 @@ TEST(TegnPunkter, CaptionsAndPlacesTheLabelOfEachDrawnPoint)
 
 TEST(TegnPunkter, DrawsNoPointsWhenAskedForTheAxesOnly)
 {
-    Hovedvindu w;
+    TavikWindow w;
     w.xyInput().YPunkt[0]->setText("1");
-    w.Oppdater("aksene");
+    w.Oppdater(Hva::aksene);
     EXPECT_EQ(w.P[0]->text(), "");
-    w.Oppdater("punkter");
+    w.Oppdater(Hva::punkter);
     EXPECT_EQ(w.P[0]->text(), "(-3 , 1)");
 }
 

@@ -1,4 +1,4 @@
-#include "app/Hovedvindu.h"
+#include "app/TavikWindow.h"
 #include "dialogs/AkseInput.h"
 #include "dialogs/FInput.h"
 #include "platform/MessageBox.h"
@@ -34,7 +34,7 @@ protected:
 
     void Type(QLineEdit* field, const char* text) { field->setText(QString::fromUtf8(text)); }
 
-    Hovedvindu main;
+    TavikWindow main;
     AkseInput& dialog;
     std::vector<QString> messages;
     std::vector<QString> titles;
@@ -132,7 +132,7 @@ TEST_F(AkseInputTest, AUnitTheDrawingReplacesIsShownInItsField)
 {
     main.Xenh = 0.25;  // as a zoom or a graph file may leave it: 80 ticks on the start range
     main.Yenh = 0.5;   // 28 ticks: drawn as it is
-    main.Oppdater(QStringLiteral("alt"));
+    main.Oppdater(Hva::alt);
     EXPECT_EQ(main.Xenh, 1);
     EXPECT_EQ(dialog.EnhetX->text(), QStringLiteral("1"));
     EXPECT_EQ(main.Yenh, 0.5);

@@ -1,4 +1,4 @@
-#include "app/Hovedvindu.h"
+#include "app/TavikWindow.h"
 #include "dialogs/AkseInput.h"
 #include "dialogs/FInput.h"
 #include "dialogs/LegendBox.h"
@@ -66,7 +66,7 @@ protected:
         return CountPixels(widget, area, [](QColor c) { return c.lightness() < 80; });
     }
 
-    Hovedvindu main;
+    TavikWindow main;
     FInput& dialog;
     std::vector<Message> messages;
 };

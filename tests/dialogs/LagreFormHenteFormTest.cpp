@@ -1,4 +1,4 @@
-#include "app/Hovedvindu.h"
+#include "app/TavikWindow.h"
 #include "dialogs/FInput.h"
 #include "dialogs/HenteForm.h"
 #include "dialogs/LagreForm.h"
@@ -23,6 +23,17 @@
 #include <QTest>
 
 namespace {
+
+// The save and the open dialog's main buttons as the main window's menu wires them.
+GraphFileAction SaveInto(Hovedvindu& main)
+{
+    return [&main](const QString& name, QWidget* parent) { return SaveGraphFile(main, name, parent); };
+}
+
+GraphFileAction OpenInto(Hovedvindu& main)
+{
+    return [&main](const QString& name, QWidget* parent) { return OpenGraphFile(main, name, parent); };
+}
 
 QStringList Texts(const QListWidget* list)
 {
@@ -76,12 +87,12 @@ protected:
     QTemporaryDir dir;
     QString previous;
     QStringList messages;
-    Hovedvindu main;
+    TavikWindow main;
 };
 
 TEST_F(FileDialogTest, TheSaveDialogIsLaidOutInTwipsWithItsCaptions)
 {
-    auto* lagre = new LagreForm(main);
+    auto* lagre = new LagreForm(&main, SaveInto(main));
     EXPECT_EQ(lagre->windowTitle(), "Lagre som");
     EXPECT_EQ(lagre->size(), QSize(Twips(4800), Twips(3345)));
     EXPECT_EQ(lagre->FilListe->geometry(), TwipsRect(120, 100, 1935, 2040));
@@ -99,7 +110,7 @@ TEST_F(FileDialogTest, TheSaveDialogIsLaidOutInTwipsWithItsCaptions)
 
 TEST_F(FileDialogTest, ClickingAFileFillsTheNameBoxAndLagreWritesItThereAndCloses)
 {
-    QPointer<LagreForm> lagre = new LagreForm(main);
+    QPointer<LagreForm> lagre = new LagreForm(&main, SaveInto(main));
     lagre->show();
     EXPECT_EQ(Texts(lagre->FilListe), (QStringList{"a.tvk", "b.tvk"}));
     Choose(lagre->FilListe, "b.tvk");
@@ -113,7 +124,7 @@ TEST_F(FileDialogTest, ClickingAFileFillsTheNameBoxAndLagreWritesItThereAndClose
 
 TEST_F(FileDialogTest, EnterInTheNameBoxPressesTheMainButton)
 {
-    QPointer<LagreForm> lagre = new LagreForm(main);
+    QPointer<LagreForm> lagre = new LagreForm(&main, SaveInto(main));
     lagre->show();
     lagre->LagreSom->setText("tastet");
     QTest::keyClick(lagre->LagreSom, Qt::Key_Return);
@@ -121,7 +132,7 @@ TEST_F(FileDialogTest, EnterInTheNameBoxPressesTheMainButton)
     EXPECT_TRUE(lagre.isNull());
     EXPECT_TRUE(QFile::exists(dir.filePath("tastet.tvk")));
 
-    QPointer<HenteForm> hente = new HenteForm(main);
+    QPointer<HenteForm> hente = new HenteForm(&main, OpenInto(main));
     hente->show();
     hente->Aapne->setText("tastet.tvk");
     QTest::keyClick(hente->Aapne, Qt::Key_Return);
@@ -153,7 +164,7 @@ void ShowActive(QWidget* dialog)
 
 TEST_F(FileDialogTest, TabbingThroughEveryControlLeavesATypedNameAndTheListedFilesAlone)
 {
-    QPointer<LagreForm> lagre = new LagreForm(main);
+    QPointer<LagreForm> lagre = new LagreForm(&main, SaveInto(main));
     ShowActive(lagre);
     QTest::keyClicks(lagre->LagreSom, "mitt");
     EXPECT_TRUE(TabRound(lagre->LagreSom).contains(lagre->FilListe));
@@ -165,7 +176,7 @@ TEST_F(FileDialogTest, TabbingThroughEveryControlLeavesATypedNameAndTheListedFil
     EXPECT_EQ(QFile(dir.filePath("a.tvk")).size(), 0);
     EXPECT_EQ(QFile(dir.filePath("b.tvk")).size(), 0);
 
-    QPointer<HenteForm> hente = new HenteForm(main);
+    QPointer<HenteForm> hente = new HenteForm(&main, OpenInto(main));
     ShowActive(hente);
     QTest::keyClicks(hente->Aapne, "mitt.tvk");
     const QList<QWidget*> passed = TabRound(hente->Aapne);
@@ -179,7 +190,7 @@ TEST_F(FileDialogTest, TabbingThroughEveryControlLeavesATypedNameAndTheListedFil
 // With the focus in the list, the arrow keys, Enter, a click and a double click choose a file.
 TEST_F(FileDialogTest, TheKeysAndTheMouseOnTheListChooseAFile)
 {
-    QPointer<HenteForm> hente = new HenteForm(main);
+    QPointer<HenteForm> hente = new HenteForm(&main, OpenInto(main));
     ShowActive(hente);
     QListWidget* list = hente->FilListe;
     list->setFocus(Qt::TabFocusReason);
@@ -205,7 +216,7 @@ TEST_F(FileDialogTest, TheKeysAndTheMouseOnTheListChooseAFile)
 
 TEST_F(FileDialogTest, ADirectoryChosenInOneDialogIsWhereTheNextOneStartsAndWrites)
 {
-    QPointer<LagreForm> lagre = new LagreForm(main);
+    QPointer<LagreForm> lagre = new LagreForm(&main, SaveInto(main));
     lagre->show();
     EXPECT_TRUE(Texts(lagre->KatalogListe).back().endsWith("under"));
     EnterDirectory(lagre->KatalogListe, "under");
@@ -215,7 +226,7 @@ TEST_F(FileDialogTest, ADirectoryChosenInOneDialogIsWhereTheNextOneStartsAndWrit
     DeleteClosedDialogs();
     EXPECT_TRUE(lagre.isNull());
 
-    QPointer<HenteForm> hente = new HenteForm(main);
+    QPointer<HenteForm> hente = new HenteForm(&main, OpenInto(main));
     EXPECT_EQ(Texts(hente->FilListe), QStringList{"c.tvk"});
     EnterDirectory(hente->KatalogListe, QDir(dir.path()).dirName());
     EXPECT_EQ(QDir::current(), QDir(dir.path()));
@@ -227,7 +238,7 @@ TEST_F(FileDialogTest, ADirectoryChosenInOneDialogIsWhereTheNextOneStartsAndWrit
 
 TEST_F(FileDialogTest, AFileThatCannotBeWrittenLeavesTheSaveDialogOpen)
 {
-    QPointer<LagreForm> lagre = new LagreForm(main);
+    QPointer<LagreForm> lagre = new LagreForm(&main, SaveInto(main));
     lagre->show();
     lagre->LagreSom->setText("finnes-ikke/graf");
     lagre->LagreKnappen->click();
@@ -240,7 +251,7 @@ TEST_F(FileDialogTest, AFileThatCannotBeWrittenLeavesTheSaveDialogOpen)
 
 TEST_F(FileDialogTest, TheTypeBoxDecidesWhichFilesTheOpenDialogLists)
 {
-    auto* hente = new HenteForm(main);
+    auto* hente = new HenteForm(&main, OpenInto(main));
     EXPECT_EQ(hente->windowTitle(), QString::fromUtf8("Åpne"));
     EXPECT_EQ(hente->size(), QSize(Twips(4800), Twips(3255)));
     EXPECT_EQ(hente->FilType->geometry(), TwipsRect(960, 2835, 1215, 315));
@@ -269,7 +280,7 @@ TEST_F(FileDialogTest, AapneReadsTheClickedFileRedrawsAndCloses)
     main.fInput().FavX[2]->setText("x^2");
     ASSERT_TRUE(SaveGraphFile(main, "parabel", nullptr));
     main.fInput().FavX[2]->setText("");
-    QPointer<HenteForm> hente = new HenteForm(main);
+    QPointer<HenteForm> hente = new HenteForm(&main, OpenInto(main));
     hente->show();
     Choose(hente->FilListe, "parabel.tvk");
     EXPECT_EQ(hente->Aapne->text(), "parabel.tvk");
@@ -287,7 +298,7 @@ TEST_F(FileDialogTest, ABrokenFileIsReportedAndTheOpenDialogStaysWithNothingChan
     broken.write("\"-3,5\"\r\n");
     broken.close();
     main.fInput().FavX[0]->setText("x");
-    QPointer<HenteForm> hente = new HenteForm(main);
+    QPointer<HenteForm> hente = new HenteForm(&main, OpenInto(main));
     hente->show();
     hente->Aapne->setText("a.tvk");
     hente->AapneKnappen->click();
@@ -300,7 +311,7 @@ TEST_F(FileDialogTest, ABrokenFileIsReportedAndTheOpenDialogStaysWithNothingChan
 
 TEST_F(FileDialogTest, TheDriveListShowsTheMountedFileSystemsWithTheCurrentOneChosen)
 {
-    auto* hente = new HenteForm(main);
+    auto* hente = new HenteForm(&main, OpenInto(main));
     EXPECT_GE(hente->StasjonsListe->count(), 1);
     EXPECT_EQ(hente->StasjonsListe->currentText(),
               QDir::toNativeSeparators(QStorageInfo(QDir::currentPath()).rootPath()));

@@ -1,4 +1,4 @@
-#include "app/Hovedvindu.h"
+#include "app/TavikWindow.h"
 #include "dialogs/FInput.h"
 #include "dialogs/MinusAsSign.h"
 #include "expr/Funksjonsverdi.h"
@@ -82,7 +82,7 @@ TEST(MinusAsSignTest, PastedTextIsEnteredTheSameWayAndProgramTextIsLeftAlone)
 
 TEST(MinusAsSignTest, TheFunctionAndAnswerBoxesEnterTheSign)
 {
-    Hovedvindu main;
+    TavikWindow main;
     for (QLineEdit* box : {main.fInput().FavX[0], main.fInput().FavX[2], main.ToPunkter}) {
         QTest::keyClicks(box, QStringLiteral("-x"));
         EXPECT_EQ(box->text(), QString::fromUtf8("÷x"));

@@ -1,9 +1,9 @@
-#include "app/GraphView.h"
-#include "app/Hovedvindu.h"
+#include "app/TavikWindow.h"
 #include "dialogs/MarkerBox.h"
 #include "dialogs/XYInput.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
+#include "window/GraphView.h"
 
 #include <QAction>
 #include <QLabel>
@@ -29,7 +29,7 @@ protected:
         return texts;
     }
 
-    Hovedvindu w;
+    TavikWindow w;
     XYInput& dialog;
 };
 

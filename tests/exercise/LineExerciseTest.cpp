@@ -1,13 +1,13 @@
 #include "exercise/LineExercise.h"
 
-#include "app/GraphView.h"
-#include "app/Hovedvindu.h"
+#include "app/TavikWindow.h"
 #include "dialogs/FInput.h"
 #include "dialogs/MarkerBox.h"
 #include "dialogs/XYInput.h"
 #include "platform/MessageBox.h"
 #include "platform/PainterSurface.h"
 #include "platform/Random.h"
+#include "window/GraphView.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -53,7 +53,7 @@ protected:
     }
     QStringList PointTexts() const
     {
-        XYInput& points = const_cast<Hovedvindu&>(w).xyInput();
+        XYInput& points = const_cast<TavikWindow&>(w).xyInput();
         return {points.XPunkt[0]->text(), points.YPunkt[0]->text(), points.XPunkt[1]->text(),
                 points.YPunkt[1]->text()};
     }
@@ -75,7 +75,7 @@ protected:
     void PutLabelAside() { w.P[0]->move(0, 0); }
     bool Redrawn() const { return w.P[0]->pos() != QPoint(0, 0); }
 
-    Hovedvindu w;
+    TavikWindow w;
     QStringList messages;
     QStringList titles;
 };
@@ -228,7 +228,7 @@ TEST_F(LineExerciseTest, RightAnswerPutsTheMarkAboveTheMiddleAgainAndAfterAZoom)
     w.Xmaks = 10;
     w.Ymin = 0;
     w.Ymaks = 10;
-    w.Oppdater(QStringLiteral("alt"));
+    w.Oppdater(Hva::alt);
     EXPECT_FALSE(w.R->isHidden());
     ExpectPlace(w.R, 2 - 0.6, -(4 + 1));
     ExpectPlace(w.P[0], 1, -2);
@@ -239,7 +239,7 @@ TEST_F(LineExerciseTest, RefusedAnswerGivesTheEngineMessageAndNoRedraw)
 {
     w.Oppgave->trigger();
     SetPoints(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("6"));
-    w.Oppdater(QStringLiteral("alt"));
+    w.Oppdater(Hva::alt);
     PutLabelAside();
     Answer(QStringLiteral("2*"));
     ASSERT_EQ(messages.size(), 1);
@@ -321,7 +321,7 @@ TEST_F(LineExerciseTest, NothingIsPlacedWhileTheExerciseIsOff)
 {
     SetPoints(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("6"));
     PutLabelAside();
-    w.Oppdater(QStringLiteral("aksene"));  // the point drawing itself would place P(0) too
+    w.Oppdater(Hva::aksene);  // the point drawing itself would place P(0) too
     EXPECT_FALSE(Redrawn());
 }
 

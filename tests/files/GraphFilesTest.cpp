@@ -1,5 +1,4 @@
-#include "app/GraphView.h"
-#include "app/Hovedvindu.h"
+#include "app/TavikWindow.h"
 #include "dialogs/AkseInput.h"
 #include "dialogs/FInput.h"
 #include "dialogs/LegendBox.h"
@@ -10,6 +9,7 @@
 #include "files/GraphFiles.h"
 #include "platform/Conversions.h"
 #include "platform/MessageBox.h"
+#include "window/GraphView.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,7 @@ protected:
     QTemporaryDir dir;
     QString previous;
     QStringList messages;
-    Hovedvindu main;
+    TavikWindow main;
 };
 
 // Gives every field a value other than its start value, the exercise switched on.
@@ -134,7 +134,7 @@ TEST_F(GraphFilesTest, OpeningWhatWasSavedGivesEveryFieldAndTheGraphStateBack)
 {
     FillEveryField(main);
     ASSERT_TRUE(SaveGraphFile(main, "alt.tvk", nullptr));
-    Hovedvindu other;
+    TavikWindow other;
     other.show();
     ASSERT_TRUE(OpenGraphFile(other, "alt.tvk"));
     const Snapshot saved = Take(main);
@@ -203,7 +203,7 @@ TEST_F(GraphFilesTest, ABrokenFileIsRefusedNamingTheFileAndChangesNothing)
         {"not Windows-1252 text", QByteArray(good).replace("\xF7", "\x8D")},
         {"a line width of 9", QByteArray(good).replace(",3,8438015\r\n", ",9,8438015\r\n")},
     };
-    Hovedvindu fresh;
+    TavikWindow fresh;
     fresh.show();
     const Snapshot before = Take(fresh);
     for (const auto& [what, bytes] : cases) {
@@ -259,7 +259,7 @@ TEST_F(GraphFilesTest, AxisTextsThatGiveNoUsableRangeAreSavedAsTypedAndOpenedWit
     AkseInput& typed = main.akseInput();
     typed.show();
     main.fInput().FavX[0]->setText("x^2");
-    Hovedvindu other;
+    TavikWindow other;
     other.show();
     for (const AxisCase& c : cases) {
         const std::array<QLineEdit*, 6> boxes{typed.MiniX, typed.MaksiX, typed.MiniY,
@@ -303,7 +303,7 @@ TEST_F(GraphFilesTest, OpeningAndSavingAgainWritesTheSameBytesAlsoForPlacesBetwe
     const QByteArray original = lines.join('\n');
     WriteAll(Path("steder.tvk"), original);
 
-    Hovedvindu opened;
+    TavikWindow opened;
     opened.show();
     ASSERT_TRUE(OpenGraphFile(opened, "steder.tvk"));
     EXPECT_EQ(opened.R->pos(), NearestPixel(opened, 1.234567, -2.25));

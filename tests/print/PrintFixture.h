@@ -2,7 +2,7 @@
 // The main window with its print dialog opened through the menu, messages collected instead of
 // shown, and no printer: a printout goes to the PDF file the test names.
 
-#include "app/Hovedvindu.h"
+#include "app/TavikWindow.h"
 #include "dialogs/SkriverDialog.h"
 #include "platform/MessageBox.h"
 #include "print/PrintJob.h"
@@ -38,7 +38,7 @@ protected:
         return *dialog;
     }
 
-    Hovedvindu main;
+    TavikWindow main;
     QTemporaryDir folder;
     QString pdfAnswer;
     int questions = 0;

@@ -1,10 +1,10 @@
 #include "PrintFixture.h"
 
+#include "dialogs/ColourSwatch.h"
 #include "dialogs/FInput.h"
 #include "dialogs/LegendBox.h"
 #include "platform/PrinterSurface.h"
 #include "platform/Twips.h"
-#include "print/ColourSwatch.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

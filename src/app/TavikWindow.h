@@ -1,0 +1,11 @@
+#pragma once
+// The program's main window: the graph window with every feature connected to its menus and
+// controls (the line exercise, graph files, printing).
+
+#include "window/Hovedvindu.h"
+
+class TavikWindow : public Hovedvindu {
+    Q_OBJECT
+public:
+    explicit TavikWindow(QWidget* parent = nullptr);
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The axes, the grid lines, the ticks and the tick labels: the first step of every redraw.
+
+#include "graph/GraphState.h"
+
+#include <QSizeF>
+#include <QString>
+
+class Surface;
+
+enum class Axis { X, Y };
+
+// Where the tick labels live: label controls on the graph window, or anything a test offers.
+class TickLabels {
+public:
+    virtual ~TickLabels() = default;
+    virtual void HideAll() = 0;
+    // Gives label n (1 … 30) of an axis its caption and font size; returns its size in surface units.
+    virtual QSizeF Prepare(Axis axis, int n, const QString& caption, int pointSize) = 0;
+    virtual void Place(Axis axis, int n, double left, double top, bool visible) = 0;
+    // The width of the y-label template, a fixed margin, in surface units.
+    virtual double TemplateWidth() = 0;
+};
+
+constexpr int MaxTickLabels = 30;
+
+// Sets the surface's scale from the ranges, clears it, and draws the axes, grid lines and ticks,
+// placing the tick labels. A unit that cannot be drawn (not positive, or more than 30 ticks) is
+// replaced by the unit the ranges would choose; a range of no width is widened first.
+void TegnAkser(Surface& surface, GraphState& state, TickLabels& labels);

@@ -1,0 +1,147 @@
+#include "drawing/Curves.h"
+
+#include "drawing/CurveRefinement.h"
+#include "expr/CompiledExpression.h"
+#include "expr/Funksjonsverdi.h"
+#include "platform/Surface.h"
+
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Positions reach the surface in single precision.
+double Single(double value)
+{
+    return static_cast<float>(value);
+}
+
+// The pen on one curve: joining draws in the curve's colour, moving only places the pen.
+class CurvePen {
+public:
+    CurvePen(Surface& surface, Colour colour) : surface_(surface), colour_(colour) {}
+
+    void Join(const CurveSample& point) { surface_.LineTo(Single(point.x), Single(-*point.y), colour_); }
+
+    // A failing sample sets only x.
+    void Move(const CurveSample& point)
+    {
+        surface_.CurrentX = Single(point.x);
+        if (point.y)
+            surface_.CurrentY = Single(-*point.y);
+    }
+
+    // Draws the course from the pen's sample to `to`.
+    void Follow(const CurveCourse& course, const CurveSample& to)
+    {
+        if (course.joined) {
+            Join(to);
+            return;
+        }
+        for (const CurveSample& point : course.runsOn)
+            Join(point);
+        if (course.comesFrom.empty()) {
+            Move(to);
+            return;
+        }
+        Move(course.comesFrom.front());
+        for (auto point = course.comesFrom.begin() + 1; point != course.comesFrom.end(); ++point)
+            Join(*point);
+        Join(to);
+    }
+
+private:
+    Surface& surface_;
+    Colour colour_;
+};
+
+// The search for a curve's start point: the first sample from the range's start on that lies in the band.
+struct StartSearch {
+    double x = 0;                       // the last x tried
+    std::optional<CurveSample> start;   // the start point, when one is found
+    std::optional<CurveSample> before;  // the sample tried before it
+};
+
+// Tries x = fra, fra + step, ... while x < til (so a range running downwards tries only fra); each try
+// places the pen's x.
+StartSearch FindStart(Surface& surface, const CurveBand& band, const CurvePlan& plan, const SampleFunction& sample,
+                      double step, double passLimit)
+{
+    StartSearch search;
+    search.x = plan.fra;
+    for (double pass = 0; pass < passLimit; ++pass) {
+        surface.CurrentX = Single(search.x);
+        const CurveSample tried{search.x, sample(search.x)};
+        if (band.Holds(tried)) {
+            search.start = tried;
+            break;
+        }
+        search.before = tried;
+        search.x += step;
+        if (!(search.x < plan.til))
+            break;
+    }
+    return search;
+}
+
+// Places the pen at the start point. A curve that comes into the band from a pole, a steep rise or
+// the end of its domain is drawn from there; otherwise it starts at its first sample in the band.
+void Start(CurvePen& pen, const CurveBand& band, const SampleFunction& sample, const StartSearch& search)
+{
+    if (search.before && band.NeedsRefining(*search.before, *search.start)) {
+        pen.Move(*search.before);
+        pen.Follow(RefineSegment(band, sample, *search.before, *search.start), *search.start);
+    } else {
+        pen.Move(*search.start);
+    }
+}
+
+}  // namespace
+
+void DrawSamples(Surface& surface, const CurveWindow& window, const CurvePlan& plan, const SampleFunction& sample)
+{
+    const double b = plan.til;
+    if (plan.fra == b)
+        return;  // a range of zero width has no curve
+    const CurveBand band(window);
+    const double step = (b - plan.fra) / plan.antall;
+    // Bounds every loop, so that a step lost in the rounding of x cannot run for ever.
+    const double passLimit = std::ceil(plan.antall) + 2;
+    CurvePen pen(surface, plan.colour);
+
+    const StartSearch search = FindStart(surface, band, plan, sample, step, passLimit);
+    surface.DrawWidth = plan.drawWidth;
+    if (search.start)
+        Start(pen, band, sample, search);
+
+    // Without a start point the pen has no place on this curve, so nothing is joined to it.
+    std::optional<CurveSample> previous = search.start;
+    const auto beforeEnd = [&](double xs) { return step > 0 ? xs <= b : xs >= b; };
+    double pass = 0;
+    for (double xs = search.x + step; beforeEnd(xs) && pass < passLimit; xs += step, ++pass) {
+        const CurveSample current{xs, sample(xs)};
+        if (previous && band.JoinsPlainly(*previous, current))
+            pen.Join(current);
+        else if (previous && band.NeedsRefining(*previous, current))
+            pen.Follow(RefineSegment(band, sample, *previous, current), current);
+        else
+            pen.Move(current);
+        previous = current;
+    }
+
+    const CurveSample last{b, sample(b)};
+    if (band.Holds(last) && previous && previous->y)
+        pen.Join(last);
+}
+
+void DrawCurve(Surface& surface, const CurveWindow& window, const CurvePlan& plan)
+{
+    const CompiledExpression expression(plan.uttrykk, static_cast<std::int16_t>(plan.radianer ? 1 : 0));
+    DrawSamples(surface, window, plan, [&expression](double x) -> std::optional<double> {
+        const double y = expression.Evaluate(x);
+        if (Feilnr != 0)
+            return std::nullopt;
+        return y;
+    });
+}

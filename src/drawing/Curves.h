@@ -1,0 +1,37 @@
+#pragma once
+// The curves of the function slots f, g and h: equally spaced samples joined into a polyline,
+// broken where a value leaves the band around the window, jumps by a window height or more,
+// cannot be evaluated, or where the values between two samples show a pole or a jump. A branch
+// that runs into such a break is drawn on towards it, out of the window where it goes there.
+
+#include "graph/SampleCount.h"
+#include "platform/Colour.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class Surface;
+
+struct CurveWindow {
+    double Xmin, Xmaks, Ymin, Ymaks;
+};
+
+// One slot as the drawing needs it: the range already cut to the window.
+struct CurvePlan {
+    std::string uttrykk;
+    double fra = 0;
+    double til = 0;
+    double antall = DefaultSampleCount;  // number of intervals
+    bool radianer = true;
+    int drawWidth = 1;
+    Colour colour = Colours::Black;
+};
+
+// The value at x, or nothing when the evaluation fails.
+using SampleFunction = std::function<std::optional<double>(double x)>;
+
+// Draws one curve from the samples; the pen's width is left at the slot's width.
+void DrawSamples(Surface& surface, const CurveWindow& window, const CurvePlan& plan, const SampleFunction& sample);
+// Draws one curve of the slot's expression evaluated by the engine.
+void DrawCurve(Surface& surface, const CurveWindow& window, const CurvePlan& plan);

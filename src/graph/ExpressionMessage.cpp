@@ -1,0 +1,12 @@
+#include "graph/ExpressionMessage.h"
+
+#include "expr/Funksjonsverdi.h"
+#include "platform/QtText.h"
+
+QString ExpressionErrorMessage(std::int16_t feilnr, const QString& slotName)
+{
+    const auto index = static_cast<std::size_t>(feilnr);
+    const QString text = index < Feiltekster.size() ? QString::fromStdString(Feiltekster[index]) : QString();
+    return QStringLiteral("Feilnr = ") + QIntegerText(feilnr) + QStringLiteral("\n") + text + slotName
+        + QStringLiteral(".");
+}
