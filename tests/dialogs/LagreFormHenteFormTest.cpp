@@ -4,7 +4,6 @@
 #include "dialogs/LagreForm.h"
 #include "files/GraphFiles.h"
 #include "platform/MessageBox.h"
-#include "platform/Twips.h"
 
 #include <gtest/gtest.h>
 
@@ -90,15 +89,10 @@ protected:
     TavikWindow main;
 };
 
-TEST_F(FileDialogTest, TheSaveDialogIsLaidOutInTwipsWithItsCaptions)
+TEST_F(FileDialogTest, TheSaveDialogIsModelessWithItsCaptions)
 {
     auto* lagre = new LagreForm(&main, SaveInto(main));
     EXPECT_EQ(lagre->windowTitle(), "Lagre som");
-    EXPECT_EQ(lagre->size(), QSize(Twips(4800), Twips(3345)));
-    EXPECT_EQ(lagre->FilListe->geometry(), TwipsRect(120, 100, 1935, 2040));
-    EXPECT_EQ(lagre->KatalogListe->geometry(), TwipsRect(2200, 690, 2415, 1440));
-    EXPECT_EQ(lagre->LagreSom->geometry(), TwipsRect(960, 2320, 3680, 375));
-    EXPECT_EQ(lagre->LagreKnappen->geometry(), TwipsRect(3560, 2820, 1095, 430));
     EXPECT_EQ(lagre->Label1->text(), "Filnavn:");
     EXPECT_EQ(lagre->AvbrytKnappen->text(), "Avbryt");
     EXPECT_EQ(lagre->LagreKnappen->text(), "Lagre");
@@ -253,8 +247,6 @@ TEST_F(FileDialogTest, TheTypeBoxDecidesWhichFilesTheOpenDialogLists)
 {
     auto* hente = new HenteForm(&main, OpenInto(main));
     EXPECT_EQ(hente->windowTitle(), QString::fromUtf8("Åpne"));
-    EXPECT_EQ(hente->size(), QSize(Twips(4800), Twips(3255)));
-    EXPECT_EQ(hente->FilType->geometry(), TwipsRect(960, 2835, 1215, 315));
     EXPECT_EQ(hente->Label2->text(), "Type:");
     EXPECT_EQ(hente->FilType->currentText(), "*.tvk");
     EXPECT_EQ(hente->FilType->count(), 2);

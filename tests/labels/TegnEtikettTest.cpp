@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 void PrintTo(const QString& tekst, std::ostream* ut)
@@ -13,6 +15,132 @@ void PrintTo(const QString& tekst, std::ostream* ut)
 namespace {
 
 const QString EnDash = QString(QChar(0x2013));
+
+// The Times New Roman fonts of a label: 16 points, or 10 in an exponent.
+struct Skrift {
+    double storrelse;
+    bool kursiv;
+};
+constexpr Skrift Rett{16, false};
+constexpr Skrift Kursiv{16, true};
+constexpr Skrift Liten{10, false};
+constexpr Skrift LitenKursiv{10, true};
+
+// Where a run starts: horizontal layout units after the end of the run before it (the label's
+// start for the first), after where the numerator or the denominator starts when each is
+// centred on the wider part, or after the wider part's end.
+enum class Anker { Forrige, Teller, Nevner, Brok };
+struct Plass {
+    Anker anker;
+    double luft;
+};
+constexpr double Etterluft = 60;  // a fraction leaves this much after its wider part
+constexpr Plass Etter(double luft = 0) { return {Anker::Forrige, luft}; }
+constexpr Plass Teller(double luft = 0) { return {Anker::Teller, luft}; }
+constexpr Plass Nevner(double luft) { return {Anker::Nevner, luft}; }
+constexpr Plass EtterBrok(double luft) { return {Anker::Brok, Etterluft + luft}; }
+
+// One run of text as the label draws it; dy in vertical layout units below the label's top.
+struct Glyf {
+    QString tekst;
+    Skrift skrift;
+    double dy;
+    Plass x;
+};
+
+// The fraction that opens a label's expression: the texts its numerator and its denominator
+// are measured by, in the upright 16-point font.
+struct Brok {
+    QString teller, nevner;
+};
+
+// A label of slot nr: what is typed, its fraction if one is stacked, and the runs of its
+// expression; the function's name before them is the same in every case.
+struct Fall {
+    std::int16_t nr;
+    QString tekst;
+    std::optional<Brok> brok;
+    std::vector<Glyf> glyfer;
+};
+
+const Fall Fallene[] = {
+    {2, "1", {}, {{"1", Rett, 0, Etter()}}},
+    // The exponent is raised and small; "+" and "-" get room on either side.
+    {0, "x^2+1", {}, {{"x", Kursiv, 0, Etter()}, {"2", Liten, -50, Etter()}, {"+", Rett, 0, Etter(30)},
+                      {"1", Rett, 0, Etter(30)}}},
+    // No times sign; the minus is a raised dash.
+    {1, "2*x-3", {}, {{"2", Rett, 0, Etter()}, {"x", Kursiv, 0, Etter()}, {EnDash, Rett, -30, Etter(30)},
+                      {"3", Rett, 0, Etter(30)}}},
+    // A times sign does not end the exponent, a parenthesis does.
+    {0, "x^2*3(1)2^x", {}, {{"x", Kursiv, 0, Etter()}, {"2", Liten, -50, Etter()}, {"3", Liten, -50, Etter()},
+                            {"(", Rett, 0, Etter(15)}, {"1", Rett, 0, Etter(15)}, {")", Rett, 0, Etter(15)},
+                            {"2", Rett, 0, Etter(15)}, {"x", LitenKursiv, -50, Etter()}}},
+    // A letter keeps the size that the text before it left, on the base line.
+    {0, "2^3s", {}, {{"2", Rett, 0, Etter()}, {"3", Liten, -50, Etter()}, {"s", Liten, 0, Etter()}}},
+    // Only the letters of the function names are written, in lower case; "n", "g" and an "s"
+    // after a lower-case "o" end a name with a blank.
+    {0, "COS(X)", {}, {{"c", Rett, 0, Etter()}, {"o", Rett, 0, Etter()}, {"s", Rett, 0, Etter()},
+                       {"(", Rett, 0, Etter(15)}, {"X", Kursiv, 0, Etter(15)}, {")", Rett, 0, Etter(15)}}},
+    {0, "cos(x)", {}, {{"c", Rett, 0, Etter()}, {"o", Rett, 0, Etter()}, {"s ", Rett, 0, Etter()},
+                       {"(", Rett, 0, Etter(15)}, {"x", Kursiv, 0, Etter(15)}, {")", Rett, 0, Etter(15)}}},
+    {0, "sin(x)", {}, {{"s", Rett, 0, Etter()}, {"i", Rett, 0, Etter()}, {"n ", Rett, 0, Etter()},
+                       {"(", Rett, 0, Etter(15)}, {"x", Kursiv, 0, Etter(15)}, {")", Rett, 0, Etter(15)}}},
+    {0, "Log(2)", {}, {{"l", Rett, 0, Etter()}, {"o", Rett, 0, Etter()}, {"g ", Rett, 0, Etter()},
+                       {"(", Rett, 0, Etter(15)}, {"2", Rett, 0, Etter(15)}, {")", Rett, 0, Etter(15)}}},
+    {0, "atan(x)", {}, {{"a", Rett, 0, Etter()}, {"t", Rett, 0, Etter()}, {"a", Rett, 0, Etter()},
+                        {"n ", Rett, 0, Etter()}, {"(", Rett, 0, Etter(15)}, {"x", Kursiv, 0, Etter(15)},
+                        {")", Rett, 0, Etter(15)}}},
+    {0, "sqr(x)", {}, {{"s", Rett, 0, Etter()}, {"(", Rett, 0, Etter(15)}, {"x", Kursiv, 0, Etter(15)},
+                       {")", Rett, 0, Etter(15)}}},
+    {0, "abs(x)", {}, {{"a", Rett, 0, Etter()}, {"s", Rett, 0, Etter()}, {"(", Rett, 0, Etter(15)},
+                       {"x", Kursiv, 0, Etter(15)}, {")", Rett, 0, Etter(15)}}},
+    {0, "exp(x)", {}, {{"x", Kursiv, 0, Etter()}, {"(", Rett, 0, Etter(15)}, {"x", Kursiv, 0, Etter(15)},
+                       {")", Rett, 0, Etter(15)}}},
+    {0, "pi", {}, {{"i", Rett, 0, Etter()}}},
+    {0, "2E3", {}, {{"2", Rett, 0, Etter()}, {"3", Rett, 0, Etter()}}},
+    {0, "÷x^2¤", {}, {{"÷", Rett, 0, Etter()}, {"x", Kursiv, 0, Etter()}, {"2", Liten, -50, Etter()},
+                      {"¤", Liten, 0, Etter()}}},
+    {0, "   ", {}, {}},
+    // Both parts are centred on the wider one, without their outer parentheses.
+    {0, "(x+1)/(x-1)", Brok{"xm1", "xm1"},
+     {{"x", Kursiv, -200, Teller()}, {"+", Rett, -200, Etter(30)}, {"1", Rett, -200, Etter(30)},
+      {"x", Kursiv, 200, Nevner(30)}, {EnDash, Rett, 170, Etter(30)}, {"1", Rett, 200, Etter(30)}}},
+    {0, "1/2", Brok{"1", "2"}, {{"1", Rett, -200, Teller()}, {"2", Rett, 200, Nevner(30)}}},
+    {0, "1/22+3", Brok{"1", "22"},
+     {{"1", Rett, -200, Teller()}, {"2", Rett, 200, Nevner(30)}, {"2", Rett, 200, Etter()},
+      {"+", Rett, 0, EtterBrok(30)}, {"3", Rett, 0, Etter(30)}}},
+    // The denominator starts unraised and full size.
+    {0, "(x^2)/(4)", Brok{"x2", "4"},
+     {{"x", Kursiv, -200, Teller()}, {"2", Liten, -250, Etter()}, {"4", Rett, 200, Nevner(30)}}},
+    // A numerator writes x in lower case, the negative sign as a dash and the letters of the
+    // function names without a blank; a denominator writes x as typed and no other letter.
+    {0, "(X)/(X)", Brok{"X", "X"}, {{"x", Kursiv, -200, Teller()}, {"X", Kursiv, 200, Nevner(30)}}},
+    {0, "(÷x)/(÷x)", Brok{"÷x", "÷x"},
+     {{EnDash, Rett, -200, Teller()}, {"x", Kursiv, -200, Etter()}, {"÷", Rett, 200, Nevner(30)},
+      {"x", Kursiv, 200, Etter()}}},
+    {0, "(SIN(x)+log(x))/(TAN(X))", Brok{"SIN(x)mlog(x)", "TAN(X)"},
+     {{"s", Rett, -200, Teller()}, {"i", Rett, -200, Etter()}, {"n", Rett, -200, Etter()},
+      {"(", Rett, -200, Etter()}, {"x", Kursiv, -200, Etter()}, {")", Rett, -200, Etter()},
+      {"+", Rett, -200, Etter(30)}, {"o", Rett, -200, Etter(30)}, {"(", Rett, -200, Etter()},
+      {"x", Kursiv, -200, Etter()}, {")", Rett, -200, Etter()}, {"(", Rett, 200, Nevner(30)},
+      {"X", Kursiv, 200, Etter()}, {")", Rett, 200, Etter()}}},
+    // A denominator ending in x leaves the rest italic; one ending in its parenthesis does not.
+    {0, "1/x+1", Brok{"1", "x"},
+     {{"1", Rett, -200, Teller()}, {"x", Kursiv, 200, Nevner(30)}, {"+", Kursiv, 0, EtterBrok(30)},
+      {"1", Kursiv, 0, Etter(30)}}},
+    {0, "x/(x)+1", Brok{"x", "x"},
+     {{"x", Kursiv, -200, Teller()}, {"x", Kursiv, 200, Nevner(30)}, {"+", Rett, 0, EtterBrok(30)},
+      {"1", Rett, 0, Etter(30)}}},
+    // The character right after a fraction stands at its denominator's height.
+    {0, "1/(2)(x)", Brok{"1", "2"},
+     {{"1", Rett, -200, Teller()}, {"2", Rett, 200, Nevner(30)}, {"(", Rett, 200, EtterBrok(15)},
+      {"x", Kursiv, 0, Etter(15)}, {")", Rett, 0, Etter(15)}}},
+    // An empty numerator leaves only the bar and the denominator.
+    {0, "/2", Brok{"", "2"}, {{"2", Rett, 200, Nevner(30)}}},
+    // An overlapping fraction is drawn once, as the first "/" finds it.
+    {0, "1/2/3", Brok{"1", "23"},
+     {{"1", Rett, -200, Teller()}, {"2", Rett, 200, Nevner(30)}, {"3", Rett, 200, Etter(30)}}},
+};
 
 // A graph 12800 by 9600 units large, so that a layout unit is one unit both ways: h = v = 1.
 class TegnEtikettTest : public testing::Test {
@@ -32,13 +160,11 @@ protected:
     }
 
     // The texts of the label, the function's name left out.
-    std::vector<SurfaceOp> Skriv(const QString& tekst, std::int16_t nr = 0)
+    std::vector<SurfaceOp> Skriv(const QString& tekst)
     {
-        SkrivEtikett(flate, state, nr, tekst, X, Y, Farge);
+        SkrivEtikett(flate, state, 0, tekst, X, Y, Farge);
         std::vector<SurfaceOp> tekster = flate.OpsOfKind(SurfaceOp::Kind::Text);
-        const auto navn = static_cast<std::ptrdiff_t>(nr >= 0 && nr <= 2 ? 4 : 0);
-        navnet.assign(tekster.begin(), tekster.begin() + navn);
-        tekster.erase(tekster.begin(), tekster.begin() + navn);
+        tekster.erase(tekster.begin(), tekster.begin() + 4);
         return tekster;
     }
 
@@ -49,10 +175,7 @@ protected:
         flate.FontItalic = kursiv;
         return flate.TextWidth(tekst);
     }
-    double Bredde(const SurfaceOp& op) { return Bredde(op.text, op.font.size, op.font.italic); }
-    double Slutt(const SurfaceOp& op) { return op.x1 + Bredde(op); }
-    // Where the expression begins: right after "f(x) = ".
-    double Start() { return Slutt(navnet.back()); }
+    double Slutt(const SurfaceOp& op) { return op.x1 + Bredde(op.text, op.font.size, op.font.italic); }
 
     static QStringList Tekstene(const std::vector<SurfaceOp>& ops)
     {
@@ -62,214 +185,83 @@ protected:
         return tekster;
     }
 
+    // Draws the label of the case at (x, y), with h and v surface units to the layout unit, and
+    // checks every run, the name's included, and the fraction's bar.
+    void ForventEtikett(const Fall& f, double x, double y, double h, double v, double toleranse)
+    {
+        SCOPED_TRACE(f.tekst.toStdString());
+        flate.ops.clear();
+        SkrivEtikett(flate, state, f.nr, f.tekst, x, y, Farge);
+        std::vector<Glyf> glyfer{{QString("fgh"[f.nr]), Kursiv, 0, Etter()}, {"(", Rett, 0, Etter(40)},
+                                 {"x", Kursiv, 0, Etter()}, {") = ", Rett, 0, Etter()}};
+        glyfer.insert(glyfer.end(), f.glyfer.begin(), f.glyfer.end());
+        const auto ops = flate.OpsOfKind(SurfaceOp::Kind::Text);
+        ASSERT_EQ(ops.size(), glyfer.size());
+
+        const double x0 = Slutt(ops[3]);  // the expression, and the fraction that opens it, start here
+        const Brok brok = f.brok.value_or(Brok{});
+        const double bredest = std::max(Bredde(brok.teller), Bredde(brok.nevner));
+        double anker[] = {x, x0 + (bredest - Bredde(brok.teller)) / 2, x0 + (bredest - Bredde(brok.nevner)) / 2,
+                          x0 + bredest};  // in the order of Anker
+        for (std::size_t k = 0; k < glyfer.size(); ++k) {
+            const Glyf& g = glyfer[k];
+            const SurfaceOp& op = ops[k];
+            SCOPED_TRACE(k);
+            EXPECT_EQ(op.text, g.tekst);
+            EXPECT_EQ(op.font.name, "Times New Roman");
+            EXPECT_EQ(op.font.size, g.skrift.storrelse);
+            EXPECT_EQ(op.font.italic, g.skrift.kursiv);
+            EXPECT_EQ(op.colour, Farge);
+            EXPECT_NEAR(op.y1, y + g.dy * v, toleranse);
+            EXPECT_NEAR(op.x1, anker[static_cast<int>(g.x.anker)] + g.x.luft * h, toleranse);
+            anker[static_cast<int>(Anker::Forrige)] = Slutt(op);
+        }
+
+        const auto streker = flate.OpsOfKind(SurfaceOp::Kind::Line);
+        ASSERT_EQ(streker.size(), f.brok ? 1u : 0u);
+        if (f.brok) {
+            EXPECT_NEAR(streker[0].x1, x0 + 0.1 * bredest, toleranse);
+            EXPECT_NEAR(streker[0].x2, x0 + 0.9 * bredest, toleranse);
+            EXPECT_NEAR(streker[0].y1, y + 175 * v, toleranse);
+            EXPECT_NEAR(streker[0].y2, y + 175 * v, toleranse);
+            EXPECT_EQ(streker[0].colour, Farge);
+        }
+    }
+
     RecordingSurface flate;
     GraphState state;
-    std::vector<SurfaceOp> navnet;
 };
-
-void ForventTegn(const SurfaceOp& op, const QString& tekst, double storrelse, bool kursiv, double y)
-{
-    EXPECT_EQ(op.text, tekst);
-    EXPECT_EQ(op.font.name, "Times New Roman") << tekst.toStdString();
-    EXPECT_EQ(op.font.size, storrelse) << tekst.toStdString();
-    EXPECT_EQ(op.font.italic, kursiv) << tekst.toStdString();
-    EXPECT_DOUBLE_EQ(op.y1, y) << tekst.toStdString();
-}
-
 
 }  // namespace
 
-TEST_F(TegnEtikettTest, NamesTheFunctionWithItalicLetterAndX)
+TEST_F(TegnEtikettTest, TypesetsEveryTextRunByRun)
 {
-    Skriv("1", 2);
-    ASSERT_EQ(navnet.size(), 4u);
-    ForventTegn(navnet[0], "h", 16, true, Y);
-    ForventTegn(navnet[1], "(", 16, false, Y);
-    ForventTegn(navnet[2], "x", 16, true, Y);
-    ForventTegn(navnet[3], ") = ", 16, false, Y);
-    EXPECT_DOUBLE_EQ(navnet[0].x1, X);
-    EXPECT_DOUBLE_EQ(navnet[1].x1, Slutt(navnet[0]) + 40);
-    EXPECT_DOUBLE_EQ(navnet[2].x1, Slutt(navnet[1]));
-    EXPECT_DOUBLE_EQ(navnet[3].x1, Slutt(navnet[2]));
-    EXPECT_EQ(navnet[0].colour, Farge);
+    for (const Fall& f : Fallene)
+        ForventEtikett(f, X, Y, 1, 1, 1e-12);
 }
 
-TEST_F(TegnEtikettTest, RaisesAndShrinksTheExponentAndSpacesThePlus)
+TEST_F(TegnEtikettTest, LayoutUnitsFollowTheVisibleRanges)
 {
-    const auto t = Skriv("x^2+1");
-    ASSERT_EQ(t.size(), 4u);
-    ForventTegn(t[0], "x", 16, true, Y);
-    ForventTegn(t[1], "2", 10, false, Y - 50);
-    ForventTegn(t[2], "+", 16, false, Y);
-    ForventTegn(t[3], "1", 16, false, Y);
-    EXPECT_DOUBLE_EQ(t[0].x1, Start());
-    EXPECT_DOUBLE_EQ(t[1].x1, Slutt(t[0]));
-    EXPECT_DOUBLE_EQ(t[2].x1, Slutt(t[1]) + 30);
-    EXPECT_DOUBLE_EQ(t[3].x1, Slutt(t[2]) + 30);
+    state.Xmin = -3.5;
+    state.Xmaks = 16.3;
+    state.Ymin = -3.3;
+    state.Ymaks = 10.7;
+    flate.ScaleLeft = -3.5;
+    flate.ScaleTop = -10.7;
+    flate.ScaleWidth = 19.8;
+    flate.ScaleHeight = 14.0;
+    for (const Fall& f : Fallene)
+        ForventEtikett(f, 9.37, -10.28, 19.8 / 12800, 14.0 / 9600, 1e-12);
 }
 
-TEST_F(TegnEtikettTest, LeavesOutTheTimesSignAndDrawsTheMinusAsARaisedDash)
+TEST_F(TegnEtikettTest, FractionStaysInPlaceOnAGraphZoomedFarFromZero)
 {
-    const auto t = Skriv("2*x-3", 1);
-    EXPECT_EQ(navnet[0].text, "g");
-    ASSERT_EQ(t.size(), 4u);
-    ForventTegn(t[0], "2", 16, false, Y);
-    ForventTegn(t[1], "x", 16, true, Y);
-    ForventTegn(t[2], EnDash, 16, false, Y - 30);
-    ForventTegn(t[3], "3", 16, false, Y);
-    EXPECT_DOUBLE_EQ(t[1].x1, Slutt(t[0]));
-    EXPECT_DOUBLE_EQ(t[2].x1, Slutt(t[1]) + 30);
-    EXPECT_DOUBLE_EQ(t[3].x1, Slutt(t[2]) + 30);
-}
-
-TEST_F(TegnEtikettTest, TimesSignDoesNotEndTheExponentButAParenthesisDoes)
-{
-    const auto t = Skriv("x^2*3(1)2^x");
-    ASSERT_EQ(t.size(), 8u);
-    ForventTegn(t[1], "2", 10, false, Y - 50);
-    ForventTegn(t[2], "3", 10, false, Y - 50);
-    EXPECT_DOUBLE_EQ(t[2].x1, Slutt(t[1]));
-    ForventTegn(t[3], "(", 16, false, Y);
-    EXPECT_DOUBLE_EQ(t[3].x1, Slutt(t[2]) + 15);
-    ForventTegn(t[4], "1", 16, false, Y);
-    EXPECT_DOUBLE_EQ(t[4].x1, Slutt(t[3]) + 15);
-    ForventTegn(t[7], "x", 10, true, Y - 50);
-}
-
-TEST_F(TegnEtikettTest, WritesOnlyTheLettersOfFunctionNamesInLowerCase)
-{
-    const struct {
-        QString tekst;
-        QStringList tegn;
-    } fall[] = {
-        {"COS(X)", {"c", "o", "s", "(", "X", ")"}},
-        {"cos(x)", {"c", "o", "s ", "(", "x", ")"}},
-        {"sin(x)", {"s", "i", "n ", "(", "x", ")"}},
-        {"Log(2)", {"l", "o", "g ", "(", "2", ")"}},
-        {"atan(x)", {"a", "t", "a", "n ", "(", "x", ")"}},
-        {"sqr(x)", {"s", "(", "x", ")"}},
-        {"abs(x)", {"a", "s", "(", "x", ")"}},
-        {"exp(x)", {"x", "(", "x", ")"}},
-        {"pi", {"i"}},
-        {"2E3", {"2", "3"}},
-        {"÷x^2¤", {"÷", "x", "2", "¤"}},
-        {"   ", {}},
-    };
-    for (const auto& f : fall) {
-        flate.ops.clear();
-        EXPECT_EQ(Tekstene(Skriv(f.tekst)), f.tegn) << f.tekst.toStdString();
-    }
-}
-
-TEST_F(TegnEtikettTest, LetterKeepsTheHeightAndSizeThatTheTextBeforeItLeft)
-{
-    const auto t = Skriv("2^3s");
-    ASSERT_EQ(t.size(), 3u);
-    ForventTegn(t[2], "s", 10, false, Y);
-}
-
-TEST_F(TegnEtikettTest, CentresBothPartsOnTheWiderOneWithoutTheirOuterParentheses)
-{
-    const auto t = Skriv("(x+1)/(x-1)");
-    const double x0 = Start();
-    const double w = Bredde("xm1");
-    const auto streker = flate.OpsOfKind(SurfaceOp::Kind::Line);
-    ASSERT_EQ(streker.size(), 1u);
-    EXPECT_NEAR(streker[0].x1, x0 + 0.1 * w, 1e-9);
-    EXPECT_NEAR(streker[0].x2, x0 + 0.9 * w, 1e-9);
-    EXPECT_DOUBLE_EQ(streker[0].y1, Y + 175);
-    EXPECT_DOUBLE_EQ(streker[0].y2, Y + 175);
-    EXPECT_EQ(streker[0].colour, Farge);
-
-    ASSERT_EQ(Tekstene(t), QStringList({"x", "+", "1", "x", EnDash, "1"}));
-    ForventTegn(t[0], "x", 16, true, Y - 200);
-    ForventTegn(t[1], "+", 16, false, Y - 200);
-    ForventTegn(t[2], "1", 16, false, Y - 200);
-    EXPECT_NEAR(t[0].x1, x0, 1e-9);
-    EXPECT_NEAR(t[1].x1, Slutt(t[0]) + 30, 1e-9);
-    EXPECT_NEAR(t[2].x1, Slutt(t[1]) + 30, 1e-9);
-    ForventTegn(t[3], "x", 16, true, Y + 200);
-    ForventTegn(t[4], EnDash, 16, false, Y + 200 - 30);
-    ForventTegn(t[5], "1", 16, false, Y + 200);
-    EXPECT_NEAR(t[3].x1, x0 + 30, 1e-9);
-    EXPECT_NEAR(t[4].x1, Slutt(t[3]) + 30, 1e-9);
-}
-
-TEST_F(TegnEtikettTest, GoesOn60UnitsAfterTheWiderPartOfAFraction)
-{
-    const auto t = Skriv("1/22+3");
-    const double x0 = Start();
-    const double w1 = Bredde("1");
-    const double w2 = Bredde("22");
-    ASSERT_EQ(Tekstene(t), QStringList({"1", "2", "2", "+", "3"}));
-    ForventTegn(t[0], "1", 16, false, Y - 200);
-    EXPECT_NEAR(t[0].x1, x0 + w2 / 2 - w1 / 2, 1e-9);
-    ForventTegn(t[1], "2", 16, false, Y + 200);
-    EXPECT_NEAR(t[1].x1, x0 + 30, 1e-9);
-    ForventTegn(t[3], "+", 16, false, Y);
-    EXPECT_NEAR(t[3].x1, x0 + w2 + 60 + 30, 1e-9);
-}
-
-TEST_F(TegnEtikettTest, DenominatorStartsUnraisedAndFullSize)
-{
-    const auto t = Skriv("(x^2)/(4)");
-    ASSERT_EQ(Tekstene(t), QStringList({"x", "2", "4"}));
-    ForventTegn(t[0], "x", 16, true, Y - 200);
-    ForventTegn(t[1], "2", 10, false, Y - 200 - 50);
-    ForventTegn(t[2], "4", 16, false, Y + 200);
-}
-
-TEST_F(TegnEtikettTest, NumeratorWritesLowerCaseXAndTheNegativeSignAsADash)
-{
-    EXPECT_EQ(Tekstene(Skriv("(X)/(X)")), QStringList({"x", "X"}));
-    flate.ops.clear();
-    const auto t = Skriv("(÷x)/(÷x)");
-    ASSERT_EQ(Tekstene(t), QStringList({EnDash, "x", "÷", "x"}));
-    EXPECT_TRUE(t[1].font.italic);
-    EXPECT_TRUE(t[3].font.italic);
-    flate.ops.clear();
-    EXPECT_EQ(Tekstene(Skriv("(SIN(x)+log(x))/(TAN(X))")),
-              QStringList({"s", "i", "n", "(", "x", ")", "+", "o", "(", "x", ")", "(", "X", ")"}));
-}
-
-TEST_F(TegnEtikettTest, DenominatorEndingInXLeavesTheRestItalic)
-{
-    auto t = Skriv("1/x+1");
-    ASSERT_EQ(Tekstene(t), QStringList({"1", "x", "+", "1"}));
-    EXPECT_TRUE(t[2].font.italic);
-    EXPECT_TRUE(t[3].font.italic);
-    flate.ops.clear();
-    t = Skriv("x/(x)+1");
-    ASSERT_EQ(Tekstene(t), QStringList({"x", "x", "+", "1"}));
-    EXPECT_FALSE(t[2].font.italic);
-}
-
-TEST_F(TegnEtikettTest, CharacterRightAfterAFractionStandsAtItsDenominatorsHeight)
-{
-    const auto t = Skriv("1/(2)(x)");
-    ASSERT_EQ(Tekstene(t), QStringList({"1", "2", "(", "x", ")"}));
-    EXPECT_DOUBLE_EQ(t[2].y1, Y + 200);
-    EXPECT_DOUBLE_EQ(t[3].y1, Y);
-}
-
-TEST_F(TegnEtikettTest, EmptyNumeratorDrawsOnlyTheBarAndTheDenominator)
-{
-    const auto t = Skriv("/2");
-    const double x0 = Start();
-    const double w = Bredde("2");
-    ASSERT_EQ(Tekstene(t), QStringList({"2"}));
-    EXPECT_NEAR(t[0].x1, x0 + 30, 1e-9);
-    const auto streker = flate.OpsOfKind(SurfaceOp::Kind::Line);
-    ASSERT_EQ(streker.size(), 1u);
-    EXPECT_NEAR(streker[0].x1, x0 + 0.1 * w, 1e-9);
-    EXPECT_NEAR(streker[0].x2, x0 + 0.9 * w, 1e-9);
-}
-
-TEST_F(TegnEtikettTest, OverlappingFractionIsDrawnOnceAsTheFirstFindsIt)
-{
-    const auto t = Skriv("1/2/3");
-    EXPECT_EQ(Tekstene(t), QStringList({"1", "2", "3"}));
-    EXPECT_EQ(flate.OpsOfKind(SurfaceOp::Kind::Line).size(), 1u);
+    state.Xmin = 1000.0;
+    state.Xmaks = 1000.001;
+    flate.ScaleLeft = 1000.0;
+    flate.ScaleWidth = 0.001;
+    for (const Fall& f : Fallene)
+        ForventEtikett(f, 1000.00065, -9000, 0.001 / 12800, 1, 1e-12);
 }
 
 TEST_F(TegnEtikettTest, FractionsBeyondTheTenthAreWrittenInLineWithASlash)
@@ -281,10 +273,16 @@ TEST_F(TegnEtikettTest, FractionsBeyondTheTenthAreWrittenInLineWithASlash)
     EXPECT_EQ(flate.OpsOfKind(SurfaceOp::Kind::Line).size(), 10u);
     const QStringList tekster = Tekstene(t);
     ASSERT_EQ(tekster.count("/"), 2);
-    const auto skraastrek = tekster.indexOf("/");
-    ForventTegn(t[static_cast<std::size_t>(skraastrek - 1)], "1", 16, false, Y);
-    ForventTegn(t[static_cast<std::size_t>(skraastrek)], "/", 16, false, Y);
-    ForventTegn(t[static_cast<std::size_t>(skraastrek + 1)], "2", 16, false, Y);
+    const auto skraastrek = static_cast<std::size_t>(tekster.indexOf("/"));
+    const QString iLinje[] = {"1", "/", "2"};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const SurfaceOp& op = t[skraastrek - 1 + k];
+        EXPECT_EQ(op.text, iLinje[k]);
+        EXPECT_EQ(op.font.name, "Times New Roman");
+        EXPECT_EQ(op.font.size, 16);
+        EXPECT_FALSE(op.font.italic);
+        EXPECT_DOUBLE_EQ(op.y1, Y);
+    }
 }
 
 TEST_F(TegnEtikettTest, SurvivesMoreThanAHundredFractionsAndOverlongTexts)
@@ -308,38 +306,4 @@ TEST_F(TegnEtikettTest, LeavesTheLabelsFontAndColourAndAFixedCurrentPoint)
     EXPECT_TRUE(flate.FontItalic);
     EXPECT_TRUE(flate.FontBold);
     EXPECT_EQ(flate.ForeColor, Farge);
-}
-
-TEST_F(TegnEtikettTest, LayoutUnitsFollowTheVisibleRanges)
-{
-    state.Xmin = -3.5;
-    state.Xmaks = 16.3;
-    state.Ymin = -3.3;
-    state.Ymaks = 10.7;
-    flate.ScaleLeft = -3.5;
-    flate.ScaleTop = -10.7;
-    flate.ScaleWidth = 19.8;
-    flate.ScaleHeight = 14.0;
-    const double h = 19.8 / 12800;
-    const double v = 14.0 / 9600;
-    SkrivEtikett(flate, state, 0, "x^2+1", 9.37, -10.28, Farge);
-    const auto t = flate.OpsOfKind(SurfaceOp::Kind::Text);
-    ASSERT_EQ(Tekstene(t), QStringList({"f", "(", "x", ") = ", "x", "2", "+", "1"}));
-    EXPECT_NEAR(t[1].x1, Slutt(t[0]) + 40 * h, 1e-9);
-    EXPECT_NEAR(t[5].y1, -10.28 - 50 * v, 1e-9);
-    EXPECT_NEAR(t[6].x1, Slutt(t[5]) + 30 * h, 1e-9);
-}
-
-TEST_F(TegnEtikettTest, FractionStaysInPlaceOnAGraphZoomedFarFromZero)
-{
-    state.Xmin = 1000.0;
-    state.Xmaks = 1000.001;
-    flate.ScaleLeft = 1000.0;
-    flate.ScaleWidth = 0.001;
-    const double h = 0.001 / 12800;
-    SkrivEtikett(flate, state, 0, "1/2", 1000.00065, -9000, Farge);
-    const auto t = flate.OpsOfKind(SurfaceOp::Kind::Text);
-    ASSERT_EQ(Tekstene(t), QStringList({"f", "(", "x", ") = ", "1", "2"}));
-    EXPECT_NEAR(t[4].x1, Slutt(t[3]), 1e-12);
-    EXPECT_NEAR(t[5].x1, Slutt(t[3]) + 30 * h, 1e-12);
 }

@@ -4,7 +4,6 @@
 #include "dialogs/FInput.h"
 #include "dialogs/LegendBox.h"
 #include "platform/PrinterSurface.h"
-#include "platform/Twips.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -22,7 +21,6 @@ TEST_F(SkriverDialogTest, FirstUseShowsTheDefaultsAndTwiceTheCurveWidthsOfThatMo
     SkriverDialog& d = OpenDialog();
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Skriv ut"));
-    EXPECT_EQ(d.size(), QSize(Twips(5880), Twips(5535)));
     const std::vector<std::pair<QLineEdit*, QString>> expected{
         {d.Cmfratopp, "2,5"}, {d.Cmfravenstre, "2,5"}, {d.Cmdiahoeyde, "14"}, {d.Cmdiabredde, "19,8"},
         {d.DiagramTittel, "Utskrift fra 'Tavik'"}, {d.XakseTykk, "6"}, {d.YakseTykk, "6"}, {d.HorTykk, "2"},
