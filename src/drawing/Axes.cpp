@@ -68,8 +68,9 @@ double YLabelLeft(const GraphState& state, double width, double templateWidth)
     return -templateWidth / 4 - width;
 }
 
-void DrawVerticalLinesAndXLabels(Surface& surface, GraphState& state, TickLabels& labels, double ty)
+std::vector<double> DrawVerticalLinesAndXLabels(Surface& surface, GraphState& state, TickLabels& labels, double ty)
 {
+    std::vector<double> ticks;
     int n = 0;
     double t = std::ceil(state.Xmin / state.Xenh) * state.Xenh;
     if (t < state.Xmin)
@@ -77,6 +78,7 @@ void DrawVerticalLinesAndXLabels(Surface& surface, GraphState& state, TickLabels
     for (; t <= state.Xmaks && n < MaxTickLabels; t += state.Xenh) {
         t = Avrund(t, 6);
         ++n;
+        ticks.push_back(t);
         if (t == 0) {
             surface.Line(0, -state.Ymaks, 0, -state.Ymin, Colours::AxisLines);
         } else {
@@ -88,11 +90,13 @@ void DrawVerticalLinesAndXLabels(Surface& surface, GraphState& state, TickLabels
         labels.Place(Axis::X, n, t - size.width() / 2, XLabelTop(state, size.height()), t != 0);
     }
     state.AntXTall = static_cast<std::int16_t>(n);
+    return ticks;
 }
 
-void DrawHorizontalLinesAndYLabels(Surface& surface, GraphState& state, TickLabels& labels, double tx)
+std::vector<double> DrawHorizontalLinesAndYLabels(Surface& surface, GraphState& state, TickLabels& labels, double tx)
 {
     const double templateWidth = labels.TemplateWidth();
+    std::vector<double> ticks;
     int n = 0;
     double top = std::floor(state.Ymaks / state.Yenh) * state.Yenh;
     if (top > state.Ymaks)
@@ -100,6 +104,7 @@ void DrawHorizontalLinesAndYLabels(Surface& surface, GraphState& state, TickLabe
     for (double s = -top; s <= -state.Ymin && n < MaxTickLabels; s += state.Yenh) {
         ++n;
         s = Avrund(s, 6);
+        ticks.push_back(-s);
         if (s == 0) {
             surface.Line(state.Xmin, 0, state.Xmaks, 0, Colours::AxisLines);
         } else {
@@ -111,11 +116,12 @@ void DrawHorizontalLinesAndYLabels(Surface& surface, GraphState& state, TickLabe
         labels.Place(Axis::Y, n, YLabelLeft(state, size.width(), templateWidth), s - size.height() / 2.1, s != 0);
     }
     state.AntYTall = static_cast<std::int16_t>(n);
+    return ticks;
 }
 
 }  // namespace
 
-void TegnAkser(Surface& surface, GraphState& state, TickLabels& labels)
+AxisTicks TegnAkser(Surface& surface, GraphState& state, TickLabels& labels)
 {
     RepairView(state);
     state.Xdeler = state.Xmaks - state.Xmin;
@@ -128,6 +134,8 @@ void TegnAkser(Surface& surface, GraphState& state, TickLabels& labels)
     surface.ScaleTop = -state.Ymaks;
     labels.HideAll();
     surface.Cls();
-    DrawVerticalLinesAndXLabels(surface, state, labels, ty);
-    DrawHorizontalLinesAndYLabels(surface, state, labels, tx);
+    AxisTicks ticks;
+    ticks.x = DrawVerticalLinesAndXLabels(surface, state, labels, ty);
+    ticks.y = DrawHorizontalLinesAndYLabels(surface, state, labels, tx);
+    return ticks;
 }

@@ -6,6 +6,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <vector>
+
 class Surface;
 
 enum class Axis { X, Y };
@@ -24,7 +26,14 @@ public:
 
 constexpr int MaxTickLabels = 30;
 
+// The values at the ticks of one drawing of the axes, in the order their labels are numbered.
+struct AxisTicks {
+    std::vector<double> x;
+    std::vector<double> y;
+};
+
 // Sets the surface's scale from the ranges, clears it, and draws the axes, grid lines and ticks,
-// placing the tick labels. A unit that cannot be drawn (not positive, or more than 30 ticks) is
-// replaced by the unit the ranges would choose; a range of no width is widened first.
-void TegnAkser(Surface& surface, GraphState& state, TickLabels& labels);
+// placing the tick labels; gives the tick values. A unit that cannot be drawn (not positive, or
+// more than 30 ticks) is replaced by the unit the ranges would choose; a range of no width is
+// widened first.
+AxisTicks TegnAkser(Surface& surface, GraphState& state, TickLabels& labels);

@@ -195,7 +195,7 @@ void Hovedvindu::Oppdater(Hva hva)
     surface().Cls();
     const double xUnit = Xenh;
     const double yUnit = Yenh;
-    TegnAkser(surface(), *this, *tickLabels_);
+    ticks_ = TegnAkser(surface(), *this, *tickLabels_);
     ShowReplacedUnits(xUnit, yUnit);
     if (hva == Hva::alt || hva == Hva::funksjoner)
         TegnFunksjon(*this);

@@ -2,6 +2,7 @@
 // The main window: shows the graph over its whole client area, carries the menu bar and the
 // controls that stand on the graph, and owns the graph state.
 
+#include "drawing/Axes.h"
 #include "graph/GraphState.h"
 #include "graph/Redraw.h"
 
@@ -44,6 +45,9 @@ public:
     AkseInput& akseInput() { return *akseInput_; }
     FInput& fInput() { return *fInput_; }
     XYInput& xyInput() { return *xyInput_; }
+
+    // The tick values of the last drawing of the axes.
+    const AxisTicks& Ticks() const { return ticks_; }
 
     // Places a control on the graph with its top left corner at a surface point. The place is
     // kept as given and shown at the nearest pixel, again at every redraw.
@@ -107,5 +111,6 @@ private:
     FInput* fInput_ = nullptr;
     XYInput* xyInput_ = nullptr;
     std::function<void()> placeExercise_;
+    AxisTicks ticks_;
     bool loaded_ = false;
 };

@@ -26,16 +26,6 @@ constexpr int RightButton = 2;
 
 enum ZoomLineIndex { Zoomh1, Zoomh2, Zoomv1, Zoomv2 };
 
-// The values of the tick labels of the last axis drawing; captions that are no number are left out.
-std::vector<double> TickValues(const std::array<QLabel*, 31>& labels, int count)
-{
-    std::vector<double> values;
-    for (int i = 1; i <= std::clamp(count, 0, 30); ++i)
-        if (IsLocaleNumber(labels[i]->text()))
-            values.push_back(ToNumberLocale(labels[i]->text()));
-    return values;
-}
-
 // The largest tick strictly below the value. Beyond the outermost label the grid of the old
 // unit goes on, so the snap takes the next multiple of the unit.
 double TickBelow(const std::vector<double>& ticks, double value, double unit)
@@ -199,8 +189,8 @@ void MouseZoom::ZoomToRectangle(float x, double y)
         view.Ymaks += 0.25 * view.Yenh;
     }
 
-    const std::vector<double> xTicks = TickValues(main_.XTall, main_.AntXTall);
-    const std::vector<double> yTicks = TickValues(main_.YTall, main_.AntYTall);
+    const std::vector<double>& xTicks = main_.Ticks().x;
+    const std::vector<double>& yTicks = main_.Ticks().y;
     view.Xmin = Avrund(TickBelow(xTicks, view.Xmin, view.Xenh), 4);
     view.Xmaks = Avrund(TickAbove(xTicks, view.Xmaks, view.Xenh), 4);
     view.Ymaks = Avrund(TickAbove(yTicks, view.Ymaks, view.Yenh), 4);

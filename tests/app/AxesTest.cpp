@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <map>
 
 namespace {
@@ -54,7 +56,7 @@ protected:
         state.Xenh = 1;
         state.Yenh = 1;
     }
-    void Draw() { TegnAkser(surface, state, labels); }
+    AxisTicks Draw() { return TegnAkser(surface, state, labels); }
     std::vector<SurfaceOp> LinesInColour(Colour colour) const
     {
         std::vector<SurfaceOp> found;
@@ -72,7 +74,9 @@ protected:
 
 TEST_F(AxesTest, StartViewHasTwentyXAndFourteenYTicksWithTheZeroLabelsHidden)
 {
-    Draw();
+    const AxisTicks ticks = Draw();
+    EXPECT_EQ(ticks.x, std::vector<double>({-3, -2, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+    EXPECT_EQ(ticks.y, std::vector<double>({10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, -1, -2, -3}));
     EXPECT_EQ(state.AntXTall, 20);
     EXPECT_EQ(state.AntYTall, 14);
     EXPECT_EQ(labels.Captions(Axis::X, 20).join(' '), "-3 -2 -1 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16");
