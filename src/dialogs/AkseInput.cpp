@@ -96,6 +96,26 @@ std::array<QLineEdit*, 8> AkseInput::TextFields() const
     return {MiniX, MaksiX, MiniY, MaksiY, XFontSt, YFontSt, EnhetX, EnhetY};
 }
 
+AxisFields AkseInput::Axes() const
+{
+    return {MiniX->text(),   MaksiX->text(),  MiniY->text(),   MaksiY->text(),          EnhetX->text(),
+            EnhetY->text(),  XFontSt->text(), YFontSt->text(), Hlinjer->isChecked(), Vlinjer->isChecked()};
+}
+
+void AkseInput::SetAxes(const AxisFields& axes)
+{
+    MiniX->setText(axes.MiniX);
+    MaksiX->setText(axes.MaksiX);
+    MiniY->setText(axes.MiniY);
+    MaksiY->setText(axes.MaksiY);
+    EnhetX->setText(axes.EnhetX);
+    EnhetY->setText(axes.EnhetY);
+    XFontSt->setText(axes.XFontSt);
+    YFontSt->setText(axes.YFontSt);
+    Hlinjer->setChecked(axes.Hlinjer);
+    Vlinjer->setChecked(axes.Vlinjer);
+}
+
 void AkseInput::Load()
 {
     MiniX->setText(QLocaleText(state_.Xmin));

@@ -1,6 +1,8 @@
 #pragma once
 // The axis dialog: ranges, units, tick-label font sizes and grid switches as typed text.
 
+#include "graph/Records.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -19,6 +21,10 @@ public:
     AkseInput(GraphState& state, GraphHost& host, QWidget* parent);
     // The function dialog, whose slots that follow the axis take the x range at "OK".
     void SetFunctionDialog(FInput& functions) { functions_ = &functions; }
+
+    // The fields as they stand, and the fields set from a record.
+    AxisFields Axes() const;
+    void SetAxes(const AxisFields& axes);
 
     QLineEdit* MiniX = nullptr;
     QLineEdit* MaksiX = nullptr;

@@ -162,6 +162,24 @@ void FInput::AlleX_Click(int k)
     FXtil[k]->setEnabled(!wholeAxis);
 }
 
+FunctionSlot FInput::Slot(int k) const
+{
+    return {FavX[k]->text(),       FXfra[k]->text(),          FXtil[k]->text(),       AntPlott[k]->text(),
+            AlleX[k]->isChecked(), Radianer[k]->isChecked(), Strek[k]->DrawWidth(), Strek[k]->FillColor()};
+}
+
+void FInput::SetSlot(int k, const FunctionSlot& slot)
+{
+    AlleX[k]->setChecked(slot.AlleX);
+    AntPlott[k]->setText(slot.AntPlott);
+    FavX[k]->setText(slot.FavX);
+    FXfra[k]->setText(slot.FXfra);
+    FXtil[k]->setText(slot.FXtil);
+    Radianer[k]->setChecked(slot.Radianer);
+    Strek[k]->SetDrawWidth(slot.DrawWidth);
+    Strek[k]->SetFillColor(slot.FillColor);
+}
+
 void FInput::AvbrytKnappen_Click()
 {
     for (int k = 0; k < 3; ++k) {

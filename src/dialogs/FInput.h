@@ -1,6 +1,7 @@
 #pragma once
 // The function dialog: three rows f, g, h whose fields are the store of the function slots.
 
+#include "graph/Records.h"
 #include "platform/Colour.h"
 
 #include <QDialog>
@@ -31,6 +32,10 @@ public:
     std::array<QLineEdit*, 3> AntPlott{};
     QPushButton* AvbrytKnappen = nullptr;  // "Glem det"
     QPushButton* TegnFavX = nullptr;       // "Tegn"
+
+    // Slot k (0 f, 1 g, 2 h) as its fields hold it, and the fields set from a record.
+    FunctionSlot Slot(int k) const;
+    void SetSlot(int k, const FunctionSlot& slot);
 
     // What the dialog does when it is painted: the ranges follow the axis where "Hele aksen"
     // is ticked, and the copies that "Glem det" returns to are taken.

@@ -142,6 +142,19 @@ void XYInput::ConnectHandlers()
     connect(PussUtKnappen, &QPushButton::clicked, this, &XYInput::PussUtKnappenKlikk);
 }
 
+PointSlot XYInput::Point(int i) const
+{
+    return {XPunkt[i]->text(), YPunkt[i]->text(), Pkt[i]->FillColor(), Pkt[i]->Radius()};
+}
+
+void XYInput::SetPoint(int i, const PointSlot& point)
+{
+    Pkt[i]->SetFillColor(point.FillColor);
+    Pkt[i]->SetRadius(point.Radius);
+    XPunkt[i]->setText(point.XPunkt);
+    YPunkt[i]->setText(point.YPunkt);
+}
+
 void XYInput::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

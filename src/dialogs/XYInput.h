@@ -1,6 +1,7 @@
 #pragma once
 // The point dialog: ten columns whose fields are the store of the point slots.
 
+#include "graph/Records.h"
 #include "platform/Colour.h"
 
 #include <QDialog>
@@ -33,6 +34,10 @@ public:
     QPushButton* AvbrytKnappen = nullptr;
     QPushButton* PussUtKnappen = nullptr;
     QPushButton* OKTegn = nullptr;
+
+    // Point i as its fields hold it, and the fields set from a record.
+    PointSlot Point(int i) const;
+    void SetPoint(int i, const PointSlot& point);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -3,6 +3,7 @@
 #include "drawing/CurveRefinement.h"
 #include "expr/CompiledExpression.h"
 #include "expr/Funksjonsverdi.h"
+#include "platform/QtText.h"
 #include "platform/Surface.h"
 
 
@@ -133,6 +134,29 @@ void DrawSamples(Surface& surface, const CurveWindow& window, const CurvePlan& p
     const CurveSample last{b, sample(b)};
     if (band.Holds(last) && previous && previous->y)
         pen.Join(last);
+}
+
+namespace {
+
+// A range end as typed; the given end of the axis when the text is no number.
+double TypedRangeEnd(const QString& text, double axisEnd)
+{
+    return IsLocaleNumber(text) ? ToNumberLocale(text) : axisEnd;
+}
+
+}  // namespace
+
+CurvePlan CurvePlanOf(const FunctionSlot& slot, const GraphState& state)
+{
+    CurvePlan plan;
+    plan.uttrykk = slot.FavX.toStdString();
+    plan.fra = std::max(TypedRangeEnd(slot.FXfra, state.Xmin), state.Xmin);
+    plan.til = std::min(TypedRangeEnd(slot.FXtil, state.Xmaks), state.Xmaks);
+    plan.antall = UsableSampleCount(slot.AntPlott);
+    plan.radianer = slot.Radianer;
+    plan.drawWidth = slot.DrawWidth;
+    plan.colour = slot.FillColor;
+    return plan;
 }
 
 void DrawCurve(Surface& surface, const CurveWindow& window, const CurvePlan& plan)

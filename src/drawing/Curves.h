@@ -4,6 +4,8 @@
 // cannot be evaluated, or where the values between two samples show a pole or a jump. A branch
 // that runs into such a break is drawn on towards it, out of the window where it goes there.
 
+#include "graph/GraphState.h"
+#include "graph/Records.h"
 #include "graph/SampleCount.h"
 #include "platform/Colour.h"
 
@@ -27,6 +29,10 @@ struct CurvePlan {
     int drawWidth = 1;
     Colour colour = Colours::Black;
 };
+
+// A function slot with its expression as the curve drawing needs it: its range cut to the
+// window (an end that is no number is the window's edge), its usable sample count.
+CurvePlan CurvePlanOf(const FunctionSlot& slot, const GraphState& state);
 
 // The value at x, or nothing when the evaluation fails.
 using SampleFunction = std::function<std::optional<double>(double x)>;

@@ -74,14 +74,13 @@ void SwitchOn(Hovedvindu& main)
 // P0 and P1 as the point dialog holds them; nothing unless all four texts are numbers.
 std::optional<ExercisePoints> ReadExercisePoints(Hovedvindu& main)
 {
-    const XYInput& points = main.xyInput();
-    const QString texts[] = {points.XPunkt[0]->text(), points.YPunkt[0]->text(), points.XPunkt[1]->text(),
-                             points.YPunkt[1]->text()};
-    for (const QString& text : texts)
+    const PointSlot p0 = main.xyInput().Point(0);
+    const PointSlot p1 = main.xyInput().Point(1);
+    for (const QString& text : {p0.XPunkt, p0.YPunkt, p1.XPunkt, p1.YPunkt})
         if (!IsLocaleNumber(text))
             return std::nullopt;
-    return ExercisePoints{ToNumberLocale(texts[0]), ToNumberLocale(texts[1]), ToNumberLocale(texts[2]),
-                          ToNumberLocale(texts[3])};
+    return ExercisePoints{ToNumberLocale(p0.XPunkt), ToNumberLocale(p0.YPunkt), ToNumberLocale(p1.XPunkt),
+                          ToNumberLocale(p1.YPunkt)};
 }
 
 void WriteExercisePoints(Hovedvindu& main, const ExercisePoints& points)

@@ -2,41 +2,37 @@
 
 #include "dialogs/AkseInput.h"
 #include "dialogs/FInput.h"
-#include "dialogs/LegendBox.h"
-#include "dialogs/MarkerBox.h"
 #include "dialogs/XYInput.h"
 #include "files/AxisTexts.h"
 #include "window/Hovedvindu.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 
-std::int32_t Checked(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
-
 // Shown as far as the control itself is concerned, whether or not its window is on screen.
 bool Shown(const QWidget* control) { return !control->isHidden(); }
 
-AxisRecord CollectAxis(const AkseInput& a)
+AxisRecord CollectAxis(const AkseInput& dialog)
 {
-    return {a.MiniX->text(),  a.MaksiX->text(), a.MiniY->text(),     a.MaksiY->text(),
-            a.EnhetX->text(), a.EnhetY->text(), Checked(a.Hlinjer), Checked(a.Vlinjer)};
+    const AxisFields a = dialog.Axes();
+    return {a.MiniX, a.MaksiX, a.MiniY, a.MaksiY, a.EnhetX, a.EnhetY, a.Hlinjer ? 1 : 0, a.Vlinjer ? 1 : 0};
 }
 
-SlotRecord CollectSlot(const FInput& f, int k)
+SlotRecord CollectSlot(const FInput& dialog, int k)
 {
-    return {Checked(f.AlleX[k]),  f.AntPlott[k]->text(),   f.FavX[k]->text(),
-            f.FXfra[k]->text(),   f.FXtil[k]->text(),      Checked(f.Radianer[k]),
-            f.Strek[k]->DrawWidth(), static_cast<std::int32_t>(f.Strek[k]->FillColor())};
+    const FunctionSlot f = dialog.Slot(k);
+    return {f.AlleX ? 1 : 0, f.AntPlott, f.FavX, f.FXfra, f.FXtil, f.Radianer ? 1 : 0, f.DrawWidth,
+            static_cast<std::int32_t>(f.FillColor)};
 }
 
-PointRecord CollectPoint(const XYInput& xy, int i)
+PointRecord CollectPoint(const XYInput& dialog, int i)
 {
-    return {static_cast<std::int32_t>(xy.Pkt[i]->FillColor()), xy.XPunkt[i]->text(), xy.YPunkt[i]->text()};
+    const PointSlot p = dialog.Point(i);
+    return {static_cast<std::int32_t>(p.FillColor), p.XPunkt, p.YPunkt};
 }
 
 ExerciseRecord CollectExercise(Hovedvindu& main)
@@ -65,35 +61,33 @@ ExerciseRecord CollectExercise(Hovedvindu& main)
     return e;
 }
 
-void ApplyAxis(AkseInput& a, const AxisRecord& axis)
+void ApplyAxis(AkseInput& dialog, const AxisRecord& axis)
 {
-    a.MiniX->setText(axis.MiniX);
-    a.MaksiX->setText(axis.MaksiX);
-    a.MiniY->setText(axis.MiniY);
-    a.MaksiY->setText(axis.MaksiY);
-    a.EnhetX->setText(axis.EnhetX);
-    a.EnhetY->setText(axis.EnhetY);
-    a.Hlinjer->setChecked(axis.Hlinjer != 0);
-    a.Vlinjer->setChecked(axis.Vlinjer != 0);
+    AxisFields a = dialog.Axes();  // the font sizes are not in the file
+    a.MiniX = axis.MiniX;
+    a.MaksiX = axis.MaksiX;
+    a.MiniY = axis.MiniY;
+    a.MaksiY = axis.MaksiY;
+    a.EnhetX = axis.EnhetX;
+    a.EnhetY = axis.EnhetY;
+    a.Hlinjer = axis.Hlinjer != 0;
+    a.Vlinjer = axis.Vlinjer != 0;
+    dialog.SetAxes(a);
 }
 
-void ApplySlot(FInput& f, int k, const SlotRecord& slot)
+void ApplySlot(FInput& dialog, int k, const SlotRecord& slot)
 {
-    f.AlleX[k]->setChecked(slot.AlleX != 0);
-    f.AntPlott[k]->setText(slot.AntPlott);
-    f.FavX[k]->setText(slot.FavX);
-    f.FXfra[k]->setText(slot.FXfra);
-    f.FXtil[k]->setText(slot.FXtil);
-    f.Radianer[k]->setChecked(slot.Radianer != 0);
-    f.Strek[k]->SetDrawWidth(slot.DrawWidth);
-    f.Strek[k]->SetFillColor(static_cast<Colour>(slot.FillColor));
+    dialog.SetSlot(k, {slot.FavX, slot.FXfra, slot.FXtil, slot.AntPlott, slot.AlleX != 0, slot.Radianer != 0,
+                       slot.DrawWidth, static_cast<Colour>(slot.FillColor)});
 }
 
-void ApplyPoint(XYInput& xy, int i, const PointRecord& point)
+void ApplyPoint(XYInput& dialog, int i, const PointRecord& point)
 {
-    xy.Pkt[i]->SetFillColor(static_cast<Colour>(point.FillColor));
-    xy.XPunkt[i]->setText(point.XPunkt);
-    xy.YPunkt[i]->setText(point.YPunkt);
+    PointSlot p = dialog.Point(i);  // the marker's size is not in the file
+    p.FillColor = static_cast<Colour>(point.FillColor);
+    p.XPunkt = point.XPunkt;
+    p.YPunkt = point.YPunkt;
+    dialog.SetPoint(i, p);
 }
 
 void ApplyExercise(Hovedvindu& main, const ExerciseRecord& e)

@@ -110,35 +110,36 @@ PrintSettings ReadSettings(const SkriverDialog& d)
     return v;
 }
 
-double RangeEnd(QLineEdit* box, const QString& which, const QString& slot)
+// An end of a slot's range to print, as typed; a text that is no number is refused, naming it and
+// sending the pupil to its box.
+double PrintedRangeEnd(const QString& text, QLineEdit* box, const QString& which, const QString& slot)
 {
-    const std::optional<double> end = NumberIn(box);
-    if (!end)
+    if (!IsLocaleNumber(text))
         Refuse(box, QStringLiteral("Skjønner ikke...\n%1 for %2 i funksjonsvinduet er ikke et tall.").arg(which, slot));
-    return *end;
+    return ToNumberLocale(text);
 }
 
-std::optional<PrintCurve> ReadCurve(FInput& f, std::size_t k)
+std::optional<PrintCurve> ReadCurve(FInput& f, int k)
 {
-    if (f.FavX[k]->text().isEmpty() || f.FXfra[k]->text().isEmpty())
+    const FunctionSlot slot = f.Slot(k);
+    if (slot.FavX.isEmpty() || slot.FXfra.isEmpty())
         return std::nullopt;
     static const QString slotNames[] = {QStringLiteral("f(x)"), QStringLiteral("g(x)"), QStringLiteral("h(x)")};
     PrintCurve c;
-    c.expression = f.FavX[k]->text();
-    c.from = RangeEnd(f.FXfra[k], QStringLiteral("Startverdien"), slotNames[k]);
-    c.to = RangeEnd(f.FXtil[k], QStringLiteral("Sluttverdien"), slotNames[k]);
-    c.samples = SampleCount(f.AntPlott[k]->text());
-    c.radians = f.Radianer[k]->isChecked();
+    c.expression = slot.FavX;
+    c.from = PrintedRangeEnd(slot.FXfra, f.FXfra[k], QStringLiteral("Startverdien"), slotNames[k]);
+    c.to = PrintedRangeEnd(slot.FXtil, f.FXtil[k], QStringLiteral("Sluttverdien"), slotNames[k]);
+    c.samples = SampleCount(slot.AntPlott);
+    c.radians = slot.Radianer;
     return c;
 }
 
-std::optional<PrintPoint> ReadPoint(XYInput& xy, std::size_t i)
+std::optional<PrintPoint> ReadPoint(const XYInput& xy, int i)
 {
-    const QString x = xy.XPunkt[i]->text();
-    const QString y = xy.YPunkt[i]->text();
-    if (!IsLocaleNumber(x) || !IsLocaleNumber(y))
+    const PointSlot point = xy.Point(i);
+    if (!IsLocaleNumber(point.XPunkt) || !IsLocaleNumber(point.YPunkt))
         return std::nullopt;
-    return PrintPoint{ToNumberLocale(x), ToNumberLocale(y), xy.Pkt[i]->FillColor()};
+    return PrintPoint{ToNumberLocale(point.XPunkt), ToNumberLocale(point.YPunkt), point.FillColor};
 }
 
 QString AxisFault(double low, double high, double unit, const QString& axis)
@@ -178,10 +179,10 @@ std::variant<Printout, PrintFault> ReadPrintout(const SkriverDialog& dialog, Hov
         return PrintFault{graphFault, nullptr};
     try {
         p.settings = ReadSettings(dialog);
-        for (std::size_t k = 0; k < p.curves.size(); ++k)
-            p.curves[k] = ReadCurve(main.fInput(), k);
-        for (std::size_t i = 0; i < p.points.size(); ++i)
-            p.points[i] = ReadPoint(main.xyInput(), i);
+        for (int k = 0; k < 3; ++k)
+            p.curves[static_cast<std::size_t>(k)] = ReadCurve(main.fInput(), k);
+        for (int i = 0; i < 10; ++i)
+            p.points[static_cast<std::size_t>(i)] = ReadPoint(main.xyInput(), i);
     } catch (const Refusal& refusal) {
         return refusal.fault;
     }

@@ -2,19 +2,11 @@
 // The redraw's steps that draw what the dialogs hold: the curves of f, g and h and the points,
 // read from the dialogs' fields and drawn with the drawing parts on the window's surface.
 
-#include "drawing/Curves.h"
-
-#include <optional>
-
 class Hovedvindu;
 class QLineEdit;
 
 // Sets a sample-count field that holds no usable count to the count drawn.
 void ShowUsableSampleCount(QLineEdit& antPlott);
-
-// The slot k of the function dialog as the curve drawing needs it, its range cut to the window;
-// nothing when its expression is empty.
-std::optional<CurvePlan> CurvePlanOf(Hovedvindu& main, int k);
 
 // Draws the curves of f, g and h on the window's surface, then sets its DrawWidth back to 1.
 void TegnFunksjon(Hovedvindu& main);

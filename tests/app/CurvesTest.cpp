@@ -424,34 +424,38 @@ TEST(SampleCountTest, UnusableCountsAreReplacedInTheField)
     }
 }
 
-TEST(CurvePlanTest, TheDialogsSlotsAreReadIntoPlainData)
+TEST(CurvePlanTest, ASlotBecomesAPlanWithItsRangeCutToTheWindow)
+{
+    GraphState state;  // x from -3,5 to 16,3
+    FunctionSlot slot{"x^2", "abc", "1E999", "abc", false, false, 3, Colours::Green};
+    CurvePlan plan = CurvePlanOf(slot, state);
+    EXPECT_EQ(plan.uttrykk, "x^2");
+    EXPECT_EQ(plan.fra, state.Xmin) << "an end that is no number is the window's edge";
+    EXPECT_EQ(plan.til, state.Xmaks);
+    EXPECT_EQ(plan.antall, DefaultSampleCount);
+    EXPECT_FALSE(plan.radianer);
+    EXPECT_EQ(plan.drawWidth, 3);
+    EXPECT_EQ(plan.colour, Colours::Green);
+
+    slot.FXfra = "-100";
+    slot.FXtil = "2,5";
+    slot.AntPlott = "200";
+    plan = CurvePlanOf(slot, state);
+    EXPECT_EQ(plan.fra, state.Xmin);
+    EXPECT_EQ(plan.til, 2.5);
+    EXPECT_EQ(plan.antall, 200);
+}
+
+TEST(CurvePlanTest, TegnFunksjonShowsTheCountDrawnAndLeavesTheWidthAtOne)
 {
     TavikWindow main;
     FInput& dialog = main.fInput();
     dialog.AntPlott[0]->setText(QStringLiteral("abc"));  // an empty slot is left alone
-    EXPECT_FALSE(CurvePlanOf(main, 0).has_value());
-    EXPECT_EQ(dialog.AntPlott[0]->text(), QStringLiteral("abc"));
-
     dialog.FavX[1]->setText(QStringLiteral("x^2"));
-    dialog.AlleX[1]->setChecked(false);
-    dialog.FXfra[1]->setText(QStringLiteral("abc"));  // ends that are no numbers: the axis ends
-    dialog.FXtil[1]->setText(QStringLiteral("1E999"));
-    dialog.Radianer[1]->setChecked(false);
+    dialog.AntPlott[1]->setText(QStringLiteral("1"));
     dialog.Strek[1]->SetDrawWidth(3);
-    const std::optional<CurvePlan> plan = CurvePlanOf(main, 1);
-    ASSERT_TRUE(plan.has_value());
-    EXPECT_EQ(plan->uttrykk, "x^2");
-    EXPECT_EQ(plan->fra, main.Xmin);
-    EXPECT_EQ(plan->til, main.Xmaks);
-    EXPECT_FALSE(plan->radianer);
-    EXPECT_EQ(plan->drawWidth, 3);
-    EXPECT_EQ(plan->colour, Colours::Green);
-
-    dialog.FXfra[1]->setText(QStringLiteral("-100"));  // cut to the window
-    dialog.FXtil[1]->setText(QStringLiteral("2,5"));
-    EXPECT_EQ(CurvePlanOf(main, 1)->fra, main.Xmin);
-    EXPECT_EQ(CurvePlanOf(main, 1)->til, 2.5);
-
     TegnFunksjon(main);
+    EXPECT_EQ(dialog.AntPlott[0]->text(), QStringLiteral("abc"));
+    EXPECT_EQ(dialog.AntPlott[1]->text(), QStringLiteral("50"));
     EXPECT_EQ(main.surface().DrawWidth, 1);
 }

@@ -34,7 +34,8 @@ TEST(DrawPointMarkers, DrawsFilledDotsOnlyWhereXAndYAreNumbers)
     points[4] = {"-1", "-2,5", Colours::Blue, 23};
     points[5] = {"1e2", "4", Colours::Green, 20};   // far off the view, still drawn
 
-    const auto labels = DrawPointMarkers(surface, points, -3.5, 16.3);
+    const MarkerSizes sizes{30, 23, 23, 23, 23, 20, 23, 23, 23, 23};
+    const auto labels = DrawPointMarkers(surface, points, sizes, -3.5, 16.3);
 
     const auto circles = surface.OpsOfKind(SurfaceOp::Kind::Circle);
     ASSERT_EQ(circles.size(), 3u);
@@ -62,8 +63,9 @@ TEST(DrawPointMarkers, RadiusKeepsItsShareOfTheXRange)
     points[0] = {"2", "1", Colours::Black, 40};
     StartViewSurface wide;
     StartViewSurface narrow;
-    DrawPointMarkers(wide, points, -100, 100);
-    DrawPointMarkers(narrow, points, 1, 3);
+    const MarkerSizes sizes{40, 23, 23, 23, 23, 23, 23, 23, 23, 23};
+    DrawPointMarkers(wide, points, sizes, -100, 100);
+    DrawPointMarkers(narrow, points, sizes, 1, 3);
     EXPECT_DOUBLE_EQ(wide.OpsOfKind(SurfaceOp::Kind::Circle)[0].r, 0.8);
     EXPECT_DOUBLE_EQ(narrow.OpsOfKind(SurfaceOp::Kind::Circle)[0].r, 0.008);
 }
