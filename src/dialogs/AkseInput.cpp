@@ -162,7 +162,7 @@ bool AkseInput::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-double& AkseInput::RangeEnd(const QLineEdit* field)
+double& AkseInput::StateEndOf(const QLineEdit* field)
 {
     if (field == MiniX)
         return state_.Xmin;
@@ -180,7 +180,7 @@ void AkseInput::RangeFieldLeft(QLineEdit* field)
         const double from = ToNumberLocale(fromText);
         const double to = ToNumberLocale(toText);
         if (IsDrawableRange(from, to))
-            RangeEnd(field) = (field == MiniX || field == MiniY) ? from : to;
+            StateEndOf(field) = (field == MiniX || field == MiniY) ? from : to;
     }
     if (xAxis) {
         VelgXenhet(state_);

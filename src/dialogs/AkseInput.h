@@ -62,7 +62,7 @@ private:
     };
 
     std::array<QLineEdit*, 8> TextFields() const;
-    double& RangeEnd(const QLineEdit* field);
+    double& StateEndOf(const QLineEdit* field);
     void CreateControls();
     void ShowMessageOverDialog(const QString& text);
     bool CheckRanges();

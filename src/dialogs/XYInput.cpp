@@ -135,11 +135,11 @@ void XYInput::CreateColumn(int i)
 void XYInput::ConnectHandlers()
 {
     for (int i = 0; i < 10; ++i)
-        connect(Pkt[i], &MarkerBox::MouseUp, this, [this, i](Qt::MouseButton button) { PktMouseUp(i, button); });
-    connect(AlleLikKnappen, &QPushButton::clicked, this, &XYInput::AlleLikKnappenKlikk);
-    connect(OKTegn, &QPushButton::clicked, this, &XYInput::OKTegnKlikk);
-    connect(AvbrytKnappen, &QPushButton::clicked, this, &XYInput::AvbrytKnappenKlikk);
-    connect(PussUtKnappen, &QPushButton::clicked, this, &XYInput::PussUtKnappenKlikk);
+        connect(Pkt[i], &MarkerBox::MouseUp, this, [this, i](Qt::MouseButton button) { Pkt_MouseUp(i, button); });
+    connect(AlleLikKnappen, &QPushButton::clicked, this, &XYInput::AlleLikKnappen_Click);
+    connect(OKTegn, &QPushButton::clicked, this, &XYInput::OKTegn_Click);
+    connect(AvbrytKnappen, &QPushButton::clicked, this, &XYInput::AvbrytKnappen_Click);
+    connect(PussUtKnappen, &QPushButton::clicked, this, &XYInput::PussUtKnappen_Click);
 }
 
 PointSlot XYInput::Point(int i) const
@@ -202,7 +202,7 @@ bool XYInput::MoveFocusByKey(QObject* field, int key)
     return true;
 }
 
-void XYInput::PktMouseUp(int i, Qt::MouseButton button)
+void XYInput::Pkt_MouseUp(int i, Qt::MouseButton button)
 {
     if (button == Qt::LeftButton) {
         sizeCounter_ = (sizeCounter_ + 1) % 5;
@@ -213,7 +213,7 @@ void XYInput::PktMouseUp(int i, Qt::MouseButton button)
     }
 }
 
-void XYInput::AlleLikKnappenKlikk()
+void XYInput::AlleLikKnappen_Click()
 {
     for (int i = 1; i < 10; ++i) {
         Pkt[i]->SetFillColor(Pkt[0]->FillColor());
@@ -221,7 +221,7 @@ void XYInput::AlleLikKnappenKlikk()
     }
 }
 
-void XYInput::OKTegnKlikk()
+void XYInput::OKTegn_Click()
 {
     for (int i = 0; i < 10; ++i)
         state_.r[i] = Pkt[i]->Radius();
@@ -259,7 +259,7 @@ bool XYInput::ReportPointThatIsNoNumber()
     return false;
 }
 
-void XYInput::AvbrytKnappenKlikk()
+void XYInput::AvbrytKnappen_Click()
 {
     for (int i = 0; i < 10; ++i) {
         XPunkt[i]->setText(savedX_[i]);
@@ -270,10 +270,10 @@ void XYInput::AvbrytKnappenKlikk()
 
 void XYInput::reject()
 {
-    AvbrytKnappenKlikk();
+    AvbrytKnappen_Click();
 }
 
-void XYInput::PussUtKnappenKlikk()
+void XYInput::PussUtKnappen_Click()
 {
     for (int i = 0; i < 10; ++i) {
         XPunkt[i]->clear();

@@ -52,12 +52,12 @@ private:
     void SaveCopies();
     bool MoveFocusByKey(QObject* field, int key);
 
-    void PktMouseUp(int i, Qt::MouseButton button);
-    void AlleLikKnappenKlikk();
-    void OKTegnKlikk();
+    void Pkt_MouseUp(int i, Qt::MouseButton button);
+    void AlleLikKnappen_Click();
+    void OKTegn_Click();
     bool ReportPointThatIsNoNumber();
-    void AvbrytKnappenKlikk();
-    void PussUtKnappenKlikk();
+    void AvbrytKnappen_Click();
+    void PussUtKnappen_Click();
 
     GraphState& state_;
     GraphHost& host_;

@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <vector>
 
-struct EtikettPlass {
+struct LabelPlace {
     std::int16_t slot;
     double x;  // surface coordinates of the label's left end and top
     double y;
 };
 
-std::vector<EtikettPlass> EtikettPlasser(const GraphState& state, const std::array<QString, 3>& texts, bool etiketter);
+std::vector<LabelPlace> LabelPlaces(const GraphState& state, const std::array<QString, 3>& texts, bool etiketter);

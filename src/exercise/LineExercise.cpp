@@ -99,7 +99,7 @@ void PlaceMark(Hovedvindu& main, const ExercisePoints& points)
 }
 
 // The engine's message when it refuses the answer at the start of f's range; empty if it takes it.
-QString Refusal(Hovedvindu& main, const std::string& answer)
+QString EngineRefusal(Hovedvindu& main, const std::string& answer)
 {
     const FInput& functions = main.fInput();
     const QString from = functions.FXfra[0]->text();
@@ -121,16 +121,16 @@ void ConnectLineExercise(Hovedvindu& main)
     main.R->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The mark may fall on the answer row; the row stays readable in front of it.
     main.R->stackUnder(main.OppgaveY);
-    QObject::connect(main.Oppgave, &QAction::triggered, &main, [&main] { OppgaveKlikk(main); });
-    QObject::connect(main.NyePunkter, &QPushButton::clicked, &main, [&main] { NyePunkterKlikk(main); });
-    QObject::connect(main.TegnLinje, &QPushButton::clicked, &main, [&main] { TegnLinjeKlikk(main); });
+    QObject::connect(main.Oppgave, &QAction::triggered, &main, [&main] { Oppgave_Click(main); });
+    QObject::connect(main.NyePunkter, &QPushButton::clicked, &main, [&main] { NyePunkter_Click(main); });
+    QObject::connect(main.TegnLinje, &QPushButton::clicked, &main, [&main] { TegnLinje_Click(main); });
     EnterMinusAsSign(*main.ToPunkter);
     main.SetExercisePlacement([&main] { VisOppgavePunkter(main); });
     // The pupil may end the answer with Enter instead of pressing "Tegn".
     QObject::connect(main.ToPunkter, &QLineEdit::returnPressed, main.TegnLinje, &QPushButton::click);
 }
 
-void OppgaveKlikk(Hovedvindu& main)
+void Oppgave_Click(Hovedvindu& main)
 {
     // Qt has toggled the check mark already: not ticked now means the exercise was on.
     if (main.Oppgave->isChecked())
@@ -141,7 +141,7 @@ void OppgaveKlikk(Hovedvindu& main)
     main.Oppdater(Hva::alt);
 }
 
-void NyePunkterKlikk(Hovedvindu& main)
+void NyePunkter_Click(Hovedvindu& main)
 {
     SeedRandom();
     const std::optional<ExercisePoints> points = NewExercisePoints(main, NextRandom);
@@ -159,7 +159,7 @@ void NyePunkterKlikk(Hovedvindu& main)
     main.Oppdater(Hva::alt);
 }
 
-void TegnLinjeKlikk(Hovedvindu& main)
+void TegnLinje_Click(Hovedvindu& main)
 {
     main.R->hide();
     const QString answerText = main.ToPunkter->text();
@@ -167,7 +167,7 @@ void TegnLinjeKlikk(Hovedvindu& main)
     if (answerText.isEmpty())
         return;
     const std::string answer = answerText.toStdString();
-    if (const QString refusal = Refusal(main, answer); !refusal.isEmpty()) {
+    if (const QString refusal = EngineRefusal(main, answer); !refusal.isEmpty()) {
         ShowMessage(&main, refusal);
         return;
     }

@@ -13,6 +13,6 @@ void ConnectLineExercise(Hovedvindu& main);
 void VisOppgavePunkter(Hovedvindu& main);
 
 // The handlers: the menu item "Oppgave (av/på)", the buttons "Nye punkter" and "Tegn".
-void OppgaveKlikk(Hovedvindu& main);
-void NyePunkterKlikk(Hovedvindu& main);
-void TegnLinjeKlikk(Hovedvindu& main);
+void Oppgave_Click(Hovedvindu& main);
+void NyePunkter_Click(Hovedvindu& main);
+void TegnLinje_Click(Hovedvindu& main);

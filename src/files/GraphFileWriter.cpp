@@ -7,7 +7,7 @@
 
 namespace {
 
-QString Refusal(const QString& name, const QString& character)
+QString UnwritableTextMessage(const QString& name, const QString& character)
 {
     return QStringLiteral("%1 inneholder tegnet «%2», som ikke kan lagres i en graffil.\n"
                           "Fjern tegnet og lagre på nytt.")
@@ -20,10 +20,10 @@ public:
     {
         // The format has no escape: a quote would end the text early and shift every later field.
         if (text.contains(QLatin1Char('"')))
-            throw GraphFileFault{Refusal(name, QStringLiteral("\""))};
+            throw GraphFileFault{UnwritableTextMessage(name, QStringLiteral("\""))};
         const QString unencodable = FirstUnencodable(text);
         if (!unencodable.isEmpty())
-            throw GraphFileFault{Refusal(name, unencodable)};
+            throw GraphFileFault{UnwritableTextMessage(name, unencodable)};
         if (text.size() > MaxGraphFileText)
             throw GraphFileFault{QStringLiteral("%1 er for lang til å lagres i en graffil.").arg(name)};
         Field('"' + ToWindows1252(text) + '"');

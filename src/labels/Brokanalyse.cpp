@@ -8,7 +8,7 @@ bool ErStopptegn(char32_t c)
     return c == U'+' || c == U'-' || c == U'*' || c == U'¤';
 }
 
-bool ErITeksten(const EtikettData& etikett, std::int32_t p)
+bool ErITeksten(const LabelData& etikett, std::int32_t p)
 {
     return p >= 1 && p <= etikett.Lengde();
 }
@@ -16,7 +16,7 @@ bool ErITeksten(const EtikettData& etikett, std::int32_t p)
 // From the "/" at s one way (retning -1 left, +1 right) across the parenthesised group that
 // begins beside it: the position of the matching parenthesis, or the text's end on that side
 // when none matches.
-std::int32_t EndeAvGruppe(const EtikettData& etikett, std::int32_t s, int retning)
+std::int32_t EndeAvGruppe(const LabelData& etikett, std::int32_t s, int retning)
 {
     const char32_t aapner = retning > 0 ? U'(' : U')';
     const char32_t lukker = retning > 0 ? U')' : U'(';
@@ -36,7 +36,7 @@ std::int32_t EndeAvGruppe(const EtikettData& etikett, std::int32_t s, int retnin
 }
 
 // From the "/" at s one way up to a stop character or the text's end: the last position before it.
-std::int32_t EndeFoerStopptegn(const EtikettData& etikett, std::int32_t s, int retning)
+std::int32_t EndeFoerStopptegn(const LabelData& etikett, std::int32_t s, int retning)
 {
     std::int32_t p = s;
     do
@@ -45,14 +45,14 @@ std::int32_t EndeFoerStopptegn(const EtikettData& etikett, std::int32_t s, int r
     return p - retning;
 }
 
-std::u32string Utsnitt(const EtikettData& etikett, std::int32_t fra, std::int32_t lengde)
+std::u32string Utsnitt(const LabelData& etikett, std::int32_t fra, std::int32_t lengde)
 {
     return etikett.EtikettTekst.substr(static_cast<std::size_t>(fra - 1), static_cast<std::size_t>(lengde));
 }
 
 }  // namespace
 
-void FinnBrokstreker(EtikettData& etikett)
+void FinnBrokstreker(LabelData& etikett)
 {
     int n = 0;
     for (std::int32_t p = 1; p <= etikett.Lengde(); ++p) {
@@ -65,7 +65,7 @@ void FinnBrokstreker(EtikettData& etikett)
     etikett.AntBrok = static_cast<std::int16_t>(n);  // the text never exceeds 32767 characters
 }
 
-void FinnTellere(EtikettData& etikett)
+void FinnTellere(LabelData& etikett)
 {
     for (int i = 1; i <= etikett.AntStreker(); ++i) {
         const std::int32_t s = etikett.StrekPos(i);
@@ -77,7 +77,7 @@ void FinnTellere(EtikettData& etikett)
     }
 }
 
-void FinnNevnere(EtikettData& etikett)
+void FinnNevnere(LabelData& etikett)
 {
     for (int i = 1; i <= etikett.AntStreker(); ++i) {
         const std::int32_t s = etikett.StrekPos(i);
@@ -86,7 +86,7 @@ void FinnNevnere(EtikettData& etikett)
     }
 }
 
-void KlippUtBrok(EtikettData& etikett)
+void KlippUtBrok(LabelData& etikett)
 {
     for (int i = 1; i <= etikett.AntBrokposter(); ++i) {
         const std::int32_t s = etikett.StrekPos(i);
@@ -95,7 +95,7 @@ void KlippUtBrok(EtikettData& etikett)
     }
 }
 
-void AnalyserBrok(EtikettData& etikett)
+void AnalyserBrok(LabelData& etikett)
 {
     FinnBrokstreker(etikett);
     FinnTellere(etikett);

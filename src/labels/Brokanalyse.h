@@ -3,17 +3,17 @@
 // and of its denominator to the right, and cuts out the two texts. Works on the text as typed;
 // it neither evaluates nor checks the expression.
 
-#include "labels/EtikettData.h"
+#include "labels/LabelData.h"
 
 // Records the position of every "/" and counts them in AntBrok.
-void FinnBrokstreker(EtikettData& etikett);
+void FinnBrokstreker(LabelData& etikett);
 // Where each recorded "/" has its numerator start: a parenthesised group, or back to a stop
 // character or the start of the text.
-void FinnTellere(EtikettData& etikett);
+void FinnTellere(LabelData& etikett);
 // Where each recorded "/" has its denominator end: a parenthesised group, or on to a stop
 // character or the end of the text.
-void FinnNevnere(EtikettData& etikett);
+void FinnNevnere(LabelData& etikett);
 // Fills Teller and Nevner of the fraction records from the positions found.
-void KlippUtBrok(EtikettData& etikett);
+void KlippUtBrok(LabelData& etikett);
 // The four steps above, in their order.
-void AnalyserBrok(EtikettData& etikett);
+void AnalyserBrok(LabelData& etikett);

@@ -6,7 +6,7 @@
 void SkrivEtikett(Surface& surface, const GraphState& state, std::int16_t nr, const QString& tekst, double x,
                   double y, Colour farge)
 {
-    EtikettData etikett;
+    LabelData etikett;
     etikett.EtikettNr = nr;
     etikett.SkalaX = (state.Xmaks - state.Xmin) / 12800.0;
     etikett.SkalaY = (state.Ymaks - state.Ymin) / 9600.0;

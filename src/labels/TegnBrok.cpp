@@ -10,10 +10,10 @@ constexpr double Luft = 30.0;           // horizontal layout units for a "/" ins
 constexpr double Etterluft = 60.0;      // horizontal layout units after the fraction
 
 // "/" inside a part: ends an exponent and leaves room.
-void TegnStrekIDel(Setting& setting)
+void TegnStrekIDel(Typesetting& setting)
 {
-    AvsluttEksponent(setting);
-    setting.flate.CurrentX += setting.h(Luft);
+    EndExponent(setting);
+    setting.surface.CurrentX += setting.Across(Luft);
 }
 
 // A part of the fraction: its base line and the positions of its first and last character.
@@ -30,19 +30,19 @@ bool ErIndreParentes(char32_t tegn, std::int64_t p, std::int64_t forste, std::in
 }
 
 // The actions both parts share; false when the character has none there.
-bool TegnFellesTegn(Setting& setting, const Del& del)
+bool TegnFellesTegn(Typesetting& setting, const Del& del)
 {
     const char32_t tegn = setting.AktueltTegn;
-    if (ErSiffer(tegn))
-        PrintTegn(setting.flate, tegn);
+    if (IsNumberCharacter(tegn))
+        PrintCharacter(setting.surface, tegn);
     else if (tegn == U'/')
         TegnStrekIDel(setting);
     else if (tegn == U'-')
-        TegnMinus(setting, del.grunnlinje);
+        DrawMinus(setting, del.grunnlinje);
     else if (tegn == U'+')
-        TegnPluss(setting, del.grunnlinje);
+        DrawPlus(setting, del.grunnlinje);
     else if (tegn == U'^')
-        StartEksponent(setting);
+        StartExponent(setting);
     else
         return false;
     return true;
@@ -50,49 +50,49 @@ bool TegnFellesTegn(Setting& setting, const Del& del)
 
 // A numerator draws x always in lower case, the letters of the function names without a
 // blank, and the negative sign as a dash.
-void TegnTellertegn(Setting& setting, const Del& del, std::int32_t p)
+void TegnTellertegn(Typesetting& setting, const Del& del, std::int32_t p)
 {
     if (TegnFellesTegn(setting, del))
         return;
-    Surface& flate = setting.flate;
+    Surface& surface = setting.surface;
     const char32_t tegn = setting.AktueltTegn;
     if (ErIndreParentes(tegn, p, del.forste, del.siste)) {
-        PrintTegn(flate, tegn);
+        PrintCharacter(surface, tegn);
     } else if (tegn == U'x' || tegn == U'X') {
-        flate.FontItalic = true;
-        PrintTegn(flate, U'x');
+        surface.FontItalic = true;
+        PrintCharacter(surface, U'x');
     } else if (tegn == U'÷') {
-        PrintTegn(flate, Tankestrek);
+        PrintCharacter(surface, EnDash);
     } else {
-        const char32_t bokstav = SmaBokstav(tegn);
+        const char32_t bokstav = LowerCaseLetter(tegn);
         if (std::u32string_view(U"sincota").find(bokstav) != std::u32string_view::npos)
-            PrintTegn(flate, bokstav);
+            PrintCharacter(surface, bokstav);
     }
 }
 
 // A denominator draws x as typed, the negative sign as "÷" and no other letter.
-void TegnNevnertegn(Setting& setting, const Del& del, std::int32_t p)
+void TegnNevnertegn(Typesetting& setting, const Del& del, std::int32_t p)
 {
     if (TegnFellesTegn(setting, del))
         return;
-    Surface& flate = setting.flate;
+    Surface& surface = setting.surface;
     const char32_t tegn = setting.AktueltTegn;
     if (ErIndreParentes(tegn, p, del.forste, del.siste) || tegn == U'÷') {
-        PrintTegn(flate, tegn);
+        PrintCharacter(surface, tegn);
     } else if (tegn == U'x' || tegn == U'X') {
-        flate.FontItalic = true;
-        PrintTegn(flate, tegn);
+        surface.FontItalic = true;
+        PrintCharacter(surface, tegn);
     }
 }
 
 // Each character of positions fra ... til starts upright, at the part's base line less the raise.
-void TegnDel(Setting& setting, const Del& del, std::int32_t fra, std::int32_t til,
-             void (*regel)(Setting&, const Del&, std::int32_t))
+void TegnDel(Typesetting& setting, const Del& del, std::int32_t fra, std::int32_t til,
+             void (*regel)(Typesetting&, const Del&, std::int32_t))
 {
     for (std::int32_t p = fra; p <= til; ++p) {
         setting.AktueltTegn = setting.etikett.Tegn(p);
-        setting.flate.FontItalic = false;
-        setting.flate.CurrentY = del.grunnlinje - setting.Heving;
+        setting.surface.FontItalic = false;
+        setting.surface.CurrentY = del.grunnlinje - setting.Heving;
         regel(setting, del, p);
     }
 }
@@ -108,40 +108,40 @@ QString Maaletekst(const std::u32string& del)
         const bool ytreParentes = (tegn == U'(' || tegn == U')') && !ErIndreParentes(tegn, k, 0, n - 1);
         if (ytreParentes || tegn == U'/' || tegn == U'*' || tegn == U'^')
             continue;
-        tekst += (tegn == U'+' || tegn == U'-') ? QStringLiteral("m") : Tekst(tegn);
+        tekst += (tegn == U'+' || tegn == U'-') ? QStringLiteral("m") : CharacterText(tegn);
     }
     return tekst;
 }
 
-void TegnBrok(Setting& setting, int i)
+void TegnBrok(Typesetting& setting, int i)
 {
-    Surface& flate = setting.flate;
-    const EtikettData& etikett = setting.etikett;
+    Surface& surface = setting.surface;
+    const LabelData& etikett = setting.etikett;
     const BrokData& brok = etikett.Brok(i);
     const std::int32_t start = brok.Start;
     const auto lt = static_cast<std::int32_t>(brok.Teller.size());
     const auto ln = static_cast<std::int32_t>(brok.Nevner.size());
 
     // Double precision, so that a fraction stays in place on a graph zoomed far from 0.
-    const double x0 = flate.CurrentX;
+    const double x0 = surface.CurrentX;
     setting.Heving = 0.0;
-    const double w1 = flate.TextWidth(Maaletekst(brok.Teller));
-    const double w2 = flate.TextWidth(Maaletekst(brok.Nevner));
+    const double w1 = surface.TextWidth(Maaletekst(brok.Teller));
+    const double w2 = surface.TextWidth(Maaletekst(brok.Nevner));
     const double wmax = w1 > w2 ? w1 : w2;
 
-    const double strekY = etikett.EtikettY + setting.v(Strekavstand);
-    flate.Line(x0 + 0.1 * wmax, strekY, x0 + 0.9 * wmax, strekY);
+    const double strekY = etikett.EtikettY + setting.Down(Strekavstand);
+    surface.Line(x0 + 0.1 * wmax, strekY, x0 + 0.9 * wmax, strekY);
 
-    const Del teller{etikett.EtikettY - setting.v(Delavstand), start, start + lt - 1};
-    flate.CurrentX = x0 + wmax / 2.0 - w1 / 2.0;
+    const Del teller{etikett.EtikettY - setting.Down(Delavstand), start, start + lt - 1};
+    surface.CurrentX = x0 + wmax / 2.0 - w1 / 2.0;
     TegnDel(setting, teller, teller.forste, teller.siste, TegnTellertegn);
 
-    const Del nevner{etikett.EtikettY + setting.v(Delavstand), start + lt + 1, start + lt + ln};
-    flate.CurrentY = nevner.grunnlinje;
-    flate.CurrentX = x0 + wmax / 2.0 - w2 / 2.0;
+    const Del nevner{etikett.EtikettY + setting.Down(Delavstand), start + lt + 1, start + lt + ln};
+    surface.CurrentY = nevner.grunnlinje;
+    surface.CurrentX = x0 + wmax / 2.0 - w2 / 2.0;
     // From the "/" itself, whose rule starts every denominator unraised and full size.
     TegnDel(setting, nevner, start + lt, nevner.siste, TegnNevnertegn);
 
     setting.j += lt + ln + 1;
-    flate.CurrentX = x0 + wmax + setting.h(Etterluft);
+    surface.CurrentX = x0 + wmax + setting.Across(Etterluft);
 }

@@ -2,7 +2,7 @@
 // Draws one fraction of a label: numerator over bar over denominator, both centred on the
 // wider part and typeset with rules of their own.
 
-#include "labels/Setting.h"
+#include "labels/Typesetting.h"
 
 #include <string>
 
@@ -12,4 +12,4 @@ QString Maaletekst(const std::u32string& del);
 
 // Draws fraction i (1-based) when the walk stands at its start; leaves the walk's position just
 // after the denominator and the current point 60 h to the right of the fraction.
-void TegnBrok(Setting& setting, int i);
+void TegnBrok(Typesetting& setting, int i);

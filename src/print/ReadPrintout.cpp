@@ -26,13 +26,13 @@ constexpr double LargestCm = 100.0;
 constexpr double MostTicksPerAxis = 10000.0;
 
 // Thrown inside the reader and turned into the one fault it returns.
-struct Refusal {
+struct PrintRefusal {
     PrintFault fault;
 };
 
 [[noreturn]] void Refuse(QWidget* box, const QString& text)
 {
-    throw Refusal{{text, box}};
+    throw PrintRefusal{{text, box}};
 }
 
 std::optional<double> NumberIn(const QLineEdit* box)
@@ -183,7 +183,7 @@ std::variant<Printout, PrintFault> ReadPrintout(const SkriverDialog& dialog, Hov
             p.curves[static_cast<std::size_t>(k)] = ReadCurve(main.fInput(), k);
         for (int i = 0; i < 10; ++i)
             p.points[static_cast<std::size_t>(i)] = ReadPoint(main.xyInput(), i);
-    } catch (const Refusal& refusal) {
+    } catch (const PrintRefusal& refusal) {
         return refusal.fault;
     }
     return p;

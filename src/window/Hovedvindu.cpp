@@ -222,7 +222,7 @@ void Hovedvindu::SkrivEtiketter()
     std::array<QString, 3> texts;
     for (std::size_t s = 0; s < texts.size(); ++s)
         texts[s] = fInput_->FavX[s]->text();
-    for (const EtikettPlass& place : EtikettPlasser(*this, texts, Etiketter->isChecked()))
+    for (const LabelPlace& place : LabelPlaces(*this, texts, Etiketter->isChecked()))
         SkrivEtikett(surface(), *this, place.slot, texts[static_cast<std::size_t>(place.slot)], place.x, place.y,
                      fInput_->Strek[place.slot]->FillColor());
 }

@@ -86,9 +86,9 @@ public:
 
     // Menu commands.
     void TilbakestillAlt();
-    void EtiketterKlikk();
-    void PussUtKlikk();
-    void LommeregnerKlikk();
+    void Etiketter_Click();
+    void PussUT_Click();
+    void Lommeregner_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

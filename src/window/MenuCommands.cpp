@@ -58,14 +58,14 @@ void Hovedvindu::TilbakestillAlt()
 }
 
 // Qt has already toggled the check mark: ticked now means it was not ticked before.
-void Hovedvindu::EtiketterKlikk()
+void Hovedvindu::Etiketter_Click()
 {
     for (QLabel* label : P)
         label->setVisible(Etiketter->isChecked());
     Oppdater(Hva::alt);
 }
 
-void Hovedvindu::PussUtKlikk()
+void Hovedvindu::PussUT_Click()
 {
     Oppdater(Hva::aksene);
     for (QLabel* label : P)
@@ -73,7 +73,7 @@ void Hovedvindu::PussUtKlikk()
     R->hide();
 }
 
-void Hovedvindu::LommeregnerKlikk()
+void Hovedvindu::Lommeregner_Click()
 {
     for (const QString& program : CalculatorPrograms())
         if (QProcess::startDetached(program, {}))
@@ -84,7 +84,7 @@ void Hovedvindu::LommeregnerKlikk()
 void ConnectMenuCommands(Hovedvindu& main)
 {
     QObject::connect(main.Resett, &QAction::triggered, &main, &Hovedvindu::TilbakestillAlt);
-    QObject::connect(main.Etiketter, &QAction::triggered, &main, &Hovedvindu::EtiketterKlikk);
-    QObject::connect(main.PussUT, &QAction::triggered, &main, &Hovedvindu::PussUtKlikk);
-    QObject::connect(main.Lommeregner, &QAction::triggered, &main, &Hovedvindu::LommeregnerKlikk);
+    QObject::connect(main.Etiketter, &QAction::triggered, &main, &Hovedvindu::Etiketter_Click);
+    QObject::connect(main.PussUT, &QAction::triggered, &main, &Hovedvindu::PussUT_Click);
+    QObject::connect(main.Lommeregner, &QAction::triggered, &main, &Hovedvindu::Lommeregner_Click);
 }

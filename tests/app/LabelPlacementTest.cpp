@@ -5,7 +5,7 @@
 TEST(LabelPlacement, StacksTheLabelsOfNonEmptySlotsWithoutGaps)
 {
     const GraphState state;  // x -3.5 … 16.3, y -3.3 … 10.7: H = 14
-    const auto places = EtikettPlasser(state, {"", "x^2", "2*x"}, true);
+    const auto places = LabelPlaces(state, {"", "x^2", "2*x"}, true);
     ASSERT_EQ(places.size(), 2u);
     EXPECT_EQ(places[0].slot, 1);
     EXPECT_EQ(places[1].slot, 2);
@@ -16,5 +16,5 @@ TEST(LabelPlacement, StacksTheLabelsOfNonEmptySlotsWithoutGaps)
 
 TEST(LabelPlacement, DrawsNothingWhileLabelsAreOff)
 {
-    EXPECT_TRUE(EtikettPlasser(GraphState{}, {"x", "x", "x"}, false).empty());
+    EXPECT_TRUE(LabelPlaces(GraphState{}, {"x", "x", "x"}, false).empty());
 }

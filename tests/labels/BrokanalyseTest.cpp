@@ -20,9 +20,9 @@ struct Fall {
     std::vector<ForventetBrok> brok;
 };
 
-EtikettData Analysert(const QString& tekst)
+LabelData Analysert(const QString& tekst)
 {
-    EtikettData etikett;
+    LabelData etikett;
     etikett.EtikettTekst = TegnAv(tekst);
     AnalyserBrok(etikett);
     return etikett;
@@ -57,7 +57,7 @@ TEST(Brokanalyse, FindsEachFractionWithItsNumeratorAndDenominator)
 {
     for (const Fall& fall : AlleFall) {
         SCOPED_TRACE(fall.tekst.toStdString());
-        const EtikettData etikett = Analysert(fall.tekst);
+        const LabelData etikett = Analysert(fall.tekst);
         ASSERT_EQ(etikett.AntBrok, static_cast<std::int16_t>(fall.brok.size()));
         for (int i = 1; i <= etikett.AntBrok; ++i) {
             const ForventetBrok& forventet = fall.brok[static_cast<std::size_t>(i - 1)];
@@ -76,7 +76,7 @@ TEST(Brokanalyse, KeepsTheFirstTenFractionsAndTheFirstHundredBarsOfALongText)
     QString tekst;
     for (int n = 0; n < 150; ++n)
         tekst += "+1/2";
-    const EtikettData etikett = Analysert(tekst);
+    const LabelData etikett = Analysert(tekst);
     EXPECT_EQ(etikett.AntBrok, 150);
     EXPECT_EQ(etikett.AntStreker(), 100);
     EXPECT_EQ(etikett.AntBrokposter(), 10);
@@ -94,7 +94,7 @@ TEST(Brokanalyse, CutsATextLongerThanTheFractionPositionsReach)
     const QString tekst = QString(MaksTekstlengde, ' ') + "1/2";
     EXPECT_EQ(static_cast<std::int32_t>(TegnAv(tekst).size()), MaksTekstlengde);
     EXPECT_EQ(Analysert(tekst).AntBrok, 0);
-    const EtikettData etikett = Analysert(QString(MaksTekstlengde - 4, ' ') + "+1/2");
+    const LabelData etikett = Analysert(QString(MaksTekstlengde - 4, ' ') + "+1/2");
     ASSERT_EQ(etikett.AntBrok, 1);
     EXPECT_EQ(etikett.Brok(1).Start, MaksTekstlengde - 2);  // the last positions still fit the 16-bit start
     EXPECT_EQ(etikett.NevnerSlutt(1), MaksTekstlengde);

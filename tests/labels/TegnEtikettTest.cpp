@@ -149,10 +149,10 @@ protected:
     static constexpr double Y = 2000.0;
     static constexpr Colour Farge = Colours::Blue;
 
-    TegnEtikettTest() : flate(QSize(1280, 960), 1.0)
+    TegnEtikettTest() : surface(QSize(1280, 960), 1.0)
     {
-        flate.ScaleWidth = 12800;
-        flate.ScaleHeight = 9600;
+        surface.ScaleWidth = 12800;
+        surface.ScaleHeight = 9600;
         state.Xmin = 0;
         state.Xmaks = 12800;
         state.Ymin = 0;
@@ -162,18 +162,18 @@ protected:
     // The texts of the label, the function's name left out.
     std::vector<SurfaceOp> Skriv(const QString& tekst)
     {
-        SkrivEtikett(flate, state, 0, tekst, X, Y, Farge);
-        std::vector<SurfaceOp> tekster = flate.OpsOfKind(SurfaceOp::Kind::Text);
+        SkrivEtikett(surface, state, 0, tekst, X, Y, Farge);
+        std::vector<SurfaceOp> tekster = surface.OpsOfKind(SurfaceOp::Kind::Text);
         tekster.erase(tekster.begin(), tekster.begin() + 4);
         return tekster;
     }
 
     double Bredde(const QString& tekst, double storrelse = 16.0, bool kursiv = false)
     {
-        flate.FontName = "Times New Roman";
-        flate.FontSize = storrelse;
-        flate.FontItalic = kursiv;
-        return flate.TextWidth(tekst);
+        surface.FontName = "Times New Roman";
+        surface.FontSize = storrelse;
+        surface.FontItalic = kursiv;
+        return surface.TextWidth(tekst);
     }
     double Slutt(const SurfaceOp& op) { return op.x1 + Bredde(op.text, op.font.size, op.font.italic); }
 
@@ -190,12 +190,12 @@ protected:
     void ForventEtikett(const Fall& f, double x, double y, double h, double v, double toleranse)
     {
         SCOPED_TRACE(f.tekst.toStdString());
-        flate.ops.clear();
-        SkrivEtikett(flate, state, f.nr, f.tekst, x, y, Farge);
+        surface.ops.clear();
+        SkrivEtikett(surface, state, f.nr, f.tekst, x, y, Farge);
         std::vector<Glyf> glyfer{{QString("fgh"[f.nr]), Kursiv, 0, Etter()}, {"(", Rett, 0, Etter(40)},
                                  {"x", Kursiv, 0, Etter()}, {") = ", Rett, 0, Etter()}};
         glyfer.insert(glyfer.end(), f.glyfer.begin(), f.glyfer.end());
-        const auto ops = flate.OpsOfKind(SurfaceOp::Kind::Text);
+        const auto ops = surface.OpsOfKind(SurfaceOp::Kind::Text);
         ASSERT_EQ(ops.size(), glyfer.size());
 
         const double x0 = Slutt(ops[3]);  // the expression, and the fraction that opens it, start here
@@ -217,7 +217,7 @@ protected:
             anker[static_cast<int>(Anker::Forrige)] = Slutt(op);
         }
 
-        const auto streker = flate.OpsOfKind(SurfaceOp::Kind::Line);
+        const auto streker = surface.OpsOfKind(SurfaceOp::Kind::Line);
         ASSERT_EQ(streker.size(), f.brok ? 1u : 0u);
         if (f.brok) {
             EXPECT_NEAR(streker[0].x1, x0 + 0.1 * bredest, toleranse);
@@ -228,7 +228,7 @@ protected:
         }
     }
 
-    RecordingSurface flate;
+    RecordingSurface surface;
     GraphState state;
 };
 
@@ -246,10 +246,10 @@ TEST_F(TegnEtikettTest, LayoutUnitsFollowTheVisibleRanges)
     state.Xmaks = 16.3;
     state.Ymin = -3.3;
     state.Ymaks = 10.7;
-    flate.ScaleLeft = -3.5;
-    flate.ScaleTop = -10.7;
-    flate.ScaleWidth = 19.8;
-    flate.ScaleHeight = 14.0;
+    surface.ScaleLeft = -3.5;
+    surface.ScaleTop = -10.7;
+    surface.ScaleWidth = 19.8;
+    surface.ScaleHeight = 14.0;
     for (const Fall& f : Fallene)
         ForventEtikett(f, 9.37, -10.28, 19.8 / 12800, 14.0 / 9600, 1e-12);
 }
@@ -258,8 +258,8 @@ TEST_F(TegnEtikettTest, FractionStaysInPlaceOnAGraphZoomedFarFromZero)
 {
     state.Xmin = 1000.0;
     state.Xmaks = 1000.001;
-    flate.ScaleLeft = 1000.0;
-    flate.ScaleWidth = 0.001;
+    surface.ScaleLeft = 1000.0;
+    surface.ScaleWidth = 0.001;
     for (const Fall& f : Fallene)
         ForventEtikett(f, 1000.00065, -9000, 0.001 / 12800, 1, 1e-12);
 }
@@ -270,7 +270,7 @@ TEST_F(TegnEtikettTest, FractionsBeyondTheTenthAreWrittenInLineWithASlash)
     for (int n = 0; n < 11; ++n)
         tekst += "+1/2";
     const auto t = Skriv(tekst);
-    EXPECT_EQ(flate.OpsOfKind(SurfaceOp::Kind::Line).size(), 10u);
+    EXPECT_EQ(surface.OpsOfKind(SurfaceOp::Kind::Line).size(), 10u);
     const QStringList tekster = Tekstene(t);
     ASSERT_EQ(tekster.count("/"), 2);
     const auto skraastrek = static_cast<std::size_t>(tekster.indexOf("/"));
@@ -288,22 +288,22 @@ TEST_F(TegnEtikettTest, FractionsBeyondTheTenthAreWrittenInLineWithASlash)
 TEST_F(TegnEtikettTest, SurvivesMoreThanAHundredFractionsAndOverlongTexts)
 {
     Skriv(QString("+(1/2)").repeated(150));
-    EXPECT_EQ(flate.OpsOfKind(SurfaceOp::Kind::Line).size(), 10u);
-    flate.ops.clear();
+    EXPECT_EQ(surface.OpsOfKind(SurfaceOp::Kind::Line).size(), 10u);
+    surface.ops.clear();
     EXPECT_TRUE(Skriv(QString(40000, ' ') + "1/2").empty());
-    EXPECT_TRUE(flate.OpsOfKind(SurfaceOp::Kind::Line).empty());
+    EXPECT_TRUE(surface.OpsOfKind(SurfaceOp::Kind::Line).empty());
 }
 
 TEST_F(TegnEtikettTest, LeavesTheLabelsFontAndColourAndAFixedCurrentPoint)
 {
-    flate.FontName = "Arial";
-    flate.FontBold = true;
+    surface.FontName = "Arial";
+    surface.FontBold = true;
     Skriv("1/x");
-    EXPECT_EQ(flate.CurrentX, 0.2);
-    EXPECT_EQ(flate.CurrentY, -10.0);
-    EXPECT_EQ(flate.FontName, "Times New Roman");
-    EXPECT_EQ(flate.FontSize, 16.0);
-    EXPECT_TRUE(flate.FontItalic);
-    EXPECT_TRUE(flate.FontBold);
-    EXPECT_EQ(flate.ForeColor, Farge);
+    EXPECT_EQ(surface.CurrentX, 0.2);
+    EXPECT_EQ(surface.CurrentY, -10.0);
+    EXPECT_EQ(surface.FontName, "Times New Roman");
+    EXPECT_EQ(surface.FontSize, 16.0);
+    EXPECT_TRUE(surface.FontItalic);
+    EXPECT_TRUE(surface.FontBold);
+    EXPECT_EQ(surface.ForeColor, Farge);
 }

@@ -32,7 +32,7 @@ struct BrokData {
 // Positions beyond this do not fit the 16-bit fraction start; longer texts are cut to it.
 inline constexpr std::int32_t MaksTekstlengde = 32767;
 
-struct EtikettData {
+struct LabelData {
     std::int16_t EtikettNr = 0;   // 0 = f, 1 = g, 2 = h
     std::u32string EtikettTekst;  // one element per character, so "÷" and "¤" are one each
     double EtikettX = 0.0;        // left end of the label, surface x

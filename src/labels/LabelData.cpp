@@ -1,25 +1,25 @@
-#include "labels/EtikettData.h"
+#include "labels/LabelData.h"
 
 #include <algorithm>
 
-char32_t EtikettData::Tegn(std::int32_t p) const
+char32_t LabelData::Tegn(std::int32_t p) const
 {
     if (p < 1 || p > Lengde())
         return 0;
     return EtikettTekst[static_cast<std::size_t>(p - 1)];
 }
 
-int EtikettData::AntStreker() const
+int LabelData::AntStreker() const
 {
     return std::min<int>(AntBrok, decltype(StrekPos)::Storrelse);
 }
 
-int EtikettData::AntBrokposter() const
+int LabelData::AntBrokposter() const
 {
     return std::min<int>(AntBrok, decltype(Brok)::Storrelse);
 }
 
-bool EtikettData::ErUtenBrokpost(std::int32_t p) const
+bool LabelData::ErUtenBrokpost(std::int32_t p) const
 {
     const int poster = AntBrokposter();
     return AntBrok > poster && p > StrekPos(poster);
