@@ -12,7 +12,7 @@ void SkrivEtikett(Surface& surface, const GraphState& state, std::int16_t nr, co
     etikett.SkalaY = (state.Ymaks - state.Ymin) / 9600.0;
     etikett.EtikettX = x;
     etikett.EtikettY = y;
-    etikett.EtikettTekst = TegnAv(tekst);
+    etikett.EtikettTekst = CharactersOf(tekst);
     etikett.EtikettFarge = farge;
     AnalyserBrok(etikett);
     TegnEtikett(surface, etikett);

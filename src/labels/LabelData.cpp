@@ -25,9 +25,9 @@ bool LabelData::ErUtenBrokpost(std::int32_t p) const
     return AntBrok > poster && p > StrekPos(poster);
 }
 
-std::u32string TegnAv(const QString& tekst)
+std::u32string CharactersOf(const QString& tekst)
 {
     const auto tegn = tekst.toUcs4();  // surrogate pairs joined
-    const auto lengde = std::min<qsizetype>(tegn.size(), MaksTekstlengde);
+    const auto lengde = std::min<qsizetype>(tegn.size(), LongestText);
     return std::u32string(tegn.begin(), tegn.begin() + lengde);
 }

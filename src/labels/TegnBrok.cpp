@@ -7,17 +7,17 @@ namespace {
 constexpr double Strekavstand = 175.0;  // vertical layout units from the label's top to the bar
 constexpr double Delavstand = 200.0;    // vertical layout units from the label's top to each part's top
 constexpr double Luft = 30.0;           // horizontal layout units for a "/" inside a part
-constexpr double Etterluft = 60.0;      // horizontal layout units after the fraction
+constexpr double SpaceAfterFraction = 60.0;      // horizontal layout units after the fraction
 
 // "/" inside a part: ends an exponent and leaves room.
-void TegnStrekIDel(Typesetting& setting)
+void DrawSlashInPart(Typesetting& setting)
 {
     EndExponent(setting);
     setting.surface.CurrentX += setting.Across(Luft);
 }
 
 // A part of the fraction: its base line and the positions of its first and last character.
-struct Del {
+struct FractionPart {
     double grunnlinje;
     std::int32_t forste;
     std::int32_t siste;
@@ -30,13 +30,13 @@ bool ErIndreParentes(char32_t tegn, std::int64_t p, std::int64_t forste, std::in
 }
 
 // The actions both parts share; false when the character has none there.
-bool TegnFellesTegn(Typesetting& setting, const Del& del)
+bool TegnFellesTegn(Typesetting& setting, const FractionPart& del)
 {
     const char32_t tegn = setting.AktueltTegn;
     if (IsNumberCharacter(tegn))
         PrintCharacter(setting.surface, tegn);
     else if (tegn == U'/')
-        TegnStrekIDel(setting);
+        DrawSlashInPart(setting);
     else if (tegn == U'-')
         DrawMinus(setting, del.grunnlinje);
     else if (tegn == U'+')
@@ -50,7 +50,7 @@ bool TegnFellesTegn(Typesetting& setting, const Del& del)
 
 // A numerator draws x always in lower case, the letters of the function names without a
 // blank, and the negative sign as a dash.
-void TegnTellertegn(Typesetting& setting, const Del& del, std::int32_t p)
+void DrawNumeratorCharacter(Typesetting& setting, const FractionPart& del, std::int32_t p)
 {
     if (TegnFellesTegn(setting, del))
         return;
@@ -71,7 +71,7 @@ void TegnTellertegn(Typesetting& setting, const Del& del, std::int32_t p)
 }
 
 // A denominator draws x as typed, the negative sign as "÷" and no other letter.
-void TegnNevnertegn(Typesetting& setting, const Del& del, std::int32_t p)
+void DrawDenominatorCharacter(Typesetting& setting, const FractionPart& del, std::int32_t p)
 {
     if (TegnFellesTegn(setting, del))
         return;
@@ -86,8 +86,8 @@ void TegnNevnertegn(Typesetting& setting, const Del& del, std::int32_t p)
 }
 
 // Each character of positions fra ... til starts upright, at the part's base line less the raise.
-void TegnDel(Typesetting& setting, const Del& del, std::int32_t fra, std::int32_t til,
-             void (*regel)(Typesetting&, const Del&, std::int32_t))
+void DrawPart(Typesetting& setting, const FractionPart& del, std::int32_t fra, std::int32_t til,
+             void (*regel)(Typesetting&, const FractionPart&, std::int32_t))
 {
     for (std::int32_t p = fra; p <= til; ++p) {
         setting.AktueltTegn = setting.etikett.Tegn(p);
@@ -132,16 +132,16 @@ void TegnBrok(Typesetting& setting, int i)
     const double strekY = etikett.EtikettY + setting.Down(Strekavstand);
     surface.Line(x0 + 0.1 * wmax, strekY, x0 + 0.9 * wmax, strekY);
 
-    const Del teller{etikett.EtikettY - setting.Down(Delavstand), start, start + lt - 1};
+    const FractionPart teller{etikett.EtikettY - setting.Down(Delavstand), start, start + lt - 1};
     surface.CurrentX = x0 + wmax / 2.0 - w1 / 2.0;
-    TegnDel(setting, teller, teller.forste, teller.siste, TegnTellertegn);
+    DrawPart(setting, teller, teller.forste, teller.siste, DrawNumeratorCharacter);
 
-    const Del nevner{etikett.EtikettY + setting.Down(Delavstand), start + lt + 1, start + lt + ln};
+    const FractionPart nevner{etikett.EtikettY + setting.Down(Delavstand), start + lt + 1, start + lt + ln};
     surface.CurrentY = nevner.grunnlinje;
     surface.CurrentX = x0 + wmax / 2.0 - w2 / 2.0;
     // From the "/" itself, whose rule starts every denominator unraised and full size.
-    TegnDel(setting, nevner, start + lt, nevner.siste, TegnNevnertegn);
+    DrawPart(setting, nevner, start + lt, nevner.siste, DrawDenominatorCharacter);
 
     setting.j += lt + ln + 1;
-    surface.CurrentX = x0 + wmax + setting.Across(Etterluft);
+    surface.CurrentX = x0 + wmax + setting.Across(SpaceAfterFraction);
 }

@@ -27,7 +27,7 @@ void SkrivFunksjonsnavn(Surface& surface, const Typesetting& setting)
 
 // A "/" whose fraction is drawn stacked needs no sign; one beyond the fraction records is
 // written as a slash, so that the fraction still reads as one.
-void TegnStrek(Typesetting& setting)
+void DrawSlash(Typesetting& setting)
 {
     EndExponent(setting);
     setting.surface.CurrentY = setting.etikett.EtikettY;
@@ -35,7 +35,7 @@ void TegnStrek(Typesetting& setting)
         PrintCharacter(setting.surface, U'/');
 }
 
-void TegnParentes(Typesetting& setting)
+void DrawBracket(Typesetting& setting)
 {
     EndExponent(setting);
     setting.surface.CurrentX += setting.Across(Parentesluft);
@@ -44,7 +44,7 @@ void TegnParentes(Typesetting& setting)
 }
 
 // The letters of the function names; "n" and "g" end a name, and so does an "s" after "o".
-void TegnBokstav(Typesetting& setting)
+void DrawLetter(Typesetting& setting)
 {
     const char32_t bokstav = LowerCaseLetter(setting.AktueltTegn);
     const bool slutterNavn = bokstav == U'n' || bokstav == U'g' || (bokstav == U's' && setting.ForrigeTegn == U'o');
@@ -66,7 +66,7 @@ void TegnUtenforBrok(Typesetting& setting)
         surface.CurrentY = grunnlinje - setting.Heving;
         PrintCharacter(surface, tegn);
     } else if (tegn == U'/') {
-        TegnStrek(setting);
+        DrawSlash(setting);
     } else if (tegn == U'-') {
         DrawMinus(setting, grunnlinje);
     } else if (tegn == U'+') {
@@ -77,13 +77,13 @@ void TegnUtenforBrok(Typesetting& setting)
         PrintCharacter(surface, tegn);
         surface.FontItalic = false;
     } else if (tegn == U'(' || tegn == U')') {
-        TegnParentes(setting);
+        DrawBracket(setting);
     } else if (tegn == U'^') {
         StartExponent(setting);
     } else if (tegn == U'÷' || tegn == U'¤') {
         PrintCharacter(surface, tegn);
     } else {
-        TegnBokstav(setting);
+        DrawLetter(setting);
     }
 }
 

@@ -171,12 +171,12 @@ void Hovedvindu::CreateMenus()
 void Hovedvindu::CreateDialogs()
 {
     akseInput_ = new AkseInput(*this, *this, this);
-    SettAksefeltStartverdier(*akseInput_);
+    GiveAxisFieldsStartValues(*akseInput_);
     fInput_ = new FInput(*this, *this, *akseInput_, this);
     akseInput_->SetFunctionDialog(*fInput_);
-    SettFunksjonsfeltStartverdier(*fInput_);
+    GiveFunctionFieldsStartValues(*fInput_);
     xyInput_ = new XYInput(*this, *this, this);
-    SettPunktfeltStartverdier(*xyInput_);
+    GivePointFieldsStartValues(*xyInput_);
     connect(Aksene, &QAction::triggered, this, [this] { ShowModeless(*akseInput_); });
     connect(Funksjon, &QAction::triggered, this, [this] { ShowModeless(*fInput_); });
     connect(Punkter, &QAction::triggered, this, [this] { ShowModeless(*xyInput_); });

@@ -51,9 +51,9 @@ void Hovedvindu::TilbakestillAlt()
         label->hide();
     R->hide();
 
-    SettAksefeltStartverdier(akseInput());
-    SettFunksjonsfeltStartverdier(fInput());
-    SettPunktfeltStartverdier(xyInput());
+    GiveAxisFieldsStartValues(akseInput());
+    GiveFunctionFieldsStartValues(fInput());
+    GivePointFieldsStartValues(xyInput());
     Oppdater(Hva::alt);
 }
 

@@ -11,7 +11,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-void SettAksefeltStartverdier(AkseInput& dialog)
+void GiveAxisFieldsStartValues(AkseInput& dialog)
 {
     const GraphState start;
     dialog.MiniX->setText(QLocaleText(start.Xmin));
@@ -24,7 +24,7 @@ void SettAksefeltStartverdier(AkseInput& dialog)
     dialog.Vlinjer->setChecked(true);
 }
 
-void SettFunksjonsfeltStartverdier(FInput& dialog)
+void GiveFunctionFieldsStartValues(FInput& dialog)
 {
     const GraphState start;
     for (int i = 0; i < 3; ++i) {
@@ -41,7 +41,7 @@ void SettFunksjonsfeltStartverdier(FInput& dialog)
     dialog.Strek[2]->SetFillColor(Colours::Blue);
 }
 
-void SettPunktfeltStartverdier(XYInput& dialog)
+void GivePointFieldsStartValues(XYInput& dialog)
 {
     for (int i = 0; i < 10; ++i) {
         dialog.Pkt[i]->SetFillColor(Colours::Black);

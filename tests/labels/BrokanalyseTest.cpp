@@ -23,7 +23,7 @@ struct Fall {
 LabelData Analysert(const QString& tekst)
 {
     LabelData etikett;
-    etikett.EtikettTekst = TegnAv(tekst);
+    etikett.EtikettTekst = CharactersOf(tekst);
     AnalyserBrok(etikett);
     return etikett;
 }
@@ -91,13 +91,13 @@ TEST(Brokanalyse, KeepsTheFirstTenFractionsAndTheFirstHundredBarsOfALongText)
 
 TEST(Brokanalyse, CutsATextLongerThanTheFractionPositionsReach)
 {
-    const QString tekst = QString(MaksTekstlengde, ' ') + "1/2";
-    EXPECT_EQ(static_cast<std::int32_t>(TegnAv(tekst).size()), MaksTekstlengde);
+    const QString tekst = QString(LongestText, ' ') + "1/2";
+    EXPECT_EQ(static_cast<std::int32_t>(CharactersOf(tekst).size()), LongestText);
     EXPECT_EQ(Analysert(tekst).AntBrok, 0);
-    const LabelData etikett = Analysert(QString(MaksTekstlengde - 4, ' ') + "+1/2");
+    const LabelData etikett = Analysert(QString(LongestText - 4, ' ') + "+1/2");
     ASSERT_EQ(etikett.AntBrok, 1);
-    EXPECT_EQ(etikett.Brok(1).Start, MaksTekstlengde - 2);  // the last positions still fit the 16-bit start
-    EXPECT_EQ(etikett.NevnerSlutt(1), MaksTekstlengde);
+    EXPECT_EQ(etikett.Brok(1).Start, LongestText - 2);  // the last positions still fit the 16-bit start
+    EXPECT_EQ(etikett.NevnerSlutt(1), LongestText);
 }
 
 TEST(Maaletekst, LeavesOutOuterParenthesesAndSignsAndMeasuresOperatorsAsM)

@@ -34,11 +34,11 @@ struct Plass {
     Anker anker;
     double luft;
 };
-constexpr double Etterluft = 60;  // a fraction leaves this much after its wider part
+constexpr double SpaceAfterFraction = 60;  // a fraction leaves this much after its wider part
 constexpr Plass Etter(double luft = 0) { return {Anker::Forrige, luft}; }
 constexpr Plass Teller(double luft = 0) { return {Anker::Teller, luft}; }
 constexpr Plass Nevner(double luft) { return {Anker::Nevner, luft}; }
-constexpr Plass EtterBrok(double luft) { return {Anker::Brok, Etterluft + luft}; }
+constexpr Plass EtterBrok(double luft) { return {Anker::Brok, SpaceAfterFraction + luft}; }
 
 // One run of text as the label draws it; dy in vertical layout units below the label's top.
 struct Glyf {
