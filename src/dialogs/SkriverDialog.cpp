@@ -183,6 +183,6 @@ void SkriverDialog::paintEvent(QPaintEvent* event)
 
 void SkriverDialog::SkrivUtKnappen_Click()
 {
-    ColorMode = Farger->isChecked() ? PrinterSurface::InColour : PrinterSurface::Monochrome;
+    ColorMode = Farger->isChecked() ? PrintColours::InColour : PrintColours::Monochrome;
     emit SkrivUt();
 }

@@ -3,6 +3,8 @@
 // width and colour of each kind of line, the axis symbols, colour or black and the paper
 // orientation. Created on first use, then only hidden, so what the user typed stays.
 
+#include "platform/PrinterSurface.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -52,7 +54,7 @@ public:
     QPushButton* SkrivUtKnappen = nullptr;
 
     // The printer's colour mode for the next printout: 1 monochrome, 2 colour.
-    int ColorMode = 1;
+    PrintColours ColorMode = PrintColours::Monochrome;
 
 signals:
     // "Skriv ut" was pressed; ColorMode is set for the printout.

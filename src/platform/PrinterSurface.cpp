@@ -55,9 +55,9 @@ void PrinterSurface::SetOrientation(int orientation)
     ResetScaleToTwips();
 }
 
-void PrinterSurface::SetColorMode(int colorMode)
+void PrinterSurface::SetColorMode(PrintColours colorMode)
 {
-    printer_->setColorMode(colorMode == InColour ? QPrinter::Color : QPrinter::GrayScale);
+    printer_->setColorMode(colorMode == PrintColours::InColour ? QPrinter::Color : QPrinter::GrayScale);
 }
 
 int PrinterSurface::Orientation() const
@@ -65,9 +65,9 @@ int PrinterSurface::Orientation() const
     return printer_->pageLayout().orientation() == QPageLayout::Landscape ? Landscape : Portrait;
 }
 
-int PrinterSurface::ColorMode() const
+PrintColours PrinterSurface::ColorMode() const
 {
-    return printer_->colorMode() == QPrinter::Color ? InColour : Monochrome;
+    return printer_->colorMode() == QPrinter::Color ? PrintColours::InColour : PrintColours::Monochrome;
 }
 
 double PrinterSurface::Width() const

@@ -11,13 +11,14 @@
 
 class QPrinterInfo;
 
+// The printer's colour mode: the values are the printer's own numbers for them.
+enum class PrintColours { Monochrome = 1, InColour = 2 };
+
 class PrinterSurface : public PainterSurface {
 public:
     static constexpr int PaperA4 = 9;
     static constexpr int Portrait = 1;
     static constexpr int Landscape = 2;
-    static constexpr int Monochrome = 1;
-    static constexpr int InColour = 2;
 
     // A job for an installed printer, with the printer's own margins.
     static std::unique_ptr<PrinterSurface> ForPrinter(const QPrinterInfo& printer);
@@ -29,9 +30,9 @@ public:
     // Paper, orientation and colour mode take effect only before the first drawing operation.
     void SetPaperSize(int paperSize);
     void SetOrientation(int orientation);
-    void SetColorMode(int colorMode);
+    void SetColorMode(PrintColours colorMode);
     int Orientation() const;
-    int ColorMode() const;
+    PrintColours ColorMode() const;
 
     // The whole sheet in twips.
     double Width() const;

@@ -53,7 +53,7 @@ bool CanWrite(const QString& fileName)
     return file.open(QIODevice::WriteOnly);
 }
 
-void PrintPage(QWidget* parent, PrinterSurface& printer, const Printout& printout, int colorMode,
+void PrintPage(QWidget* parent, PrinterSurface& printer, const Printout& printout, PrintColours colorMode,
                const CurveValue& value, const QString& success)
 {
     printer.SetColorMode(colorMode);
@@ -68,7 +68,7 @@ void PrintPage(QWidget* parent, PrinterSurface& printer, const Printout& printou
         ShowMessage(parent, success);
 }
 
-void SaveAsPdf(QWidget* parent, const Printout& printout, int colorMode, const CurveValue& value)
+void SaveAsPdf(QWidget* parent, const Printout& printout, PrintColours colorMode, const CurveValue& value)
 {
     const QString chosen = AskPdfFile(parent);
     if (chosen.isEmpty())
@@ -98,7 +98,7 @@ PageOverflow OverflowOnPaper(const PrintSettings& settings)
     return DiagramOverflow(*paper, QSizeF(paper->ScaleWidth, paper->ScaleHeight), settings);
 }
 
-void SendToPrinter(QWidget* parent, const Printout& printout, int colorMode, const CurveValue& value)
+void SendToPrinter(QWidget* parent, const Printout& printout, PrintColours colorMode, const CurveValue& value)
 {
     const QPrinterInfo printerInfo = DefaultPrinter();
     if (printerInfo.isNull()) {

@@ -60,10 +60,10 @@ TEST_F(PrinterSurfaceTest, FontSizesInPointsComeOutAsOnScreen)
 
 TEST_F(PrinterSurfaceTest, ColourModeIsKept)
 {
-    printer->SetColorMode(PrinterSurface::Monochrome);
-    EXPECT_EQ(printer->ColorMode(), PrinterSurface::Monochrome);
-    printer->SetColorMode(PrinterSurface::InColour);
-    EXPECT_EQ(printer->ColorMode(), PrinterSurface::InColour);
+    printer->SetColorMode(PrintColours::Monochrome);
+    EXPECT_EQ(printer->ColorMode(), PrintColours::Monochrome);
+    printer->SetColorMode(PrintColours::InColour);
+    EXPECT_EQ(printer->ColorMode(), PrintColours::InColour);
 }
 
 }  // namespace

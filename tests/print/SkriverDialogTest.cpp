@@ -86,14 +86,14 @@ TEST_F(SkriverDialogTest, SkrivUtHidesAndSetsTheColourModeFromFarger)
     SkriverDialog& d = OpenDialog();
     d.SkrivUtKnappen->click();  // the file question is cancelled: nothing printed
     EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(d.ColorMode, PrinterSurface::Monochrome);
+    EXPECT_EQ(d.ColorMode, PrintColours::Monochrome);
     EXPECT_EQ(questions, 1);
     EXPECT_TRUE(messages.isEmpty());
 
     OpenDialog();
     d.Farger->click();
     d.SkrivUtKnappen->click();
-    EXPECT_EQ(d.ColorMode, PrinterSurface::InColour);
+    EXPECT_EQ(d.ColorMode, PrintColours::InColour);
 }
 
 }  // namespace
