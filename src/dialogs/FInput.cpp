@@ -5,7 +5,6 @@
 #include "dialogs/LegendBox.h"
 #include "dialogs/MinusAsSign.h"
 #include "dialogs/WidgetSurface.h"
-#include "expr/Funksjonsverdi.h"
 #include "graph/ExpressionMessage.h"
 #include "graph/GraphState.h"
 #include "graph/Redraw.h"
@@ -225,11 +224,9 @@ QString FInput::SlotProblem(int k) const
     const QString slotName = QString::fromLatin1(SlotLetters[k]) + QStringLiteral("(x)");
     if (!IsLocaleNumber(FXfra[k]->text()) || !IsLocaleNumber(FXtil[k]->text()))
         return QStringLiteral("Skjønner ikke x-området til %1: fra og til må være tall.").arg(slotName);
-    Feilnr = 0;
-    Funksjonsverdi(FavX[k]->text().toStdString(), ToNumberLocale(FXfra[k]->text()),
-                   Radianer[k]->isChecked() ? 1 : 0);
-    if (Feilnr > 0)
-        return ExpressionErrorMessage(Feilnr, slotName);
+    if (QString refusal = RefusalAt(FavX[k]->text(), ToNumberLocale(FXfra[k]->text()), Radianer[k]->isChecked(), slotName);
+        !refusal.isEmpty())
+        return refusal;
     if (ToNumberLocale(FXfra[k]->text()) == ToNumberLocale(FXtil[k]->text()))
         return QStringLiteral("Fra og til er like for %1, så det er ingenting å tegne.").arg(slotName);
     return {};

@@ -7,7 +7,6 @@
 #include "exercise/ExercisePoints.h"
 #include "exercise/HandwrittenR.h"
 #include "exercise/LineJudgement.h"
-#include "expr/Funksjonsverdi.h"
 #include "graph/ExpressionMessage.h"
 #include "platform/MessageBox.h"
 #include "platform/QtText.h"
@@ -105,11 +104,7 @@ QString EngineRefusal(Hovedvindu& main, const std::string& answer)
     const QString from = functions.FXfra[0]->text();
     // A start of f's range that is no number is replaced by the left edge of the graph.
     const double x = IsLocaleNumber(from) ? ToNumberLocale(from) : main.Xmin;
-    Feilnr = 0;
-    Funksjonsverdi(answer, x, functions.Radianer[0]->isChecked() ? 1 : 0);
-    if (Feilnr < 1)
-        return {};
-    return ExpressionErrorMessage(Feilnr, QStringLiteral("f(x)"));
+    return RefusalAt(QString::fromStdString(answer), x, functions.Radianer[0]->isChecked(), QStringLiteral("f(x)"));
 }
 
 }  // namespace

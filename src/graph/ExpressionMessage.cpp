@@ -3,6 +3,13 @@
 #include "expr/Funksjonsverdi.h"
 #include "platform/QtText.h"
 
+QString RefusalAt(const QString& expression, double x, bool radians, const QString& slotName)
+{
+    Feilnr = 0;
+    Funksjonsverdi(expression.toStdString(), x, radians ? 1 : 0);
+    return Feilnr == 0 ? QString() : ExpressionErrorMessage(Feilnr, slotName);
+}
+
 QString ExpressionErrorMessage(std::int16_t feilnr, const QString& slotName)
 {
     const auto index = static_cast<std::size_t>(feilnr);

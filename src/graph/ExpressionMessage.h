@@ -7,3 +7,6 @@
 #include <cstdint>
 
 QString ExpressionErrorMessage(std::int16_t feilnr, const QString& slotName);
+
+// The engine's message when it refuses the expression at x; empty when it gives a value.
+QString RefusalAt(const QString& expression, double x, bool radians, const QString& slotName);
