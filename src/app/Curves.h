@@ -8,10 +8,10 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <string>
 
+class CurveSampler;
 class Hovedvindu;
 class QLineEdit;
 class Surface;
@@ -36,11 +36,8 @@ struct CurvePlan {
     Colour colour = Colours::Black;
 };
 
-// The value at x, or nothing when the evaluation fails.
-using SampleFunction = std::function<std::optional<double>(double x)>;
-
-// Draws one curve from the samples; the pen's width is left at the slot's width.
-void DrawSamples(Surface& surface, const CurveWindow& window, const CurvePlan& plan, const SampleFunction& sample);
+// Draws one curve from the sampler's values; the pen's width is left at the slot's width.
+void DrawSamples(Surface& surface, const CurveWindow& window, const CurvePlan& plan, const CurveSampler& sampler);
 // Draws one curve of the slot's expression evaluated by the engine.
 void DrawCurve(Surface& surface, const CurveWindow& window, const CurvePlan& plan);
 

@@ -11,7 +11,7 @@
 #include "platform/Surface.h"
 #include "platform/Twips.h"
 #include "print/ColourSwatch.h"
-#include "print/EngineValue.h"
+#include "print/EngineSampler.h"
 #include "print/PrintJob.h"
 #include "print/ReadPrintout.h"
 
@@ -207,5 +207,5 @@ void SkriverDialog::TilSkriver()
         return;
     }
     hide();
-    SendToPrinter(&main_, std::get<Printout>(read), ColorMode, EngineValue);
+    SendToPrinter(&main_, std::get<Printout>(read), ColorMode, EngineSampler);
 }

@@ -17,7 +17,7 @@ class QWidget;
 PageOverflow OverflowOnPaper(const PrintSettings& settings);
 
 // colorMode: 1 monochrome, 2 colour.
-void SendToPrinter(QWidget* parent, const Printout& printout, int colorMode, const CurveValue& value);
+void SendToPrinter(QWidget* parent, const Printout& printout, int colorMode, const CurveSamplerFor& samplerFor);
 
 // Tests replace the printer lookup and the question where to save; an empty function restores
 // the real one.

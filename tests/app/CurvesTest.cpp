@@ -3,6 +3,7 @@
 #include "app/Hovedvindu.h"
 #include "dialogs/FInput.h"
 #include "dialogs/LegendBox.h"
+#include "expr/CurveSampler.h"
 #include "platform/RecordingSurface.h"
 
 #include <QCheckBox>
@@ -118,9 +119,9 @@ protected:
 
     // Values given at whole x and straight lines between them; x next to a whole x without a
     // value fails.
-    static SampleFunction Table(std::map<int, double> values)
+    static CurveSampler Table(std::map<int, double> values)
     {
-        return [values](double x) -> std::optional<double> {
+        return CurveSampler([values](double x) -> std::optional<double> {
             const double left = std::floor(x);
             const auto low = values.find(static_cast<int>(left));
             if (low == values.end())
@@ -131,7 +132,7 @@ protected:
             if (high == values.end())
                 return std::nullopt;
             return low->second + (x - left) * (high->second - low->second);
-        };
+        });
     }
 
     CurveWindow window{0, 10, 0, 10};
@@ -142,7 +143,7 @@ protected:
 
 TEST_F(CurvesTest, JoinsTheSamplesInTheSlotsColourAndWidthAndEndsAtTheEndPoint)
 {
-    DrawSamples(surface, window, Plan(0, 10, 5), [](double x) { return std::optional<double>(x / 2); });
+    DrawSamples(surface, window, Plan(0, 10, 5), CurveSampler([](double x) { return std::optional<double>(x / 2); }));
     const auto segments = Segments();
     ASSERT_EQ(segments.size(), 6u);  // five intervals, then the end point joined once more
     for (int i = 0; i < 5; ++i) {
@@ -188,23 +189,23 @@ TEST_F(CurvesTest, TheBandAndTheJumpDecideWhatIsJoined)
 
 TEST_F(CurvesTest, ARangeFromRightToLeftSamplesDownwardsAndTriesOnlyItsStartForAStartPoint)
 {
-    DrawSamples(surface, window, Plan(10, 0, 5), [](double x) { return std::optional<double>(x / 2); });
+    DrawSamples(surface, window, Plan(10, 0, 5), CurveSampler([](double x) { return std::optional<double>(x / 2); }));
     EXPECT_TRUE(HasSegment(10, -5, 8, -4));
     EXPECT_TRUE(HasSegment(2, -1, 0, 0));
 
     surface.ops.clear();
-    DrawSamples(surface, window, Plan(10, 0, 5), [](double x) -> std::optional<double> {
+    DrawSamples(surface, window, Plan(10, 0, 5), CurveSampler([](double x) -> std::optional<double> {
         if (x > 9)
             return std::nullopt;
         return x / 2;
-    });
+    }));
     EXPECT_FALSE(DrawnAcross(7));  // the sample at 8 is skipped, the one at 6 only moved to
     EXPECT_TRUE(HasSegment(6, -3, 4, -2));
 }
 
 TEST_F(CurvesTest, RangesWithoutAUsableStepEndAndDrawNothingWrong)
 {
-    const auto line = [](double) { return std::optional<double>(1.0); };
+    const CurveSampler line([](double) { return std::optional<double>(1.0); });
     DrawSamples(surface, window, Plan(3, 3, 50), line);
     EXPECT_TRUE(Segments().empty());  // zero width: no curve
 
@@ -215,9 +216,9 @@ TEST_F(CurvesTest, RangesWithoutAUsableStepEndAndDrawNothingWrong)
 
 TEST_F(CurvesTest, WithoutAStartPointNothingIsJoinedToTheEndPoint)
 {
-    DrawSamples(surface, window, Plan(0, 10, 10), [](double x) -> std::optional<double> {
+    DrawSamples(surface, window, Plan(0, 10, 10), CurveSampler([](double x) -> std::optional<double> {
         return x < 10 ? 100.0 : 5.0;
-    });
+    }));
     EXPECT_TRUE(Segments().empty());
 }
 
