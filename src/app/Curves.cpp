@@ -6,6 +6,7 @@
 #include "dialogs/FInput.h"
 #include "dialogs/LegendBox.h"
 #include "expr/CurveSampler.h"
+#include "platform/Polyline.h"
 #include "platform/QtText.h"
 #include "platform/Surface.h"
 
@@ -32,13 +33,14 @@ double Single(double value)
 // The pen on one curve: joining draws in the curve's colour, moving only places the pen.
 class CurvePen {
 public:
-    CurvePen(Surface& surface, Colour colour) : surface_(surface), colour_(colour) {}
+    CurvePen(Surface& surface, Colour colour) : surface_(surface), line_(surface, colour) {}
 
-    void Join(const CurveSample& point) { surface_.LineTo(Single(point.x), Single(-*point.y), colour_); }
+    void Join(const CurveSample& point) { line_.JoinTo(Single(point.x), Single(-*point.y)); }
 
     // A failing sample sets only x.
     void Move(const CurveSample& point)
     {
+        line_.End();
         surface_.CurrentX = Single(point.x);
         if (point.y)
             surface_.CurrentY = Single(-*point.y);
@@ -63,9 +65,12 @@ public:
         Join(to);
     }
 
+    // Draws the join held back; the pen then stands at the last point joined.
+    void End() { line_.End(); }
+
 private:
     Surface& surface_;
-    Colour colour_;
+    Polyline line_;
 };
 
 // The search for a curve's start point: the first sample from the range's start on that lies in the band.
@@ -146,6 +151,7 @@ void DrawSamples(Surface& surface, const CurveWindow& window, const CurvePlan& p
     const CurveSample last{b, sampler.At(b)};
     if (band.Holds(last) && previous && previous->y)
         pen.Join(last);
+    pen.End();
 }
 
 void DrawCurve(Surface& surface, const CurveWindow& window, const CurvePlan& plan)

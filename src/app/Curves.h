@@ -36,7 +36,8 @@ struct CurvePlan {
     Colour colour = Colours::Black;
 };
 
-// Draws one curve from the sampler's values; the pen's width is left at the slot's width.
+// Draws one curve from the sampler's values, each piece as a Polyline; the pen's width is left at
+// the slot's width.
 void DrawSamples(Surface& surface, const CurveWindow& window, const CurvePlan& plan, const CurveSampler& sampler);
 // Draws one curve of the slot's expression evaluated by the engine.
 void DrawCurve(Surface& surface, const CurveWindow& window, const CurvePlan& plan);

@@ -89,8 +89,12 @@ void Surface::Cls()
 
 QPointF Surface::ToDevice(double x, double y) const
 {
-    const QSizeF size = DeviceSize();
-    return {(x - ScaleLeft) * size.width() / ScaleWidth, (y - ScaleTop) * size.height() / ScaleHeight};
+    return ToDevice(x, y, DeviceSize());
+}
+
+QPointF Surface::ToDevice(double x, double y, QSizeF deviceSize) const
+{
+    return {(x - ScaleLeft) * deviceSize.width() / ScaleWidth, (y - ScaleTop) * deviceSize.height() / ScaleHeight};
 }
 
 QPointF Surface::ToUser(QPointF device) const

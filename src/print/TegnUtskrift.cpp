@@ -1,6 +1,7 @@
 #include "print/TegnUtskrift.h"
 
 #include "expr/CurveSampler.h"
+#include "platform/Polyline.h"
 #include "platform/PrinterSurface.h"
 #include "platform/QtText.h"
 #include "platform/Surface.h"
@@ -164,18 +165,21 @@ std::vector<double> SampleXs(const PrintCurve& c)
 void DrawCurve(Surface& s, const DiagramBox& b, const std::vector<double>& xs,
                const std::vector<std::optional<double>>& ys, Colour colour)
 {
+    Polyline line(s, colour);
     bool penDown = false;
     for (std::size_t i = 0; i < xs.size(); ++i) {
         if (!ys[i]) {
+            line.End();
             penDown = false;
         } else if (penDown) {
-            s.LineTo(b.PageX(xs[i]), b.PageY(*ys[i]), colour);
+            line.JoinTo(b.PageX(xs[i]), b.PageY(*ys[i]));
         } else {
             s.CurrentX = b.PageX(xs[i]);
             s.CurrentY = b.PageY(*ys[i]);
             penDown = true;
         }
     }
+    line.End();
 }
 
 void DrawCurves(Surface& s, const DiagramBox& b, const Printout& p, const CurveSamplerFor& samplerFor)

@@ -1,0 +1,48 @@
+#include "platform/Polyline.h"
+
+#include "platform/Surface.h"
+
+#include <QLineF>
+
+namespace {
+
+// Whether `to` lies less than half a logical pixel from `from`.
+bool WithinHalfPixel(QPointF from, QPointF to)
+{
+    // The squared length settles all but the lengths next to half a pixel, which QLineF measures.
+    const double dx = to.x() - from.x();
+    const double dy = to.y() - from.y();
+    const double squared = dx * dx + dy * dy;
+    if (squared < 0.2499)
+        return true;
+    if (!(squared <= 0.2501))
+        return false;
+    return QLineF(from, to).length() < 0.5;
+}
+
+}  // namespace
+
+Polyline::Polyline(Surface& surface, Colour colour)
+    : surface_(surface), colour_(colour), deviceSize_(surface.DeviceSize())
+{
+}
+
+void Polyline::JoinTo(double x, double y)
+{
+    const QPointF to = surface_.ToDevice(x, y, deviceSize_);
+    if (!running_) {
+        from_ = surface_.ToDevice(surface_.CurrentX, surface_.CurrentY, deviceSize_);
+        running_ = true;
+    } else if (!WithinHalfPixel(from_, to)) {
+        surface_.LineTo(held_.x, held_.y, colour_);
+        from_ = held_.device;
+    }
+    held_ = {x, y, to};
+}
+
+void Polyline::End()
+{
+    if (running_)
+        surface_.LineTo(held_.x, held_.y, colour_);
+    running_ = false;
+}
