@@ -107,7 +107,7 @@ double Median(std::vector<double> times)
 // EvaluateAll, the two taken in turn so that both see the same load on the machine.
 void PrintRedrawOverEvaluation()
 {
-    constexpr int rounds = 15;
+    constexpr int rounds = 31;
     Hovedvindu window;
     ShowSchoolCurves(window, StoersteAntPlott);
     std::vector<CurveSamples> curves;

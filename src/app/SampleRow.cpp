@@ -2,6 +2,8 @@
 
 #include "expr/CurveSampler.h"
 
+#include <algorithm>
+
 namespace {
 
 // The most samples in one batch: their x and values stay in the cache while they are drawn.
@@ -14,36 +16,13 @@ SampleRow::SampleRow(const CurveSampler& sampler, double fra, double til, double
 {
 }
 
-double SampleRow::X(std::size_t k) const
+// x of a sample beyond those held, stepped on from the last one.
+double SampleRow::XBeyond(std::size_t k) const
 {
-    if (k < Held())
-        return xs_[k - first_];
     double x = next_;
     for (std::size_t i = Held(); i < k; ++i)
         x += step_;
     return x;
-}
-
-bool SampleRow::InRange(std::size_t k) const
-{
-    return NotPastEnd(X(k));
-}
-
-CurveSample SampleRow::operator[](std::size_t k)
-{
-    if (k >= Held())
-        EvaluateFrom(k);
-    return {xs_[k - first_], ys_[k - first_]};
-}
-
-bool SampleRow::NotPastEnd(double x) const
-{
-    return step_ > 0 ? x <= til_ : x >= til_;
-}
-
-bool SampleRow::EvaluatesAhead(double x) const
-{
-    return xs_.size() < Batch && static_cast<double>(xs_.size()) < ahead_ && NotPastEnd(x);
 }
 
 // The next batch: the samples after those held, up to sample k and on while in the range.
@@ -51,10 +30,15 @@ void SampleRow::EvaluateFrom(std::size_t k)
 {
     first_ = Held();
     xs_.clear();
-    while (first_ + xs_.size() <= k || EvaluatesAhead(next_)) {
+    const auto take = [this] {
         xs_.push_back(next_);
         next_ += step_;
-    }
+    };
+    while (first_ + xs_.size() <= k)
+        take();
+    const double most = std::min(static_cast<double>(Batch), ahead_);
+    while (static_cast<double>(xs_.size()) < most && NotPastEnd(next_))
+        take();
     ys_.resize(xs_.size());
     sampler_.AtAll(xs_, ys_);
 }

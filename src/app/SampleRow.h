@@ -17,17 +17,22 @@ public:
     SampleRow(const CurveSampler& sampler, double fra, double til, double step, double ahead);
 
     // x of sample k.
-    double X(std::size_t k) const;
+    double X(std::size_t k) const { return k < Held() ? xs_[k - first_] : XBeyond(k); }
     // Whether sample k lies within the range, not past til going the step's way.
-    bool InRange(std::size_t k) const;
+    bool InRange(std::size_t k) const { return NotPastEnd(X(k)); }
     // Sample k with its value; k never below one asked for before.
-    CurveSample operator[](std::size_t k);
+    CurveSample operator[](std::size_t k)
+    {
+        if (k >= Held())
+            EvaluateFrom(k);
+        return {xs_[k - first_], ys_[k - first_]};
+    }
 
 private:
     // The samples held reach up to this one.
     std::size_t Held() const { return first_ + xs_.size(); }
-    bool NotPastEnd(double x) const;
-    bool EvaluatesAhead(double x) const;
+    bool NotPastEnd(double x) const { return step_ > 0 ? x <= til_ : x >= til_; }
+    double XBeyond(std::size_t k) const;
     void EvaluateFrom(std::size_t k);
 
     const CurveSampler& sampler_;

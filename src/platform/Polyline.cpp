@@ -23,15 +23,19 @@ bool WithinHalfPixel(QPointF from, QPointF to)
 }  // namespace
 
 Polyline::Polyline(Surface& surface, Colour colour)
-    : surface_(surface), colour_(colour), deviceSize_(surface.DeviceSize())
+    : surface_(surface),
+      colour_(colour),
+      origin_(surface.ScaleLeft, surface.ScaleTop),
+      across_(surface.DeviceSize().width() / surface.ScaleWidth),
+      down_(surface.DeviceSize().height() / surface.ScaleHeight)
 {
 }
 
 void Polyline::JoinTo(double x, double y)
 {
-    const QPointF to = surface_.ToDevice(x, y, deviceSize_);
+    const QPointF to = Device(x, y);
     if (!running_) {
-        from_ = surface_.ToDevice(surface_.CurrentX, surface_.CurrentY, deviceSize_);
+        from_ = Device(surface_.CurrentX, surface_.CurrentY);
         running_ = true;
     } else if (!WithinHalfPixel(from_, to)) {
         surface_.LineTo(held_.x, held_.y, colour_);
@@ -45,4 +49,10 @@ void Polyline::End()
     if (running_)
         surface_.LineTo(held_.x, held_.y, colour_);
     running_ = false;
+}
+
+// Where Surface::ToDevice maps the point, up to rounding: near enough to tell half a pixel.
+QPointF Polyline::Device(double x, double y) const
+{
+    return {(x - origin_.x()) * across_, (y - origin_.y()) * down_};
 }

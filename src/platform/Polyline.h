@@ -7,7 +7,6 @@
 #include "platform/Colour.h"
 
 #include <QPointF>
-#include <QSizeF>
 
 class Surface;
 
@@ -27,9 +26,13 @@ private:
         QPointF device;
     };
 
+    QPointF Device(double x, double y) const;
+
     Surface& surface_;
     Colour colour_;
-    QSizeF deviceSize_;
+    // The surface's mapping into the device's logical units, as factors.
+    QPointF origin_;
+    double across_, down_;
     bool running_ = false;  // then a join is held back
     QPointF from_;          // where the line being joined begins, in the device's logical units
     Point held_;            // where it ends so far

@@ -89,12 +89,8 @@ void Surface::Cls()
 
 QPointF Surface::ToDevice(double x, double y) const
 {
-    return ToDevice(x, y, DeviceSize());
-}
-
-QPointF Surface::ToDevice(double x, double y, QSizeF deviceSize) const
-{
-    return {(x - ScaleLeft) * deviceSize.width() / ScaleWidth, (y - ScaleTop) * deviceSize.height() / ScaleHeight};
+    const QSizeF size = DeviceSize();
+    return {(x - ScaleLeft) * size.width() / ScaleWidth, (y - ScaleTop) * size.height() / ScaleHeight};
 }
 
 QPointF Surface::ToUser(QPointF device) const

@@ -68,8 +68,6 @@ public:
 
     // The mapping between user units and the device's logical units (widget pixels on screen).
     QPointF ToDevice(double x, double y) const;
-    // The same for a caller that mapping many points has read DeviceSize once.
-    QPointF ToDevice(double x, double y, QSizeF deviceSize) const;
     QPointF ToUser(QPointF device) const;
     double UserWidthOf(double deviceWidth) const;
     double UserHeightOf(double deviceHeight) const;

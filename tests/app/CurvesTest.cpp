@@ -458,7 +458,7 @@ TEST_F(CurvesTest, EverySampleOfADenseRunLiesWithinHalfAPixelOfTheLineItIsDrawnI
             start = sample;
             ++next;
         } else {
-            EXPECT_LT(QLineF(start, sample).length(), 0.5) << sample.x() << ", " << sample.y();
+            EXPECT_LT(QLineF(start, sample).length(), 0.5 + 1e-9) << sample.x() << ", " << sample.y();
         }
     }
     EXPECT_EQ(next, lines.size());
