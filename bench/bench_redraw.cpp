@@ -1,15 +1,23 @@
 // A redraw with the largest sample count the function dialog allows, for three school curves
-// over the start window, must stay interactive.
+// over the start window, must stay interactive. Afterwards prints how a whole redraw of the
+// window compares with evaluating its curves' samples alone: the line "redraw/evaluation: R",
+// where drawing that keeps up with the evaluation gives an R of at most 1.5.
 #include "app/TavikWindow.h"
 #include "dialogs/FInput.h"
 #include "drawing/Curves.h"
+#include "expr/CompiledExpression.h"
 #include "platform/PainterSurface.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -49,20 +57,85 @@ void TangentCurves(benchmark::State& state)
     DrawThreeCurves(state, "tan(x)", "sqr(x+1)", "x^3-2*x^2+x-1");
 }
 
-}  // namespace
-
-// The whole redraw of the window as the pupil sees it: axes, labels and three curves.
-void FullRedraw(benchmark::State& state)
+// The window as the pupil sees it, with the three school curves at the given count of intervals.
+void ShowSchoolCurves(Hovedvindu& window, int intervals)
 {
-    TavikWindow window;
     window.setWindowState(Qt::WindowNoState);
     window.resize(1600, 1000);
     window.show();
     const std::array<const char*, 3> expressions{"2*x^2-3*sin(x)", "(x+1)/(x-1)", "exp(÷x^2/2)"};
     for (std::size_t k = 0; k < expressions.size(); ++k) {
         window.fInput().FavX[k]->setText(QString::fromUtf8(expressions[k]));
-        window.fInput().AntPlott[k]->setText(QString::number(state.range(0)));
+        window.fInput().AntPlott[k]->setText(QString::number(intervals));
     }
+}
+
+// One curve's equally spaced samples, each x stepped on from the one before as the drawing does.
+struct CurveSamples {
+    CompiledExpression expression;
+    std::vector<double> xs;
+    std::vector<double> values;
+    std::vector<std::int16_t> errors;
+};
+
+CurveSamples SamplesOf(const CurvePlan& plan)
+{
+    CurveSamples samples{CompiledExpression(plan.uttrykk, plan.radianer ? 1 : 0), {}, {}, {}};
+    const double step = (plan.til - plan.fra) / plan.antall;
+    double x = plan.fra;
+    for (int k = 0; k <= plan.antall; ++k, x += step)
+        samples.xs.push_back(x);
+    samples.values.resize(samples.xs.size());
+    samples.errors.resize(samples.xs.size());
+    return samples;
+}
+
+double Milliseconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The median time of a whole redraw over the median time of evaluating its curves' samples with
+// EvaluateAll, the two taken in turn so that both see the same load on the machine.
+void PrintRedrawOverEvaluation()
+{
+    constexpr int rounds = 31;
+    TavikWindow window;
+    ShowSchoolCurves(window, LargestSampleCount);
+    std::vector<CurveSamples> curves;
+    for (int k = 0; k < 3; ++k)
+        curves.push_back(SamplesOf(CurvePlanOf(window.fInput().Slot(k), window)));
+    const auto evaluate = [&curves] {
+        for (CurveSamples& curve : curves)
+            curve.expression.EvaluateAll(curve.xs, curve.values, curve.errors);
+    };
+    std::vector<double> redraws, evaluations;
+    for (int round = 0; round < rounds; ++round) {
+        redraws.push_back(Milliseconds([&window] { window.Oppdater(Hva::alt); }));
+        evaluations.push_back(Milliseconds(evaluate));
+    }
+    const double redraw = Median(redraws);
+    const double evaluation = Median(evaluations);
+    std::printf("\nmedian of %d: redraw %.2f ms, EvaluateAll of the 3 x %d samples %.2f ms\n", rounds, redraw,
+                LargestSampleCount, evaluation);
+    std::printf("redraw/evaluation: %.2f\n", redraw / evaluation);
+}
+
+}  // namespace
+
+// The whole redraw of the window as the pupil sees it: axes, labels and three curves.
+void FullRedraw(benchmark::State& state)
+{
+    TavikWindow window;
+    ShowSchoolCurves(window, static_cast<int>(state.range(0)));
     for (auto _ : state)
         window.Oppdater(Hva::alt);
     state.SetItemsProcessed(state.iterations() * 3 * state.range(0));
@@ -78,5 +151,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);  // fonts, images and the window need the application
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    PrintRedrawOverEvaluation();
     return 0;
 }

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+class CurveSampler;
+
 // One sample of a curve: the value at x, or nothing when the evaluation fails.
 struct CurveSample {
     double x;
@@ -65,5 +67,5 @@ struct CurveCourse {
 };
 
 // The course between two neighbours that need refining.
-CurveCourse RefineSegment(const CurveBand& band, const SampleFunction& sample, const CurveSample& from,
+CurveCourse RefineSegment(const CurveBand& band, const CurveSampler& sampler, const CurveSample& from,
                           const CurveSample& to);

@@ -1,11 +1,11 @@
 #include "drawing/Curves.h"
 
 #include "drawing/CurveRefinement.h"
-#include "expr/CompiledExpression.h"
-#include "expr/Funksjonsverdi.h"
+#include "drawing/SampleRow.h"
+#include "expr/CurveSampler.h"
+#include "platform/Polyline.h"
 #include "platform/QtText.h"
 #include "platform/Surface.h"
-
 
 #include <algorithm>
 #include <cmath>
@@ -21,13 +21,14 @@ double Single(double value)
 // The pen on one curve: joining draws in the curve's colour, moving only places the pen.
 class CurvePen {
 public:
-    CurvePen(Surface& surface, Colour colour) : surface_(surface), colour_(colour) {}
+    CurvePen(Surface& surface, Colour colour) : surface_(surface), line_(surface, colour) {}
 
-    void Join(const CurveSample& point) { surface_.LineTo(Single(point.x), Single(-*point.y), colour_); }
+    void Join(const CurveSample& point) { line_.JoinTo(Single(point.x), Single(-*point.y)); }
 
     // A failing sample sets only x.
     void Move(const CurveSample& point)
     {
+        line_.End();
         surface_.CurrentX = Single(point.x);
         if (point.y)
             surface_.CurrentY = Single(-*point.y);
@@ -52,47 +53,51 @@ public:
         Join(to);
     }
 
+    // Draws the join held back; the pen then stands at the last point joined.
+    void End() { line_.End(); }
+
 private:
     Surface& surface_;
-    Colour colour_;
+    Polyline line_;
 };
 
 // The search for a curve's start point: the first sample from the range's start on that lies in the band.
 struct StartSearch {
-    double x = 0;                       // the last x tried
+    std::size_t next = 0;               // the sample after the last one tried, or after the x beyond it
     std::optional<CurveSample> start;   // the start point, when one is found
     std::optional<CurveSample> before;  // the sample tried before it
 };
 
-// Tries x = fra, fra + step, ... while x < til (so a range running downwards tries only fra); each try
-// places the pen's x.
-StartSearch FindStart(Surface& surface, const CurveBand& band, const CurvePlan& plan, const SampleFunction& sample,
-                      double step, double passLimit)
+// Tries the samples at fra, fra + step, ... while x < til (so a range running downwards tries only
+// fra); each try places the pen's x.
+StartSearch FindStart(Surface& surface, const CurveBand& band, const CurvePlan& plan, SampleRow& row,
+                      double passLimit)
 {
     StartSearch search;
-    search.x = plan.fra;
+    std::size_t k = 0;
     for (double pass = 0; pass < passLimit; ++pass) {
-        surface.CurrentX = Single(search.x);
-        const CurveSample tried{search.x, sample(search.x)};
+        const CurveSample tried = row[k];
+        surface.CurrentX = Single(tried.x);
         if (band.Holds(tried)) {
             search.start = tried;
             break;
         }
         search.before = tried;
-        search.x += step;
-        if (!(search.x < plan.til))
+        ++k;
+        if (!(row.X(k) < plan.til))
             break;
     }
+    search.next = k + 1;
     return search;
 }
 
 // Places the pen at the start point. A curve that comes into the band from a pole, a steep rise or
 // the end of its domain is drawn from there; otherwise it starts at its first sample in the band.
-void Start(CurvePen& pen, const CurveBand& band, const SampleFunction& sample, const StartSearch& search)
+void Start(CurvePen& pen, const CurveBand& band, const CurveSampler& sampler, const StartSearch& search)
 {
     if (search.before && band.NeedsRefining(*search.before, *search.start)) {
         pen.Move(*search.before);
-        pen.Follow(RefineSegment(band, sample, *search.before, *search.start), *search.start);
+        pen.Follow(RefineSegment(band, sampler, *search.before, *search.start), *search.start);
     } else {
         pen.Move(*search.start);
     }
@@ -100,7 +105,7 @@ void Start(CurvePen& pen, const CurveBand& band, const SampleFunction& sample, c
 
 }  // namespace
 
-void DrawSamples(Surface& surface, const CurveWindow& window, const CurvePlan& plan, const SampleFunction& sample)
+void DrawSamples(Surface& surface, const CurveWindow& window, const CurvePlan& plan, const CurveSampler& sampler)
 {
     const double b = plan.til;
     if (plan.fra == b)
@@ -109,31 +114,32 @@ void DrawSamples(Surface& surface, const CurveWindow& window, const CurvePlan& p
     const double step = (b - plan.fra) / plan.antall;
     // Bounds every loop, so that a step lost in the rounding of x cannot run for ever.
     const double passLimit = std::ceil(plan.antall) + 2;
+    SampleRow row(sampler, plan.fra, b, step, 2 * passLimit);
     CurvePen pen(surface, plan.colour);
 
-    const StartSearch search = FindStart(surface, band, plan, sample, step, passLimit);
+    const StartSearch search = FindStart(surface, band, plan, row, passLimit);
     surface.DrawWidth = plan.drawWidth;
     if (search.start)
-        Start(pen, band, sample, search);
+        Start(pen, band, sampler, search);
 
     // Without a start point the pen has no place on this curve, so nothing is joined to it.
     std::optional<CurveSample> previous = search.start;
-    const auto beforeEnd = [&](double xs) { return step > 0 ? xs <= b : xs >= b; };
     double pass = 0;
-    for (double xs = search.x + step; beforeEnd(xs) && pass < passLimit; xs += step, ++pass) {
-        const CurveSample current{xs, sample(xs)};
+    for (std::size_t k = search.next; row.InRange(k) && pass < passLimit; ++k, ++pass) {
+        const CurveSample current = row[k];
         if (previous && band.JoinsPlainly(*previous, current))
             pen.Join(current);
         else if (previous && band.NeedsRefining(*previous, current))
-            pen.Follow(RefineSegment(band, sample, *previous, current), current);
+            pen.Follow(RefineSegment(band, sampler, *previous, current), current);
         else
             pen.Move(current);
         previous = current;
     }
 
-    const CurveSample last{b, sample(b)};
+    const CurveSample last{b, sampler.At(b)};
     if (band.Holds(last) && previous && previous->y)
         pen.Join(last);
+    pen.End();
 }
 
 namespace {
@@ -161,11 +167,5 @@ CurvePlan CurvePlanOf(const FunctionSlot& slot, const GraphState& state)
 
 void DrawCurve(Surface& surface, const CurveWindow& window, const CurvePlan& plan)
 {
-    const CompiledExpression expression(plan.uttrykk, static_cast<std::int16_t>(plan.radianer ? 1 : 0));
-    DrawSamples(surface, window, plan, [&expression](double x) -> std::optional<double> {
-        const double y = expression.Evaluate(x);
-        if (Feilnr != 0)
-            return std::nullopt;
-        return y;
-    });
+    DrawSamples(surface, window, plan, CurveSampler(plan.uttrykk, plan.radianer));
 }

@@ -9,10 +9,10 @@
 #include "graph/SampleCount.h"
 #include "platform/Colour.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
+class CurveSampler;
 class Surface;
 
 struct CurveWindow {
@@ -34,10 +34,8 @@ struct CurvePlan {
 // window (an end that is no number is the window's edge), its usable sample count.
 CurvePlan CurvePlanOf(const FunctionSlot& slot, const GraphState& state);
 
-// The value at x, or nothing when the evaluation fails.
-using SampleFunction = std::function<std::optional<double>(double x)>;
-
-// Draws one curve from the samples; the pen's width is left at the slot's width.
-void DrawSamples(Surface& surface, const CurveWindow& window, const CurvePlan& plan, const SampleFunction& sample);
+// Draws one curve from the sampler's values, each piece as a Polyline; the pen's width is left at
+// the slot's width.
+void DrawSamples(Surface& surface, const CurveWindow& window, const CurvePlan& plan, const CurveSampler& sampler);
 // Draws one curve of the slot's expression evaluated by the engine.
 void DrawCurve(Surface& surface, const CurveWindow& window, const CurvePlan& plan);

@@ -1,7 +1,6 @@
 #include "exercise/LineJudgement.h"
 
-#include "expr/CompiledExpression.h"
-#include "expr/Funksjonsverdi.h"
+#include "expr/CurveSampler.h"
 
 #include <cmath>
 
@@ -33,12 +32,10 @@ bool LineRight(const StraightLine& truth, const StraightLine& typed, double heig
 
 std::optional<StraightLine> TypedLine(const std::string& answer)
 {
-    const CompiledExpression expression(answer, 0);
-    const double c = expression.Evaluate(0);
-    if (Feilnr != 0)
+    const CurveSampler sampler(answer, false);
+    const std::optional<double> c = sampler.At(0);
+    const std::optional<double> atOne = sampler.At(1);
+    if (!c || !atOne)
         return std::nullopt;
-    const double atOne = expression.Evaluate(1);
-    if (Feilnr != 0)
-        return std::nullopt;
-    return StraightLine{atOne - c, c};
+    return StraightLine{*atOne - *c, *c};
 }

@@ -60,7 +60,6 @@ PainterSurface::~PainterSurface() = default;
 
 void PainterSurface::EndPainting()
 {
-    DrawPendingLine();
     if (painter_)
         painter_->end();
     painter_.reset();
@@ -97,21 +96,6 @@ void PainterSurface::UsePen(Colour colour, int width)
     penWidth_ = width;
 }
 
-void PainterSurface::DrawPendingLine()
-{
-    if (!pending_)
-        return;
-    const PendingLine line = *pending_;
-    pending_.reset();
-    if (line.from.x() == line.to.x() || line.from.y() == line.to.y()) {
-        const QRectF pixels = CrispLineRect(line.from, line.to, std::max(1, line.width), DevicePixelRatio());
-        Painter().fillRect(pixels, ToQColor(line.colour));
-        return;
-    }
-    UsePen(line.colour, line.width);
-    Painter().drawLine(line.from, line.to);
-}
-
 void PainterSurface::PaintLine(double x1, double y1, double x2, double y2, Colour colour, int width)
 {
     QPointF a = ToDevice(x1, y1);
@@ -120,18 +104,16 @@ void PainterSurface::PaintLine(double x1, double y1, double x2, double y2, Colou
     const QRectF box(-size.width(), -size.height(), 3 * size.width(), 3 * size.height());
     if (!ClipSegment(a, b, box))
         return;
-    if (pending_ && pending_->to == a && pending_->colour == colour && pending_->width == width
-        && QLineF(pending_->from, b).length() < 0.5) {
-        pending_->to = b;
+    if (a.x() == b.x() || a.y() == b.y()) {
+        Painter().fillRect(CrispLineRect(a, b, std::max(1, width), DevicePixelRatio()), ToQColor(colour));
         return;
     }
-    DrawPendingLine();
-    pending_ = PendingLine{a, b, colour, width};
+    UsePen(colour, width);
+    Painter().drawLine(a, b);
 }
 
 void PainterSurface::PaintBox(double x1, double y1, double x2, double y2, Colour colour)
 {
-    DrawPendingLine();
     const QPointF a = ToDevice(x1, y1);
     const QPointF b = ToDevice(x2, y2);
     if (!IsDrawable(a) || !IsDrawable(b))
@@ -145,7 +127,6 @@ void PainterSurface::PaintCircle(double x, double y, double r, Colour outline, i
     const double radius = std::fabs(r * DeviceSize().width() / ScaleWidth);
     if (!IsDrawable(centre) || !std::isfinite(radius) || radius > 1e6)
         return;
-    DrawPendingLine();
     UsePen(outline, width);
     QPainter& painter = Painter();
     painter.setBrush(fill ? QBrush(ToQColor(*fill)) : QBrush(Qt::NoBrush));
@@ -156,7 +137,6 @@ void PainterSurface::PaintCircle(double x, double y, double r, Colour outline, i
 void PainterSurface::PaintText(double x, double y, const QString& text, const SurfaceFont& font, Colour colour,
                                std::optional<Colour> background)
 {
-    DrawPendingLine();
     const QPointF topLeft = ToDevice(x, y);
     if (!IsDrawable(topLeft))
         return;
@@ -174,7 +154,6 @@ void PainterSurface::PaintText(double x, double y, const QString& text, const Su
 
 void PainterSurface::PaintClear(Colour colour)
 {
-    pending_.reset();  // the clearing covers it anyway
     const QSizeF size = DeviceSize();
     QPainter& painter = Painter();
     painter.save();

@@ -22,6 +22,8 @@ public:
 protected:
     virtual QPaintDevice* Device() const = 0;
 
+    // A line that is exactly horizontal or vertical is drawn on whole device pixels; any other line
+    // is antialiased.
     void PaintLine(double x1, double y1, double x2, double y2, Colour colour, int width) override;
     void PaintBox(double x1, double y1, double x2, double y2, Colour colour) override;
     void PaintCircle(double x, double y, double r, Colour outline, int width, std::optional<Colour> fill) override;
@@ -34,22 +36,11 @@ private:
     QPainter& Painter();
     double DevicePixelRatio() const;
     void UsePen(Colour colour, int width);
-    void DrawPendingLine();
 
     std::unique_ptr<QPainter> painter_;
     // The pen last set, so that a curve of many segments in one colour builds no pen per segment.
     Colour penColour_ = 0;
     int penWidth_ = -1;
-    // Connected segments that stay within half a device pixel of where they began are drawn as one
-    // line: a curve of many thousands of samples then costs about one line per pixel it crosses.
-    // A line that is exactly horizontal or vertical is drawn on whole device pixels when it is
-    // drawn; any other line is antialiased.
-    struct PendingLine {
-        QPointF from, to;
-        Colour colour;
-        int width;
-    };
-    std::optional<PendingLine> pending_;
 };
 
 class ImageSurface : public PainterSurface {

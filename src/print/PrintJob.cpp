@@ -54,13 +54,13 @@ bool CanWrite(const QString& fileName)
 }
 
 void PrintPage(QWidget* parent, PrinterSurface& printer, const Printout& printout, PrintColours colorMode,
-               const CurveValue& value, const QString& success)
+               const CurveSamplerFor& samplerFor, const QString& success)
 {
     printer.SetColorMode(colorMode);
     bool printed = false;
     {
         BusyCursor busy;
-        printed = SkrivSide(printer, printout, value);
+        printed = SkrivSide(printer, printout, samplerFor);
     }
     if (!printed)
         ShowMessage(parent, QStringLiteral("Utskriften mislyktes. Sjekk skriveren og prøv igjen."));
@@ -68,7 +68,7 @@ void PrintPage(QWidget* parent, PrinterSurface& printer, const Printout& printou
         ShowMessage(parent, success);
 }
 
-void SaveAsPdf(QWidget* parent, const Printout& printout, PrintColours colorMode, const CurveValue& value)
+void SaveAsPdf(QWidget* parent, const Printout& printout, PrintColours colorMode, const CurveSamplerFor& samplerFor)
 {
     const QString chosen = AskPdfFile(parent);
     if (chosen.isEmpty())
@@ -81,7 +81,7 @@ void SaveAsPdf(QWidget* parent, const Printout& printout, PrintColours colorMode
         return;
     }
     const std::unique_ptr<PrinterSurface> printer = PrinterSurface::ForPdfFile(fileName);
-    PrintPage(parent, *printer, printout, colorMode, value,
+    PrintPage(parent, *printer, printout, colorMode, samplerFor,
               QStringLiteral("Fant ingen skriver, så utskriften er lagret som PDF-fil:\n%1").arg(shown));
 }
 
@@ -98,15 +98,15 @@ PageOverflow OverflowOnPaper(const PrintSettings& settings)
     return DiagramOverflow(*paper, QSizeF(paper->ScaleWidth, paper->ScaleHeight), settings);
 }
 
-void SendToPrinter(QWidget* parent, const Printout& printout, PrintColours colorMode, const CurveValue& value)
+void SendToPrinter(QWidget* parent, const Printout& printout, PrintColours colorMode, const CurveSamplerFor& samplerFor)
 {
     const QPrinterInfo printerInfo = DefaultPrinter();
     if (printerInfo.isNull()) {
-        SaveAsPdf(parent, printout, colorMode, value);
+        SaveAsPdf(parent, printout, colorMode, samplerFor);
         return;
     }
     const std::unique_ptr<PrinterSurface> printer = PrinterSurface::ForPrinter(printerInfo);
-    PrintPage(parent, *printer, printout, colorMode, value, {});
+    PrintPage(parent, *printer, printout, colorMode, samplerFor, {});
 }
 
 void InjectPrinterLookup(PrinterLookup lookup)

@@ -17,7 +17,7 @@ class QWidget;
 // there is no printer), on A4 in the chosen orientation.
 PageOverflow OverflowOnPaper(const PrintSettings& settings);
 
-void SendToPrinter(QWidget* parent, const Printout& printout, PrintColours colorMode, const CurveValue& value);
+void SendToPrinter(QWidget* parent, const Printout& printout, PrintColours colorMode, const CurveSamplerFor& samplerFor);
 
 // Tests replace the printer lookup and the question where to save; an empty function restores
 // the real one.

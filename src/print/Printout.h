@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+class CurveSampler;
+
 struct PrintLine {
     std::int16_t width = 1;  // printer pixels
     Colour colour = Colours::Black;
@@ -51,5 +53,5 @@ struct Printout {
     std::array<std::optional<PrintPoint>, 10> points;
 };
 
-// The value of an expression at x, or nothing when the evaluation fails.
-using CurveValue = std::function<std::optional<double>(const QString& expression, double x, bool radians)>;
+// The sampler of a curve's expression: the engine's in the program, a stand-in in tests.
+using CurveSamplerFor = std::function<CurveSampler(const QString& expression, bool radians)>;

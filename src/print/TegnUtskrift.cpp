@@ -1,8 +1,12 @@
 #include "print/TegnUtskrift.h"
 
+#include "expr/CurveSampler.h"
+#include "platform/Polyline.h"
 #include "platform/PrinterSurface.h"
 #include "platform/QtText.h"
 #include "platform/Surface.h"
+
+#include <vector>
 
 namespace {
 
@@ -140,43 +144,55 @@ void DrawVerticalLines(Surface& s, const DiagramBox& b, const Printout& p)
         DrawXLevel(s, b, p, b.X0 + unit * (b.SX * k), unit * k);
 }
 
-// One polyline through the samples; a failing sample is left out and the next good sample
-// starts a new piece.
-void DrawCurve(Surface& s, const DiagramBox& b, const PrintCurve& c, Colour colour, const CurveValue& value)
+// The x of a printed curve's samples: from, then a step on at a time while before the last step,
+// then to. A zero step, or one too small to move x, would never reach the end.
+std::vector<double> SampleXs(const PrintCurve& c)
 {
-    bool penDown = false;
-    const auto sample = [&](double x) {
-        const std::optional<double> y = value(c.expression, x, c.radians);
-        if (!y) {
-            penDown = false;
-            return;
-        }
-        if (penDown) {
-            s.LineTo(b.PageX(x), b.PageY(*y), colour);
-            return;
-        }
-        s.CurrentX = b.PageX(x);
-        s.CurrentY = b.PageY(*y);
-        penDown = true;
-    };
     const double step = (c.to - c.from) / (c.samples - 1);
     const double last = c.to - step;
-    sample(c.from);
-    // A zero step, or one too small to move x, would never reach the end.
+    std::vector<double> xs{c.from};
     for (double x = c.from + step; step > 0 ? x <= last : x >= last; x += step) {
-        sample(x);
+        xs.push_back(x);
         if (x + step == x)
             break;
     }
-    sample(c.to);
+    xs.push_back(c.to);
+    return xs;
 }
 
-void DrawCurves(Surface& s, const DiagramBox& b, const Printout& p, const CurveValue& value)
+// One polyline through the samples; a failing sample is left out and the next good sample
+// starts a new piece.
+void DrawCurve(Surface& s, const DiagramBox& b, const std::vector<double>& xs,
+               const std::vector<std::optional<double>>& ys, Colour colour)
+{
+    Polyline line(s, colour);
+    bool penDown = false;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        if (!ys[i]) {
+            line.End();
+            penDown = false;
+        } else if (penDown) {
+            line.JoinTo(b.PageX(xs[i]), b.PageY(*ys[i]));
+        } else {
+            s.CurrentX = b.PageX(xs[i]);
+            s.CurrentY = b.PageY(*ys[i]);
+            penDown = true;
+        }
+    }
+    line.End();
+}
+
+void DrawCurves(Surface& s, const DiagramBox& b, const Printout& p, const CurveSamplerFor& samplerFor)
 {
     for (std::size_t i = 0; i < p.curves.size(); ++i) {
         s.DrawWidth = p.settings.curves[i].width;
-        if (p.curves[i])
-            DrawCurve(s, b, *p.curves[i], p.settings.curves[i].colour, value);
+        if (!p.curves[i])
+            continue;
+        const PrintCurve& curve = *p.curves[i];
+        const std::vector<double> xs = SampleXs(curve);
+        std::vector<std::optional<double>> ys(xs.size());
+        samplerFor(curve.expression, curve.radians).AtAll(xs, ys);
+        DrawCurve(s, b, xs, ys, p.settings.curves[i].colour);
     }
 }
 
@@ -213,7 +229,7 @@ PageOverflow DiagramOverflow(Surface& printer, QSizeF drawingArea, const PrintSe
             PrintoutTop(settings) < -slack || b.T + b.H > drawingArea.height() + slack};
 }
 
-void TegnUtskrift(Surface& printer, QSizeF pageTwips, const Printout& printout, const CurveValue& value)
+void TegnUtskrift(Surface& printer, QSizeF pageTwips, const Printout& printout, const CurveSamplerFor& samplerFor)
 {
     const DiagramBox box = PlaceDiagram(printer, printout);
     printer.FontTransparent = false;
@@ -221,15 +237,15 @@ void TegnUtskrift(Surface& printer, QSizeF pageTwips, const Printout& printout, 
     UseFont(printer, QStringLiteral("Arial"), 10, false);
     DrawHorizontalLines(printer, box, printout);
     DrawVerticalLines(printer, box, printout);
-    DrawCurves(printer, box, printout, value);
+    DrawCurves(printer, box, printout, samplerFor);
     DrawPoints(printer, box, printout);
     DrawBandsAndHeading(printer, pageTwips, box, printout.settings);
 }
 
-bool SkrivSide(PrinterSurface& printer, const Printout& printout, const CurveValue& value)
+bool SkrivSide(PrinterSurface& printer, const Printout& printout, const CurveSamplerFor& samplerFor)
 {
     printer.SetPaperSize(PrinterSurface::PaperA4);
     printer.SetOrientation(printout.settings.landscape ? PrinterSurface::Landscape : PrinterSurface::Portrait);
-    TegnUtskrift(printer, QSizeF(printer.Width(), printer.Height()), printout, value);
+    TegnUtskrift(printer, QSizeF(printer.Width(), printer.Height()), printout, samplerFor);
     return printer.EndDoc();
 }

@@ -15,7 +15,7 @@ class PrinterSurface;
 
 // Draws the page on the surface; pageTwips is the whole sheet. The printout must hold positive
 // sizes and units and non-empty axis ranges (ReadPrintout makes sure of that).
-void TegnUtskrift(Surface& printer, QSizeF pageTwips, const Printout& printout, const CurveValue& value);
+void TegnUtskrift(Surface& printer, QSizeF pageTwips, const Printout& printout, const CurveSamplerFor& samplerFor);
 
 // Which ways the diagram box, at its distances from the top and left and below its heading, runs
 // off the drawing area (in twips) of the page.
@@ -27,4 +27,4 @@ PageOverflow DiagramOverflow(Surface& printer, QSizeF drawingArea, const PrintSe
 
 // One printed page on the printer: A4 in the chosen orientation, the diagram, end of document.
 // False when the printer reported a failure.
-bool SkrivSide(PrinterSurface& printer, const Printout& printout, const CurveValue& value);
+bool SkrivSide(PrinterSurface& printer, const Printout& printout, const CurveSamplerFor& samplerFor);

@@ -3,7 +3,7 @@
 #include "dialogs/SkriverDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/ShowModeless.h"
-#include "print/EngineValue.h"
+#include "print/EngineSampler.h"
 #include "print/PrintJob.h"
 #include "print/ReadPrintout.h"
 #include "window/Hovedvindu.h"
@@ -23,5 +23,5 @@ void TilSkriver(SkriverDialog& dialog, Hovedvindu& main)
         return;
     }
     dialog.hide();
-    SendToPrinter(&main, std::get<Printout>(read), dialog.ColorMode, EngineValue);
+    SendToPrinter(&main, std::get<Printout>(read), dialog.ColorMode, EngineSampler);
 }

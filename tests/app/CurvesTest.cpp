@@ -3,11 +3,13 @@
 #include "app/TavikWindow.h"
 #include "dialogs/FInput.h"
 #include "dialogs/LegendBox.h"
+#include "expr/CurveSampler.h"
 #include "graph/SampleCount.h"
 #include "platform/RecordingSurface.h"
 #include "window/GraphDrawing.h"
 
 #include <QCheckBox>
+#include <QLineF>
 
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <set>
 #include <vector>
 
 namespace {
@@ -120,9 +123,9 @@ protected:
 
     // Values given at whole x and straight lines between them; x next to a whole x without a
     // value fails.
-    static SampleFunction Table(std::map<int, double> values)
+    static CurveSampler Table(std::map<int, double> values)
     {
-        return [values](double x) -> std::optional<double> {
+        return CurveSampler([values](double x) -> std::optional<double> {
             const double left = std::floor(x);
             const auto low = values.find(static_cast<int>(left));
             if (low == values.end())
@@ -133,7 +136,7 @@ protected:
             if (high == values.end())
                 return std::nullopt;
             return low->second + (x - left) * (high->second - low->second);
-        };
+        });
     }
 
     CurveWindow window{0, 10, 0, 10};
@@ -144,7 +147,7 @@ protected:
 
 TEST_F(CurvesTest, JoinsTheSamplesInTheSlotsColourAndWidthAndEndsAtTheEndPoint)
 {
-    DrawSamples(surface, window, Plan(0, 10, 5), [](double x) { return std::optional<double>(x / 2); });
+    DrawSamples(surface, window, Plan(0, 10, 5), CurveSampler([](double x) { return std::optional<double>(x / 2); }));
     const auto segments = Segments();
     ASSERT_EQ(segments.size(), 6u);  // five intervals, then the end point joined once more
     for (int i = 0; i < 5; ++i) {
@@ -190,23 +193,23 @@ TEST_F(CurvesTest, TheBandAndTheJumpDecideWhatIsJoined)
 
 TEST_F(CurvesTest, ARangeFromRightToLeftSamplesDownwardsAndTriesOnlyItsStartForAStartPoint)
 {
-    DrawSamples(surface, window, Plan(10, 0, 5), [](double x) { return std::optional<double>(x / 2); });
+    DrawSamples(surface, window, Plan(10, 0, 5), CurveSampler([](double x) { return std::optional<double>(x / 2); }));
     EXPECT_TRUE(HasSegment(10, -5, 8, -4));
     EXPECT_TRUE(HasSegment(2, -1, 0, 0));
 
     surface.ops.clear();
-    DrawSamples(surface, window, Plan(10, 0, 5), [](double x) -> std::optional<double> {
+    DrawSamples(surface, window, Plan(10, 0, 5), CurveSampler([](double x) -> std::optional<double> {
         if (x > 9)
             return std::nullopt;
         return x / 2;
-    });
+    }));
     EXPECT_FALSE(DrawnAcross(7));  // the sample at 8 is skipped, the one at 6 only moved to
     EXPECT_TRUE(HasSegment(6, -3, 4, -2));
 }
 
 TEST_F(CurvesTest, RangesWithoutAUsableStepEndAndDrawNothingWrong)
 {
-    const auto line = [](double) { return std::optional<double>(1.0); };
+    const CurveSampler line([](double) { return std::optional<double>(1.0); });
     DrawSamples(surface, window, Plan(3, 3, 50), line);
     EXPECT_TRUE(Segments().empty());  // zero width: no curve
 
@@ -217,9 +220,9 @@ TEST_F(CurvesTest, RangesWithoutAUsableStepEndAndDrawNothingWrong)
 
 TEST_F(CurvesTest, WithoutAStartPointNothingIsJoinedToTheEndPoint)
 {
-    DrawSamples(surface, window, Plan(0, 10, 10), [](double x) -> std::optional<double> {
+    DrawSamples(surface, window, Plan(0, 10, 10), CurveSampler([](double x) -> std::optional<double> {
         return x < 10 ? 100.0 : 5.0;
-    });
+    }));
     EXPECT_TRUE(Segments().empty());
 }
 
@@ -405,6 +408,91 @@ TEST_F(CurvesTest, ACurveLeavingTheBandBetweenTwoSamplesRunsOnBeyondTheWindow)
     EXPECT_TRUE(JoinsNear(0, 0, 1.5, 3.375));
     for (const CurvePoint& p : pieces.front())
         EXPECT_NEAR(p.y, p.x * p.x * p.x, 1e-4) << p.x;  // every point drawn lies on the curve
+}
+
+namespace {
+
+// x from 0.0000125 in steps of 0.0001: 250 samples to each pixel column, which is 0.025 wide, and
+// none of them near a column's edge.
+constexpr double DenseFrom = 0.0000125;
+constexpr double DenseTo = 5.0000125;
+constexpr double DenseIntervals = 50000;
+
+}  // namespace
+
+TEST_F(CurvesTest, ARunOfManySamplesInsideOnePixelReachesTheSurfaceAsAtMostFourPointsAColumn)
+{
+    // A wave of a thirtieth of a pixel: about 250 samples to a pixel, all joined in one run.
+    DrawSamples(surface, window, Plan(DenseFrom, DenseTo, DenseIntervals),
+                CurveSampler([](double x) { return std::optional<double>(5 + 0.001 * std::sin(1000 * x)); }));
+    std::map<double, std::set<std::pair<double, double>>> columns;
+    for (const Segment& s : Segments()) {
+        columns[std::floor(surface.ToDevice(s.x1, s.y1).x())].insert({s.x1, s.y1});
+        columns[std::floor(surface.ToDevice(s.x2, s.y2).x())].insert({s.x2, s.y2});
+    }
+    ASSERT_EQ(Pieces().size(), 1u);
+    EXPECT_NEAR(Pieces().front().front().x, DenseFrom, 1e-6);
+    EXPECT_NEAR(Pieces().front().back().x, DenseTo, 1e-6);
+    for (const auto& [column, points] : columns)
+        EXPECT_LE(points.size(), 4u) << "column " << column;
+}
+
+TEST_F(CurvesTest, EverySampleOfADenseRunLiesWithinHalfAPixelOfTheLineItIsDrawnIn)
+{
+    // Waves six pixels high and two and a half wide, each of some 600 samples: the lowest and
+    // highest points must show.
+    std::vector<QPointF> samples;
+    DrawSamples(surface, window, Plan(DenseFrom, DenseTo, DenseIntervals), CurveSampler([&](double x) {
+                    const double y = 5 + 0.1 * std::sin(100 * x);
+                    samples.push_back(surface.ToDevice(static_cast<float>(x), static_cast<float>(-y)));
+                    return std::optional<double>(y);
+                }));
+    const std::vector<Segment> lines = Segments();
+    ASSERT_FALSE(lines.empty());
+    ASSERT_LT(lines.size(), samples.size() / 10);
+    // The lines run from sample to sample in order; the samples they pass over lie within half a
+    // pixel of the start of the line they are drawn in.
+    std::size_t next = 0;
+    QPointF start = surface.ToDevice(lines.front().x1, lines.front().y1);
+    for (const QPointF& sample : samples) {
+        if (next < lines.size() && sample == surface.ToDevice(lines[next].x2, lines[next].y2)) {
+            EXPECT_EQ(surface.ToDevice(lines[next].x1, lines[next].y1), start) << "line " << next;
+            start = sample;
+            ++next;
+        } else {
+            EXPECT_LT(QLineF(start, sample).length(), 0.5 + 1e-9) << sample.x() << ", " << sample.y();
+        }
+    }
+    EXPECT_EQ(next, lines.size());
+}
+
+TEST_F(CurvesTest, ABreakInsideAPixelColumnIsNeverJoinedOver)
+{
+    // The column from x = 2.5 to 2.525 holds the break at 2.5105: a gap in the domain, or a jump.
+    const CurveSampler gap([](double x) -> std::optional<double> {
+        if (2.5103 < x && x < 2.5107)
+            return std::nullopt;
+        return 5.0;
+    });
+    const CurveSampler jump([](double x) { return std::optional<double>(x < 2.5105 ? 2.0 : 8.0); });
+    for (const CurveSampler* sampler : {&gap, &jump}) {
+        surface.ops.clear();
+        DrawSamples(surface, window, Plan(DenseFrom, DenseTo, DenseIntervals), *sampler);
+        // The branches run on to the break from both sides, up to the single precision of the
+        // surface's points, and no line crosses it.
+        bool reachedFromLeft = false;
+        bool reachedFromRight = false;
+        for (const Segment& s : Segments()) {
+            EXPECT_FALSE(std::min(s.x1, s.x2) < 2.5105 - 1e-6 && 2.5105 + 1e-6 < std::max(s.x1, s.x2))
+                << s.x1 << " to " << s.x2;
+            for (const double x : {s.x1, s.x2}) {
+                reachedFromLeft = reachedFromLeft || (2.5102 < x && x < 2.5105 + 1e-6);
+                reachedFromRight = reachedFromRight || (2.5105 - 1e-6 < x && x < 2.5108);
+            }
+        }
+        EXPECT_TRUE(reachedFromLeft);
+        EXPECT_TRUE(reachedFromRight);
+    }
 }
 
 TEST(SampleCountTest, UnusableCountsAreReplacedInTheField)

@@ -4,7 +4,7 @@
 #include "dialogs/MarkerBox.h"
 #include "dialogs/XYInput.h"
 #include "platform/RecordingSurface.h"
-#include "print/EngineValue.h"
+#include "print/EngineSampler.h"
 #include "print/ReadPrintout.h"
 #include "print/TegnUtskrift.h"
 
@@ -152,7 +152,7 @@ TEST_F(ReadPrintoutTest, WithoutFargerEverythingIsBlackButThePoints)
 
     RecordingSurface page(QSize(1123, 794));
     page.ResetScaleToTwips();
-    TegnUtskrift(page, QSizeF(16838, 11906), printout, EngineValue);
+    TegnUtskrift(page, QSizeF(16838, 11906), printout, EngineSampler);
     int circles = 0;
     for (const SurfaceOp& op : page.ops) {
         if (op.kind == SurfaceOp::Kind::Circle) {

@@ -1,5 +1,6 @@
+#include "expr/CurveSampler.h"
 #include "platform/RecordingSurface.h"
-#include "print/EngineValue.h"
+#include "print/EngineSampler.h"
 #include "print/TegnUtskrift.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ protected:
         g.Yenh = 1;
     }
 
-    void Draw() { TegnUtskrift(page, A4Landscape, printout, EngineValue); }
+    void Draw() { TegnUtskrift(page, A4Landscape, printout, EngineSampler); }
 
     std::vector<SurfaceOp> Lines(Colour colour) const
     {
@@ -252,6 +253,35 @@ TEST_F(TegnUtskriftTest, PointsAreDiscsOfTheirOwnColourSizedInTwips)
     EXPECT_EQ(discs[0].colour, Colours::Orange);
     EXPECT_EQ(discs[0].fill, std::optional<Colour>(Colours::Orange));
     EXPECT_EQ(discs[0].width, 4);  // the h(x) width left by the curves
+}
+
+TEST_F(TegnUtskriftTest, EachCurveIsSampledThroughTheSamplerOfItsExpressionInItsAngleMode)
+{
+    printout.curves[0] = PrintCurve{QStringLiteral("f"), -2, 8, 11, true};
+    printout.curves[2] = PrintCurve{QStringLiteral("h"), -2, 8, 11, false};
+    std::vector<std::pair<QString, bool>> asked;
+    // A stand-in for the engine: f is the line y = 1, h the line y = 2 without values for x < 0.
+    TegnUtskrift(page, A4Landscape, printout, [&asked](const QString& expression, bool radians) {
+        asked.emplace_back(expression, radians);
+        return CurveSampler([radians](double x) -> std::optional<double> {
+            if (radians)
+                return 1.0;
+            return x < 0 ? std::nullopt : std::optional<double>(2.0);
+        });
+    });
+    const std::vector<std::pair<QString, bool>> expected{{QStringLiteral("f"), true}, {QStringLiteral("h"), false}};
+    EXPECT_EQ(asked, expected);
+    const double SY = 14 * Cm / 10;
+    const auto f = Lines(Colours::Red);
+    const auto h = Lines(Colours::Blue);
+    ASSERT_FALSE(f.empty());
+    ASSERT_FALSE(h.empty());
+    for (const SurfaceOp& op : f)
+        EXPECT_NEAR(op.y2, Y0() - SY, 1e-6);
+    for (const SurfaceOp& op : h) {
+        EXPECT_NEAR(op.y2, Y0() - 2 * SY, 1e-6);
+        EXPECT_GE(op.x1, X0() - 1e-6);
+    }
 }
 
 TEST_F(TegnUtskriftTest, DrawsInTheOrderOfThePrintout)

@@ -1,0 +1,6 @@
+#include "print/EngineSampler.h"
+
+CurveSampler EngineSampler(const QString& expression, bool radians)
+{
+    return CurveSampler(expression.toStdString(), radians);
+}
