@@ -1,7 +1,7 @@
 // A redraw with the largest sample count the function dialog allows, for three school curves
 // over the start window, must stay interactive. Afterwards prints how a whole redraw of the
-// window compares with evaluating its curves' samples alone: the line "redraw/evaluation: R",
-// where drawing that keeps up with the evaluation gives an R of at most 1.5.
+// window compares with evaluating its curves' samples alone: the line "redraw/evaluation: R". The
+// target is an R of at most 1.5: curves drawn about as fast as they are computed.
 #include "app/TavikWindow.h"
 #include "dialogs/FInput.h"
 #include "drawing/Curves.h"
@@ -104,10 +104,12 @@ double Median(std::vector<double> times)
 }
 
 // The median time of a whole redraw over the median time of evaluating its curves' samples with
-// EvaluateAll, the two taken in turn so that both see the same load on the machine.
+// EvaluateAll. The two are timed in turn, a few of each at a time, so that both see the same load
+// on the machine and each mostly runs after itself, as it would on its own.
 void PrintRedrawOverEvaluation()
 {
-    constexpr int rounds = 31;
+    constexpr int rounds = 8;
+    constexpr int each = 5;
     TavikWindow window;
     ShowSchoolCurves(window, LargestSampleCount);
     std::vector<CurveSamples> curves;
@@ -119,13 +121,15 @@ void PrintRedrawOverEvaluation()
     };
     std::vector<double> redraws, evaluations;
     for (int round = 0; round < rounds; ++round) {
-        redraws.push_back(Milliseconds([&window] { window.Oppdater(Hva::alt); }));
-        evaluations.push_back(Milliseconds(evaluate));
+        for (int i = 0; i < each; ++i)
+            redraws.push_back(Milliseconds([&window] { window.Oppdater(Hva::alt); }));
+        for (int i = 0; i < each; ++i)
+            evaluations.push_back(Milliseconds(evaluate));
     }
     const double redraw = Median(redraws);
     const double evaluation = Median(evaluations);
-    std::printf("\nmedian of %d: redraw %.2f ms, EvaluateAll of the 3 x %d samples %.2f ms\n", rounds, redraw,
-                LargestSampleCount, evaluation);
+    std::printf("\nmedian of %d: redraw %.2f ms, EvaluateAll of the 3 x %d samples %.2f ms\n", rounds * each,
+                redraw, LargestSampleCount, evaluation);
     std::printf("redraw/evaluation: %.2f\n", redraw / evaluation);
 }
 
