@@ -1,4 +1,5 @@
 #include "app/AppIcon.h"
+#include "app/CommandLine.h"
 #include "app/TavikWindow.h"
 #include "files/GraphFiles.h"
 #include "platform/DialogTranslations.h"
@@ -8,16 +9,21 @@
 
 int main(int argc, char** argv)
 {
+    ChoosePlatformFor(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavik"));
+    QApplication::setApplicationVersion(QStringLiteral(TAVIK_VERSION));
     QApplication::setWindowIcon(TavikIcon());
     SubstituteFonts();
     TranslateQtDialogs(app);
+    const auto request = RunCommandLine(QApplication::arguments());
+    if (const int* status = std::get_if<int>(&request))
+        return *status;
     TavikWindow window;
     window.showMaximized();
     // A graph file named on the command line, as a file manager passes it, is opened at once.
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1)
-        OpenGraphFile(window, arguments.at(1));
+    const QString graphFile = std::get<OpenWindow>(request).graphFile;
+    if (!graphFile.isEmpty())
+        OpenGraphFile(window, graphFile);
     return QApplication::exec();
 }

@@ -40,19 +40,25 @@ bool SaveGraphFile(Hovedvindu& main, const QString& typedName, QWidget* messageP
     }
 }
 
-bool OpenGraphFile(Hovedvindu& main, const QString& name, QWidget* messageParent)
+QString LoadGraphFile(Hovedvindu& main, const QString& name)
 {
     GraphFile file;
     try {
         const BusyCursor busy;
         file = DecodeGraphFile(ReadGraphFileBytes(name));
     } catch (const GraphFileFault& fault) {
-        ShowMessage(messageParent ? messageParent : &main,
-                    QStringLiteral("Kan ikke åpne %1.\n\n%2").arg(ShownFileName(name), fault.message));
-        return false;
+        return QStringLiteral("Kan ikke åpne %1.\n\n%2").arg(ShownFileName(name), fault.message);
     }
     ApplyGraphFile(main, file);
-    return true;
+    return {};
+}
+
+bool OpenGraphFile(Hovedvindu& main, const QString& name, QWidget* messageParent)
+{
+    const QString refusal = LoadGraphFile(main, name);
+    if (!refusal.isEmpty())
+        ShowMessage(messageParent ? messageParent : &main, refusal);
+    return refusal.isEmpty();
 }
 
 void ConnectGraphFiles(Hovedvindu& main)

@@ -10,6 +10,11 @@ class QWidget;
 // ends in it). On failure shows why over messageParent, leaves any old file whole and returns false.
 bool SaveGraphFile(Hovedvindu& main, const QString& typedName, QWidget* messageParent);
 
+// Reads the file named exactly as given, puts every field back and redraws, or, for a file that
+// cannot be read or is no sound graph file, changes nothing and gives the message why (the file,
+// line and field named); empty on success. The command line's work reads its file so.
+QString LoadGraphFile(Hovedvindu& main, const QString& name);
+
 // Reads the file named exactly as given, puts every field back and redraws. A file that cannot
 // be read or is no sound graph file is reported over messageParent (the main window when none
 // is given), changes nothing, and gives false.

@@ -19,6 +19,7 @@
 #include "window/GraphDrawing.h"
 #include "window/GraphView.h"
 #include "window/MenuCommands.h"
+#include "window/MenuItems.h"
 #include "window/MouseZoom.h"
 #include "window/StartValues.h"
 #include "window/TickLabelControls.h"
@@ -61,14 +62,6 @@ QLabel* MakePointLabel(QWidget* parent)
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->hide();
     return label;
-}
-
-QAction* AddItem(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {}, bool checkable = false)
-{
-    QAction* action = menu->addAction(caption);
-    action->setShortcut(shortcut);
-    action->setCheckable(checkable);
-    return action;
 }
 
 }  // namespace
@@ -147,24 +140,24 @@ void Hovedvindu::CreateExerciseControls()
 
 void Hovedvindu::CreateMenus()
 {
-    QMenu* fil = menuBar()->addMenu(QStringLiteral("Fil"));
-    Aapne = AddItem(fil, QStringLiteral("Åpne"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    Lagre = AddItem(fil, QStringLiteral("Lagre"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    Skriv = AddItem(fil, QStringLiteral("Skriv ut"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    Avslutt = AddItem(fil, QStringLiteral("Avslutt"));
-    QMenu* innstillinger = menuBar()->addMenu(QStringLiteral("Innstillinger"));
-    Aksene = AddItem(innstillinger, QStringLiteral("Aksene"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    Resett = AddItem(innstillinger, QStringLiteral("Tilbakestill alt"));
-    RZoom = AddItem(innstillinger, QStringLiteral("Rask zoom (av/på)"), QKeySequence(Qt::CTRL | Qt::Key_Z), true);
+    FileMenu = menuBar()->addMenu(QStringLiteral("Fil"));
+    Aapne = AddMenuItem(FileMenu, QStringLiteral("Åpne"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    Lagre = AddMenuItem(FileMenu, QStringLiteral("Lagre"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    Skriv = AddMenuItem(FileMenu, QStringLiteral("Skriv ut"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    Avslutt = AddMenuItem(FileMenu, QStringLiteral("Avslutt"));
+    SettingsMenu = menuBar()->addMenu(QStringLiteral("Innstillinger"));
+    Aksene = AddMenuItem(SettingsMenu, QStringLiteral("Aksene"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    Resett = AddMenuItem(SettingsMenu, QStringLiteral("Tilbakestill alt"));
+    RZoom = AddMenuItem(SettingsMenu, QStringLiteral("Rask zoom (av/på)"), QKeySequence(Qt::CTRL | Qt::Key_Z), true);
     RZoom->setChecked(true);
-    Etiketter = AddItem(innstillinger, QStringLiteral("Etiketter (av/på)"), QKeySequence(Qt::CTRL | Qt::Key_E), true);
-    Oppgave = AddItem(innstillinger, QStringLiteral("Oppgave (av/på)"), {}, true);
-    PussUT = AddItem(innstillinger, QStringLiteral("Puss ut"));
-    QMenu* data = menuBar()->addMenu(QStringLiteral("Data"));
-    Funksjon = AddItem(data, QStringLiteral("Funkjson"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    Punkter = AddItem(data, QStringLiteral("Punkter"));
-    QMenu* hjelpemidler = menuBar()->addMenu(QStringLiteral("Hjelpemidler"));
-    Lommeregner = AddItem(hjelpemidler, QStringLiteral("Lommeregner'n"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    Etiketter = AddMenuItem(SettingsMenu, QStringLiteral("Etiketter (av/på)"), QKeySequence(Qt::CTRL | Qt::Key_E), true);
+    Oppgave = AddMenuItem(SettingsMenu, QStringLiteral("Oppgave (av/på)"), {}, true);
+    PussUT = AddMenuItem(SettingsMenu, QStringLiteral("Puss ut"));
+    DataMenu = menuBar()->addMenu(QStringLiteral("Data"));
+    Funksjon = AddMenuItem(DataMenu, QStringLiteral("Funkjson"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    Punkter = AddMenuItem(DataMenu, QStringLiteral("Punkter"));
+    ToolsMenu = menuBar()->addMenu(QStringLiteral("Hjelpemidler"));
+    Lommeregner = AddMenuItem(ToolsMenu, QStringLiteral("Lommeregner'n"), QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(Avslutt, &QAction::triggered, this, &QWidget::close);
 }
 

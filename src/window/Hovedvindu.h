@@ -17,6 +17,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class AkseInput;
 class ControlPlaces;
@@ -68,6 +69,12 @@ public:
     QPushButton* TegnLinje = nullptr;
     QPushButton* NyePunkter = nullptr;
     QLabel* R = nullptr;
+
+    // The menus, which the features append their items to.
+    QMenu* FileMenu = nullptr;
+    QMenu* SettingsMenu = nullptr;
+    QMenu* DataMenu = nullptr;
+    QMenu* ToolsMenu = nullptr;
 
     // Menu items.
     QAction* Aapne = nullptr;

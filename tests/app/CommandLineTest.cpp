@@ -1,0 +1,23 @@
+#include "RunTavik.h"
+
+#include <gtest/gtest.h>
+
+TEST(CommandLine, AnswersHelpAndVersionWithoutADisplay)
+{
+    const TavikRun help = RunTavik({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
+    EXPECT_TRUE(help.out.contains(QStringLiteral("Bruk:"))) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--version")));
+
+    const TavikRun version = RunTavik({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0) << version.err.toStdString();
+    EXPECT_EQ(version.out.toStdString(), "Tavik " TAVIK_VERSION "\n");
+}
+
+TEST(CommandLine, RefusesAnUnknownOptionInNorwegian)
+{
+    const TavikRun unknown = RunTavik({QStringLiteral("--tegn")});
+    EXPECT_NE(unknown.exitCode, 0);
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("Ukjent valg «tegn».\n"))) << unknown.err.toStdString();
+    EXPECT_TRUE(unknown.out.isEmpty());
+}

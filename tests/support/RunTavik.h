@@ -1,0 +1,14 @@
+#pragma once
+// Runs the built program as a user would from a terminal without a display: no DISPLAY and no
+// Qt platform chosen in its environment.
+
+#include <QString>
+#include <QStringList>
+
+struct TavikRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+TavikRun RunTavik(const QStringList& arguments);
