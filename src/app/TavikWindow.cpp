@@ -2,6 +2,7 @@
 
 #include "exercise/LineExercise.h"
 #include "files/GraphFiles.h"
+#include "models/ConnectModels.h"
 #include "print/ConnectPrinting.h"
 
 TavikWindow::TavikWindow(QWidget* parent) : Hovedvindu(parent)
@@ -9,4 +10,5 @@ TavikWindow::TavikWindow(QWidget* parent) : Hovedvindu(parent)
     ConnectLineExercise(*this);
     ConnectGraphFiles(*this);
     ConnectPrinting(*this);
+    ConnectModels(*this);
 }

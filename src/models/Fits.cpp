@@ -38,7 +38,7 @@ double RSquared(std::span<const double> u, std::span<const double> v, const std:
         residual += std::pow(v[i] - model(u[i]), 2);
         total += std::pow(v[i] - mean, 2);
     }
-    return total == 0 ? 1.0 : 1.0 - residual / total;
+    return total == 0 ? 1.0 : std::max(0.0, 1.0 - residual / total);  // below 0 only by rounding
 }
 
 // Ordinary least squares on sums about the means, which keep their digits when u lies far from 0.

@@ -1,0 +1,7 @@
+#pragma once
+// Wires "Regresjon…" at the end of the Data menu and "Tangent…" at the end of the Hjelpemidler
+// menu to their dialogs, each made on first use and then only shown and hidden.
+
+class Hovedvindu;
+
+void ConnectModels(Hovedvindu& main);

@@ -1,0 +1,84 @@
+#include "models/ModelDialog.h"
+
+#include "dialogs/DialogLayout.h"
+#include "models/DrawInSlot.h"
+#include "models/ModelMessages.h"
+#include "platform/MessageBox.h"
+#include "platform/Twips.h"
+#include "window/Hovedvindu.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr double TextPoints = 9.75;
+constexpr int ResultHeight = 1080;
+constexpr int ButtonWidth = 1500;
+constexpr int ButtonGap = 120;
+constexpr int ButtonHeight = 375;
+constexpr int Margin = 240;
+
+}  // namespace
+
+ModelDialog::ModelDialog(Hovedvindu& main, const QString& caption, int widthTwips, int resultTop)
+    : QDialog(&main), main_(main)
+{
+    const int buttonsTop = resultTop + ResultHeight + Margin / 2;
+    MakeFixedDialog(*this, caption, widthTwips, buttonsTop + ButtonHeight + Margin, CloseButton::Shown);
+    Result = new QLabel(this);
+    Result->setFont(DialogFont(TextPoints));
+    Result->setGeometry(TwipsRect(Margin, resultTop, widthTwips - 2 * Margin, ResultHeight));
+    Result->setWordWrap(true);
+    Result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    for (int k = 0; k < 3; ++k) {
+        DrawAs[k] = MakeButton(this, QStringLiteral("Tegn som ") + SlotName(k), Margin + k * (ButtonWidth + ButtonGap),
+                               buttonsTop, ButtonWidth, ButtonHeight, TextPoints);
+        connect(DrawAs[k], &QPushButton::clicked, this, [this, k] { DrawAs_Click(k); });
+    }
+}
+
+QRadioButton* ModelDialog::MakeChoice(const QString& caption, int left, int top, int width)
+{
+    auto* choice = new QRadioButton(caption, this);
+    choice->setFont(DialogFont(TextPoints));
+    choice->setGeometry(TwipsRect(left, top, width, ButtonHeight - 75));
+    connect(choice, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Refresh();
+    });
+    return choice;
+}
+
+void ModelDialog::Refresh()
+{
+    shown_ = Work();
+    Result->setText(shown_.reading);
+}
+
+void ModelDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Refresh();
+}
+
+// Back in front, perhaps after the points or the functions were changed in their dialogs.
+void ModelDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Refresh();
+}
+
+void ModelDialog::DrawAs_Click(int k)
+{
+    Refresh();
+    if (shown_.expression.isEmpty()) {
+        ShowMessage(this, shown_.reading);
+        return;
+    }
+    DrawInSlot(main_, k, shown_.expression);
+}

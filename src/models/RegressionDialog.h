@@ -1,0 +1,22 @@
+#pragma once
+// "Regresjon": fits a model to the drawn points of the point dialog, shows it with R² and writes
+// it into a function slot.
+
+#include "models/Fits.h"
+#include "models/ModelDialog.h"
+
+#include <array>
+
+class RegressionDialog : public ModelDialog {
+    Q_OBJECT
+public:
+    explicit RegressionDialog(Hovedvindu& main);
+
+    // "Lineær", "Andregrad", "Eksponentiell", "Potens", in the order of Model.
+    std::array<QRadioButton*, 4> Models{};
+
+    Model Chosen() const;
+
+protected:
+    Shown Work() override;
+};

@@ -1,0 +1,67 @@
+#include "models/TangentDialog.h"
+
+#include "dialogs/DialogLayout.h"
+#include "dialogs/FInput.h"
+#include "expr/CurveSampler.h"
+#include "graph/ExpressionMessage.h"
+#include "models/ModelMessages.h"
+#include "models/ModelText.h"
+#include "models/Tangent.h"
+#include "platform/QtText.h"
+#include "window/Hovedvindu.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int Width = 5100;
+constexpr int RowTop = 180;
+constexpr int AtTop = 600;
+
+QString Reading(const TangentLine& line)
+{
+    const std::array coefficients{line.slope, line.intercept};
+    return QStringLiteral("y = ") + QString::fromStdString(PolynomialText(coefficients, ReadingNotation))
+        + QStringLiteral("\nStigningstall: ") + QString::fromStdString(CoefficientText(line.slope, ReadingNotation));
+}
+
+}  // namespace
+
+TangentDialog::TangentDialog(Hovedvindu& main) : ModelDialog(main, QStringLiteral("Tangent"), Width, AtTop + 600)
+{
+    for (int k = 0; k < 3; ++k)
+        Functions[k] = MakeChoice(SlotName(k), 240 + k * 1080, RowTop, 960);
+    MakeCaption(this, QStringLiteral("x ="), 240, AtTop + 60, 9.75);
+    At = MakeTextBox(this, 720, AtTop, 1500, 375, 9.75);
+    connect(At, &QLineEdit::textChanged, this, &TangentDialog::Refresh);
+    Functions[0]->setChecked(true);
+}
+
+int TangentDialog::ChosenSlot() const
+{
+    for (int k = 0; k < 3; ++k)
+        if (Functions[k]->isChecked())
+            return k;
+    return 0;
+}
+
+TangentDialog::Shown TangentDialog::Work()
+{
+    const int k = ChosenSlot();
+    const FunctionSlot slot = main_.fInput().Slot(k);
+    if (slot.FavX.isEmpty())
+        return {QStringLiteral("%1 er tom: skriv inn et funksjonsuttrykk for den først.").arg(SlotName(k)), {}};
+    if (!IsLocaleNumber(At->text()))
+        return {QStringLiteral("Skriv x-verdien som et tall, for eksempel 1,5."), {}};
+    const double a = ToNumberLocale(At->text());
+    const TangentResult result = TangentAt(CurveSampler(slot.FavX.toStdString(), slot.Radianer), a);
+    if (!result.line) {
+        QString text = TangentRefusalText(result.refusal, SlotName(k), At->text().trimmed());
+        if (result.refusal == TangentRefusal::NoValue)
+            text += QStringLiteral("\n") + RefusalAt(slot.FavX, a, slot.Radianer, SlotName(k));
+        return {text, {}};
+    }
+    const std::array coefficients{result.line->slope, result.line->intercept};
+    return {Reading(*result.line), QString::fromStdString(PolynomialText(coefficients, ExpressionNotation))};
+}

@@ -1,0 +1,24 @@
+#pragma once
+// "Tangent": the tangent to f, g or h at x = a, shown as y = m·x + c with its slope and written
+// into a function slot.
+
+#include "models/ModelDialog.h"
+
+#include <array>
+
+class QLineEdit;
+
+class TangentDialog : public ModelDialog {
+    Q_OBJECT
+public:
+    explicit TangentDialog(Hovedvindu& main);
+
+    std::array<QRadioButton*, 3> Functions{};  // "f(x)", "g(x)", "h(x)"
+    QLineEdit* At = nullptr;                   // a, with the decimal comma
+
+protected:
+    Shown Work() override;
+
+private:
+    int ChosenSlot() const;
+};

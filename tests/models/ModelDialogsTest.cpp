@@ -1,0 +1,190 @@
+#include "app/TavikWindow.h"
+#include "dialogs/AkseInput.h"
+#include "dialogs/FInput.h"
+#include "dialogs/XYInput.h"
+#include "expr/CurveSampler.h"
+#include "files/GraphFiles.h"
+#include "models/RegressionDialog.h"
+#include "models/TangentDialog.h"
+#include "platform/MessageBox.h"
+#include "platform/QtText.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+class ModelDialogsTest : public testing::Test {
+protected:
+    ModelDialogsTest()
+    {
+        InterceptMessages([this](const QString& text, const QString&) { messages << text; });
+        main.show();
+    }
+    ~ModelDialogsTest() override { InterceptMessages({}); }
+
+    // The dialog that the last item of the menu shows.
+    template <typename Dialog>
+    Dialog& Open(QMenu* menu)
+    {
+        menu->actions().back()->trigger();
+        auto* dialog = main.findChild<Dialog*>();
+        EXPECT_TRUE(dialog && dialog->isVisible());
+        return *dialog;
+    }
+    void SetPoints(const std::vector<std::pair<QString, QString>>& points)
+    {
+        for (std::size_t i = 0; i < 10; ++i) {
+            main.xyInput().XPunkt[i]->setText(i < points.size() ? points[i].first : QString());
+            main.xyInput().YPunkt[i]->setText(i < points.size() ? points[i].second : QString());
+        }
+    }
+
+    TavikWindow main;
+    QStringList messages;
+};
+
+TEST_F(ModelDialogsTest, TheItemsComeLastInTheirMenusAndShowTheDialogs)
+{
+    EXPECT_EQ(main.DataMenu->actions().back()->text(), QStringLiteral("Regresjon…"));
+    EXPECT_EQ(main.ToolsMenu->actions().back()->text(), QStringLiteral("Tangent…"));
+    EXPECT_EQ(Open<RegressionDialog>(main.DataMenu).windowTitle(), QStringLiteral("Regresjon"));
+    EXPECT_EQ(Open<TangentDialog>(main.ToolsMenu).windowTitle(), QStringLiteral("Tangent"));
+}
+
+// Drawn points only: a slot whose y is no number is left out. The least-squares line through
+// (0, 1), (1, 3), (2, 2), (3, 5) is y = 1,1x + 1,1 with R² = 6,05/8,75 (worked out in FitsTest).
+TEST_F(ModelDialogsTest, RegressionShowsTheFitAndWritesItIntoTheSlotWhichReadsBackFromAFile)
+{
+    SetPoints({{"0", "1"}, {"1", "3"}, {"2", "2"}, {"3", "5"}, {"4", "a"}});
+    main.akseInput().MiniX->setText("-2");
+    auto& dialog = Open<RegressionDialog>(main.DataMenu);
+    EXPECT_EQ(dialog.Result->text(), QStringLiteral("y = 1,1·x + 1,1\nR² = 0,691429\nPunkter: 4"));
+
+    main.fInput().AlleX[1]->setChecked(false);
+    main.fInput().FXfra[1]->setText("1");
+    dialog.DrawAs[1]->click();
+    const FunctionSlot g = main.fInput().Slot(1);
+    EXPECT_EQ(g.FavX, QStringLiteral("1,1*x+1,1"));
+    EXPECT_TRUE(g.AlleX);
+    EXPECT_EQ(g.FXfra, QStringLiteral("-2"));
+    EXPECT_EQ(g.FXtil, main.akseInput().MaksiX->text());
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("modell.tvk");
+    ASSERT_TRUE(SaveGraphFile(main, file, &main));
+    TavikWindow reread;
+    ASSERT_EQ(LoadGraphFile(reread, file), QString());
+    const QString expression = reread.fInput().Slot(1).FavX;
+    EXPECT_EQ(expression, g.FavX);
+    const CurveSampler curve(expression.toStdString(), true);
+    for (const double x : {-1.0, 0.0, 2.5})
+        EXPECT_NEAR(curve.At(x).value_or(NAN), 1.1 * x + 1.1, 1e-12);
+}
+
+// Points on y = 2,5·1,075^x and on y = 3·x^−0,5: the written curve goes through every one.
+TEST_F(ModelDialogsTest, TheWrittenModelPassesThroughExactPoints)
+{
+    const struct {
+        int choice;
+        std::vector<std::pair<QString, QString>> points;
+        QString expression;
+    } cases[] = {
+        {2, {{"0", "2,5"}, {"1", "2,6875"}, {"2", "2,8890625"}}, QStringLiteral("2,5*1,075^x")},
+        {3, {{"1", "3"}, {"4", "1,5"}, {"9", "1"}, {"16", "0,75"}}, QStringLiteral("3*x^÷0,5")},
+    };
+    auto& dialog = Open<RegressionDialog>(main.DataMenu);
+    for (const auto& c : cases) {
+        SetPoints(c.points);
+        dialog.Models[c.choice]->setChecked(true);
+        dialog.DrawAs[0]->click();
+        const QString expression = main.fInput().Slot(0).FavX;
+        EXPECT_EQ(expression, c.expression);
+        const CurveSampler curve(expression.toStdString(), true);
+        for (const auto& [x, y] : c.points)
+            EXPECT_NEAR(curve.At(ToNumberLocale(x)).value_or(NAN), ToNumberLocale(y), 1e-12) << expression.toStdString();
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ModelDialogsTest, ARefusedFitIsShownAndItsButtonsWriteNothing)
+{
+    SetPoints({{"0", "1"}, {"2", "3"}});
+    auto& dialog = Open<RegressionDialog>(main.DataMenu);
+    dialog.Models[3]->setChecked(true);
+    const QString refusal = QStringLiteral("Potensmodellen bruker logaritmen til x, så alle x-verdiene må være større enn 0.");
+    EXPECT_EQ(dialog.Result->text(), refusal);
+    dialog.DrawAs[0]->click();
+    EXPECT_EQ(messages, QStringList{refusal});
+    EXPECT_EQ(main.fInput().Slot(0).FavX, QString());
+}
+
+// The buttons fit the points as they are now, also when they changed with the dialog open.
+TEST_F(ModelDialogsTest, DrawingFitsThePointsAsTheyAreNow)
+{
+    SetPoints({{"0", "1"}, {"1", "3"}});
+    auto& dialog = Open<RegressionDialog>(main.DataMenu);
+    SetPoints({{"0", "1"}, {"1", "0"}});
+    dialog.DrawAs[0]->click();
+    EXPECT_EQ(main.fInput().Slot(0).FavX, QStringLiteral("÷x+1"));
+}
+
+TEST_F(ModelDialogsTest, TangentOfTheSquareAtOneIsWrittenAsTwoXMinusOne)
+{
+    main.fInput().FavX[0]->setText("x^2");
+    auto& dialog = Open<TangentDialog>(main.ToolsMenu);
+    dialog.At->setText("1");
+    EXPECT_EQ(dialog.Result->text(), QStringLiteral("y = 2·x − 1\nStigningstall: 2"));
+    dialog.DrawAs[1]->click();
+    EXPECT_EQ(main.fInput().Slot(1).FavX, QStringLiteral("2*x-1"));
+    EXPECT_TRUE(main.fInput().Slot(1).AlleX);
+}
+
+// The slot's own angle unit: sin in degrees has the slope π/180 · cos 30° = π√3/360 at 30.
+TEST_F(ModelDialogsTest, TangentUsesTheSlotsAngleUnit)
+{
+    main.fInput().FavX[2]->setText("sin(x)");
+    main.fInput().Radianer[2]->setChecked(false);
+    auto& dialog = Open<TangentDialog>(main.ToolsMenu);
+    dialog.Functions[2]->setChecked(true);
+    dialog.At->setText("30");
+    EXPECT_TRUE(dialog.Result->text().endsWith(QStringLiteral("Stigningstall: 0,015115"))) << dialog.Result->text().toStdString();
+}
+
+TEST_F(ModelDialogsTest, TangentSaysWhyThereIsNone)
+{
+    main.fInput().FavX[0]->setText("abs(x)");
+    main.fInput().FavX[1]->setText("log(x)");
+    auto& dialog = Open<TangentDialog>(main.ToolsMenu);
+    const struct {
+        int slot;
+        QString at;
+        QString text;
+    } cases[] = {
+        {0, "0", "f(x) har et knekkpunkt i x = 0: stigningen er ulik på hver side, så den har ingen tangent der."},
+        {0, "1,5a", "Skriv x-verdien som et tall, for eksempel 1,5."},
+        {2, "1", "h(x) er tom: skriv inn et funksjonsuttrykk for den først."},
+        {1, "-1", "g(x) har ingen verdi i x = -1, så den har ingen tangent der.\nFeilnr = 14\n"},
+    };
+    for (const auto& c : cases) {
+        dialog.Functions[c.slot]->setChecked(true);
+        dialog.At->setText(c.at);
+        EXPECT_TRUE(dialog.Result->text().startsWith(c.text)) << dialog.Result->text().toStdString();
+        dialog.DrawAs[2]->click();
+        EXPECT_EQ(messages.back(), dialog.Result->text());
+    }
+    EXPECT_EQ(main.fInput().Slot(2).FavX, QString());
+}
+
+}  // namespace
