@@ -190,6 +190,8 @@ FitResult FitModel(Model model, std::span<const DataPoint> points)
     if (const auto refusal = RefusalFor(model, points))
         return {std::nullopt, *refusal};
     Fit fit = FitAccepted(model, points);
+    if (!std::isfinite(fit.a) || !std::isfinite(fit.b) || !std::isfinite(fit.c) || !std::isfinite(fit.rSquared))
+        return {std::nullopt, FitRefusal::TooLarge};
     if (model == Model::Lineaer || model == Model::Andregrad)
         DropResidue(fit, points);
     return {fit, {}};

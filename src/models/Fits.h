@@ -29,6 +29,7 @@ enum class FitRefusal {
     TooFewDistinctX,  // all x equal, or only two different x for andregrad
     YNotPositive,     // a y ≤ 0 for eksponentiell or potens
     XNotPositive,     // an x ≤ 0 for potens
+    TooLarge,         // a coefficient or R² beyond the range of a double
 };
 
 struct FitResult {

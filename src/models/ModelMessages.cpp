@@ -19,6 +19,8 @@ QString FitRefusalText(Model model, FitRefusal refusal)
         return QStringLiteral("Denne modellen bruker logaritmen til y, så alle y-verdiene må være større enn 0.");
     case FitRefusal::XNotPositive:
         return QStringLiteral("Potensmodellen bruker logaritmen til x, så alle x-verdiene må være større enn 0.");
+    case FitRefusal::TooLarge:
+        return QStringLiteral("Tallene i modellen blir for store til å regnes ut.");
     }
     return {};
 }
@@ -39,6 +41,8 @@ QString TangentRefusalText(TangentRefusal refusal, const QString& slotName, cons
         return text(u"%1 har et knekkpunkt i x = %2: stigningen er ulik på hver side, så den har ingen tangent der.");
     case TangentRefusal::Unsettled:
         return text(u"Stigningen til %1 i x = %2 skifter for fort til at tangenten kan bestemmes.");
+    case TangentRefusal::TooLarge:
+        return text(u"Tallene i tangenten til %1 i x = %2 blir for store til å regnes ut.");
     }
     return {};
 }

@@ -123,6 +123,8 @@ TangentResult TangentAt(const CurveSampler& curve, double a)
     TangentLine line;
     line.slope = std::fabs(estimate->slope) <= estimate->error ? 0.0 : estimate->slope;
     line.intercept = *value - line.slope * a;
+    if (!std::isfinite(line.intercept))
+        return Refused(TangentRefusal::TooLarge);
     if (IsResidue(line.intercept, std::max(std::fabs(*value), std::fabs(line.slope * a))))
         line.intercept = 0;
     return {line, {}};

@@ -13,6 +13,7 @@ enum class TangentRefusal {
     Jump,            // the values towards a do not meet the value at a, or each other
     Corner,          // the slopes from the left and the right differ, as abs(x) at 0
     Unsettled,       // the slope cannot be found to a relative 1e-6
+    TooLarge,        // the line's numbers are beyond the range of a double
 };
 
 struct TangentLine {

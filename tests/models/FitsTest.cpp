@@ -96,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"ZeroYExponential", Model::Eksponentiell, {{0, 1}, {1, 0}}, FitRefusal::YNotPositive},
                     RefusalCase{"NegativeYPower", Model::Potens, {{1, 1}, {2, -3}}, FitRefusal::YNotPositive},
                     RefusalCase{"ZeroXPower", Model::Potens, {{0, 1}, {2, 3}}, FitRefusal::XNotPositive},
-                    RefusalCase{"NegativeXPower", Model::Potens, {{-1, 1}, {2, 3}}, FitRefusal::XNotPositive}),
+                    RefusalCase{"NegativeXPower", Model::Potens, {{-1, 1}, {2, 3}}, FitRefusal::XNotPositive},
+                    RefusalCase{"SlopeBeyondDoubles", Model::Lineaer, {{0, -1e308}, {1, 1e308}}, FitRefusal::TooLarge},
+                    RefusalCase{"GrowthBeyondDoubles", Model::Eksponentiell, {{0, 1}, {1e-3, 1e100}},
+                                FitRefusal::TooLarge}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

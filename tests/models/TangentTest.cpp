@@ -89,6 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"EvenPole", CurveSampler("1/(x-1)^2", true), 1, TangentRefusal::Pole},
         RefusalCase{"PoleWhereTheValueIsHuge", CurveSampler("tan(x)", true), pi / 2, TangentRefusal::Pole},
         RefusalCase{"JumpWithoutValue", CurveSampler("abs(x)/x", true), 0, TangentRefusal::Jump},
+        // The line through (1E10, 0) with slope 1E300 meets the y axis at −1E310.
+        RefusalCase{"InterceptBeyondDoubles",
+                    CurveSampler([](double x) -> std::optional<double> { return 1e300 * (x - 1e10); }), 1e10,
+                    TangentRefusal::TooLarge},
         RefusalCase{"JumpWithValue", CurveSampler([](double x) -> std::optional<double> { return x < 1 ? 0.0 : 2.0; }), 1,
                     TangentRefusal::Jump}),
     [](const auto& info) { return info.param.name; });
