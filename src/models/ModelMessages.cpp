@@ -40,7 +40,7 @@ QString TangentRefusalText(TangentRefusal refusal, const QString& slotName, cons
     case TangentRefusal::Corner:
         return text(u"%1 har et knekkpunkt i x = %2: stigningen er ulik på hver side, så den har ingen tangent der.");
     case TangentRefusal::Unsettled:
-        return text(u"Stigningen til %1 i x = %2 skifter for fort til at tangenten kan bestemmes.");
+        return text(u"Stigningen til %1 i x = %2 kan ikke bestemmes nøyaktig nok fra verdiene, så tangenten tegnes ikke.");
     case TangentRefusal::TooLarge:
         return text(u"Tallene i tangenten til %1 i x = %2 blir for store til å regnes ut.");
     }

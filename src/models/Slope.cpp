@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -15,14 +16,24 @@ constexpr double Shrink = 1.4;
 constexpr int Rows = 10;
 // The table is left when its diagonal drifts this much more than the best error estimate.
 constexpr double Drift = 2.0;
+// The engine rounds its values to 15 significant digits: each may be off by this much, relatively.
+constexpr double ValueRounding = 5e-15;
+// How much the extrapolation may magnify the rounding of a difference.
+constexpr double Magnification = 4.0;
 
-std::optional<double> CentralDifference(const CurveSampler& curve, double a, double h)
+struct Difference {
+    double quotient = 0;
+    double rounding = 0;  // how far the values' rounding may have moved it
+};
+
+std::optional<Difference> CentralDifference(const CurveSampler& curve, double a, double h)
 {
     const auto right = curve.At(a + h);
     const auto left = curve.At(a - h);
     if (!right || !left)
         return std::nullopt;
-    return (*right - *left) / (2 * h);
+    const double rounding = ValueRounding * std::max(std::fabs(*right), std::fabs(*left)) / h;
+    return Difference{(*right - *left) / (2 * h), rounding};
 }
 
 }  // namespace
@@ -35,12 +46,14 @@ std::optional<SlopeEstimate> CentralSlope(const CurveSampler& curve, double a, d
         const auto difference = CentralDifference(curve, a, h);
         if (!difference)
             return std::nullopt;
-        table[0][row] = *difference;
+        table[0][row] = difference->quotient;
         double factor = Shrink * Shrink;
         for (int col = 1; col <= row; ++col, factor *= Shrink * Shrink) {
             table[col][row] = (table[col - 1][row] * factor - table[col - 1][row - 1]) / (factor - 1);
+            // Values that stop changing at a short step tell nothing: the rounding counts as error.
             const double error = std::max(std::fabs(table[col][row] - table[col - 1][row]),
-                                          std::fabs(table[col][row] - table[col - 1][row - 1]));
+                                          std::fabs(table[col][row] - table[col - 1][row - 1]))
+                + Magnification * difference->rounding;
             if (error <= best.error)
                 best = {table[col][row], error};
         }
@@ -52,25 +65,24 @@ std::optional<SlopeEstimate> CentralSlope(const CurveSampler& curve, double a, d
     return best;
 }
 
-std::optional<double> OneSidedSlope(const CurveSampler& curve, double a, int side, double h, int levels)
+SlopeEstimate OneSidedSlope(std::span<const double> beside, double atA, int side, double h)
 {
-    const auto atA = curve.At(a);
-    if (!atA)
-        return std::nullopt;
     // The error of a one-sided difference is a series in every power of the step; halving the
     // step, each extrapolation removes the next power of 2.
-    std::array<double, 16> column{};
-    const int count = std::min(levels + 1, static_cast<int>(column.size()));
-    for (int k = 0; k < count; ++k, h /= 2) {
-        const auto beside = curve.At(a + side * h);
-        if (!beside)
-            return std::nullopt;
-        column[k] = (*beside - *atA) / (side * h);
+    std::vector<double> column;
+    double largest = std::fabs(atA);
+    for (const double value : beside) {
+        column.push_back((value - atA) / (side * h));
+        largest = std::max(largest, std::fabs(value));
+        h /= 2;
     }
-    for (int level = 1; level < count; ++level) {
-        const double factor = std::ldexp(1.0, level);
-        for (int k = count - 1; k >= level; --k)
+    const double rounding = 2 * Magnification * ValueRounding * largest / (2 * h);  // h is past the last step
+    double change = 0;
+    for (std::size_t level = 1; level < column.size(); ++level) {
+        const double factor = std::ldexp(1.0, static_cast<int>(level));
+        for (std::size_t k = column.size() - 1; k >= level; --k)
             column[k] = (column[k] * factor - column[k - 1]) / (factor - 1);
+        change = std::fabs(column.back() - column[column.size() - 2]);
     }
-    return column[count - 1];
+    return {column.back(), change + rounding};
 }

@@ -3,6 +3,7 @@
 // shrinking step, extrapolated to step zero, with an estimate of the error left.
 
 #include <optional>
+#include <span>
 
 class CurveSampler;
 
@@ -15,6 +16,6 @@ struct SlopeEstimate {
 // with the smallest error estimate. Nothing when a value on the way is missing.
 std::optional<SlopeEstimate> CentralSlope(const CurveSampler& curve, double a, double h);
 
-// The slope from one side (side −1 the left, +1 the right) from one-sided differences with
-// steps h, h/2, h/4, …, h/2^levels. Nothing when a value on the way is missing.
-std::optional<double> OneSidedSlope(const CurveSampler& curve, double a, int side, double h, int levels);
+// The slope from one side (side −1 the left, +1 the right) from the values beside[k] at
+// a + side·h/2^k and the value at a, by one-sided differences extrapolated to step zero.
+SlopeEstimate OneSidedSlope(std::span<const double> beside, double atA, int side, double h);

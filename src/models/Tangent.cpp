@@ -13,7 +13,7 @@ namespace {
 // The curve is looked at from each side at a + side·h for the steps Reach·scale, half that, …,
 // down to Reach·scale / 2^Halvings, where scale is |a|, at least 1.
 constexpr double Reach = 1e-3;
-constexpr int Halvings = 20;
+constexpr int Halvings = 36;
 // Three halvings of the step scale a pole's values up by about 8 and a jump's distance from the
 // value at a not at all; a continuous curve's distance shrinks by 8, or by 2^1.5 at a root's edge.
 constexpr int Look = 3;
@@ -22,8 +22,10 @@ constexpr double Standstill = 0.5;
 // Slopes from the two sides that differ by more than this, relatively, make a corner.
 constexpr double CornerGap = 1e-4;
 constexpr int OneSidedLevels = 5;
-constexpr int OneSidedStart = 4;  // the one-sided slopes start from the step Reach·scale / 2^4
 constexpr double Accuracy = 1e-6;
+// The central slope starts from steps of a tenth of the scale down to this, shorter only where
+// the curve has no values or the estimate is not good enough.
+constexpr double ShortestStep = 1e-12;
 
 double ScaleOf(double a) { return std::max(1.0, std::fabs(a)); }
 
@@ -71,6 +73,25 @@ TangentResult WithoutValue(const Side& left, const Side& right)
     return Refused(TangentRefusal::NoValue);
 }
 
+// The slope from one side: one-sided differences over Levels halvings from each start step in
+// turn, the estimate that settles best. Starting far from a keeps the rounding of the values
+// small; starting near skips a pole or a gap in the values a little way off.
+std::optional<SlopeEstimate> SettledSlope(const Side& beside, double atA, int side, double a)
+{
+    std::optional<SlopeEstimate> best;
+    for (int start = 0; start + OneSidedLevels <= Halvings; start += 2) {
+        const auto first = beside.values.begin() + start;
+        if (!std::all_of(first, first + OneSidedLevels + 1, [](const auto& v) { return v.has_value(); }))
+            continue;
+        std::array<double, OneSidedLevels + 1> values{};
+        std::transform(first, first + OneSidedLevels + 1, values.begin(), [](const auto& v) { return *v; });
+        const SlopeEstimate estimate = OneSidedSlope(values, atA, side, std::ldexp(Reach * ScaleOf(a), -start));
+        if (!best || estimate.error < best->error)
+            best = estimate;
+    }
+    return best;
+}
+
 std::optional<TangentRefusal> RefusalBeside(const CurveSampler& curve, double a, double value)
 {
     const Side left = ValuesBeside(curve, a, -1);
@@ -81,13 +102,13 @@ std::optional<TangentRefusal> RefusalBeside(const CurveSampler& curve, double a,
         return TangentRefusal::Pole;
     if (left.StandsApartFrom(value) || right.StandsApartFrom(value))
         return TangentRefusal::Jump;
-    const double h = Reach * ScaleOf(a) / (1 << OneSidedStart);
-    const auto fromLeft = OneSidedSlope(curve, a, -1, h, OneSidedLevels);
-    const auto fromRight = OneSidedSlope(curve, a, 1, h, OneSidedLevels);
+    const auto fromLeft = SettledSlope(left, value, -1, a);
+    const auto fromRight = SettledSlope(right, value, 1, a);
     if (!fromLeft || !fromRight)
         return TangentRefusal::NotBothSides;
-    const double size = std::max({1.0, std::fabs(*fromLeft), std::fabs(*fromRight)});
-    if (!(std::fabs(*fromLeft - *fromRight) <= CornerGap * size))
+    const double size = std::max({1.0, std::fabs(fromLeft->slope), std::fabs(fromRight->slope)});
+    const double allowed = CornerGap * size + 2 * (fromLeft->error + fromRight->error);
+    if (!(std::fabs(fromLeft->slope - fromRight->slope) <= allowed))
         return TangentRefusal::Corner;
     return std::nullopt;
 }
@@ -97,8 +118,7 @@ std::optional<TangentRefusal> RefusalBeside(const CurveSampler& curve, double a,
 std::optional<SlopeEstimate> BestSlope(const CurveSampler& curve, double a)
 {
     std::optional<SlopeEstimate> best;
-    double h = 0.1 * ScaleOf(a);
-    for (int attempt = 0; attempt < 6; ++attempt, h /= 10) {
+    for (double h = 0.1 * ScaleOf(a); h > ShortestStep * ScaleOf(a); h /= 10) {
         const auto estimate = CentralSlope(curve, a, h);
         if (estimate && (!best || estimate->error < best->error))
             best = estimate;

@@ -48,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"CosineAtItsTop", "cos(x)", true, 0, 0, 1},
                     LineCase{"Exponential", "exp(x)", true, 1, e, 0},
                     LineCase{"Logarithm", "log(x)", true, 2, 0.5, std::log(2.0) - 1},
-                    LineCase{"ReciprocalNearItsPole", "1/x", true, 0.01, -1e4, 200}),
+                    LineCase{"ReciprocalNearItsPole", "1/x", true, 0.01, -1e4, 200},
+                    // Features a little way off: a corner, a pole and the end of the domain.
+                    LineCase{"BesideACorner", "abs(x-1E÷4)", true, 0, -1, 1e-4},
+                    LineCase{"BesideAPole", "1/(x-1E÷3)", true, 0, -1e6, -1000},
+                    LineCase{"LogarithmNearItsEdge", "log(x)", true, 1e-9, 1e9, std::log(1e-9) - 1}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TangentTextTest, TheTangentOfTheSquareAtOneIsWrittenAsTwoXMinusOne)
@@ -84,11 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"SquareRootAtTheEdge", CurveSampler("sqr(x)", true), 0, TangentRefusal::NotBothSides},
         RefusalCase{"Corner", CurveSampler("abs(x)", true), 0, TangentRefusal::Corner},
         RefusalCase{"CornerAwayFromZero", CurveSampler("abs(x-2)*3+x", true), 2, TangentRefusal::Corner},
+        RefusalCase{"CornerOnALargeValue", CurveSampler("abs(x)+1000000", true), 0, TangentRefusal::Corner},
         RefusalCase{"Cusp", CurveSampler("sqr(abs(x))", true), 0, TangentRefusal::Corner},
         RefusalCase{"Pole", CurveSampler("1/x", true), 0, TangentRefusal::Pole},
         RefusalCase{"EvenPole", CurveSampler("1/(x-1)^2", true), 1, TangentRefusal::Pole},
         RefusalCase{"PoleWhereTheValueIsHuge", CurveSampler("tan(x)", true), pi / 2, TangentRefusal::Pole},
         RefusalCase{"JumpWithoutValue", CurveSampler("abs(x)/x", true), 0, TangentRefusal::Jump},
+        // The engine's 15 digits leave 1E9 + x no digits for a slope found from short steps.
+        RefusalCase{"SlopeLostInTheDigits", CurveSampler("1E9+x", true), 0, TangentRefusal::Unsettled},
         // The line through (1E10, 0) with slope 1E300 meets the y axis at −1E310.
         RefusalCase{"InterceptBeyondDoubles",
                     CurveSampler([](double x) -> std::optional<double> { return 1e300 * (x - 1e10); }), 1e10,
