@@ -35,6 +35,7 @@ TangentDialog::TangentDialog(Hovedvindu& main) : ModelDialog(main, QStringLitera
     MakeCaption(this, QStringLiteral("x ="), 240, AtTop + 60, 9.75);
     At = MakeTextBox(this, 720, AtTop, 1500, 375, 9.75);
     connect(At, &QLineEdit::textChanged, this, &TangentDialog::Refresh);
+    At->setFocus();  // a is what the pupil types first
     Functions[0]->setChecked(true);
 }
 

@@ -144,6 +144,7 @@ TEST_F(ModelDialogsTest, TangentOfTheSquareAtOneIsWrittenAsTwoXMinusOne)
 {
     main.fInput().FavX[0]->setText("x^2");
     auto& dialog = Open<TangentDialog>(main.ToolsMenu);
+    EXPECT_EQ(dialog.focusWidget(), dialog.At);
     dialog.At->setText("1");
     EXPECT_EQ(dialog.Result->text(), QStringLiteral("y = 2·x − 1\nStigningstall: 2"));
     dialog.DrawAs[1]->click();
