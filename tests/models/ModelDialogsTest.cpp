@@ -61,6 +61,11 @@ TEST_F(ModelDialogsTest, TheItemsComeLastInTheirMenusAndShowTheDialogs)
     EXPECT_EQ(main.ToolsMenu->actions().back()->text(), QStringLiteral("Tangent…"));
     EXPECT_EQ(Open<RegressionDialog>(main.DataMenu).windowTitle(), QStringLiteral("Regresjon"));
     EXPECT_EQ(Open<TangentDialog>(main.ToolsMenu).windowTitle(), QStringLiteral("Tangent"));
+    // Chosen again, the same dialogs are shown, with what was typed in them.
+    Open<RegressionDialog>(main.DataMenu);
+    Open<TangentDialog>(main.ToolsMenu);
+    EXPECT_EQ(main.findChildren<RegressionDialog*>().size(), 1);
+    EXPECT_EQ(main.findChildren<TangentDialog*>().size(), 1);
 }
 
 // Drawn points only: a slot whose y is no number is left out. The least-squares line through
@@ -93,7 +98,8 @@ TEST_F(ModelDialogsTest, RegressionShowsTheFitAndWritesItIntoTheSlotWhichReadsBa
         EXPECT_NEAR(curve.At(x).value_or(NAN), 1.1 * x + 1.1, 1e-12);
 }
 
-// Points on y = 2,5·1,075^x and on y = 3·x^−0,5: the written curve goes through every one.
+// Points on y = −0,25x² + 3x, y = 2,5·1,075^x and y = 3·x^−0,5: the written curve goes through
+// every one, and the parabola has no constant term left over from rounding.
 TEST_F(ModelDialogsTest, TheWrittenModelPassesThroughExactPoints)
 {
     const struct {
@@ -101,6 +107,7 @@ TEST_F(ModelDialogsTest, TheWrittenModelPassesThroughExactPoints)
         std::vector<std::pair<QString, QString>> points;
         QString expression;
     } cases[] = {
+        {1, {{"1", "2,75"}, {"2", "5"}, {"5", "8,75"}, {"7", "8,75"}}, QStringLiteral("÷0,25*x^2+3*x")},
         {2, {{"0", "2,5"}, {"1", "2,6875"}, {"2", "2,8890625"}}, QStringLiteral("2,5*1,075^x")},
         {3, {{"1", "3"}, {"4", "1,5"}, {"9", "1"}, {"16", "0,75"}}, QStringLiteral("3*x^÷0,5")},
     };
