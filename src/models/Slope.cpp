@@ -71,12 +71,13 @@ SlopeEstimate OneSidedSlope(std::span<const double> beside, double atA, int side
     // step, each extrapolation removes the next power of 2.
     std::vector<double> column;
     double largest = std::fabs(atA);
-    for (const double value : beside) {
-        column.push_back((value - atA) / (side * h));
-        largest = std::max(largest, std::fabs(value));
-        h /= 2;
+    for (std::size_t k = 0; k < beside.size(); ++k) {
+        column.push_back((beside[k] - atA) / (side * std::ldexp(h, -static_cast<int>(k))));
+        largest = std::max(largest, std::fabs(beside[k]));
     }
-    const double rounding = 2 * Magnification * ValueRounding * largest / (2 * h);  // h is past the last step
+    // A difference over the shortest step may be off by two values' rounding, magnified.
+    const double shortest = std::ldexp(h, 1 - static_cast<int>(beside.size()));
+    const double rounding = Magnification * 2 * ValueRounding * largest / shortest;
     double change = 0;
     for (std::size_t level = 1; level < column.size(); ++level) {
         const double factor = std::ldexp(1.0, static_cast<int>(level));

@@ -73,7 +73,7 @@ TangentResult WithoutValue(const Side& left, const Side& right)
     return Refused(TangentRefusal::NoValue);
 }
 
-// The slope from one side: one-sided differences over Levels halvings from each start step in
+// The slope from one side: one-sided differences over OneSidedLevels halvings from each start step in
 // turn, the estimate that settles best. Starting far from a keeps the rounding of the values
 // small; starting near skips a pole or a gap in the values a little way off.
 std::optional<SlopeEstimate> SettledSlope(const Side& beside, double atA, int side, double a)
@@ -122,7 +122,7 @@ std::optional<SlopeEstimate> BestSlope(const CurveSampler& curve, double a)
         const auto estimate = CentralSlope(curve, a, h);
         if (estimate && (!best || estimate->error < best->error))
             best = estimate;
-        if (best && best->error <= Accuracy * 1e-2 * std::max(1.0, std::fabs(best->slope)))
+        if (best && best->error <= Accuracy / 100 * std::max(1.0, std::fabs(best->slope)))  // well within
             break;
     }
     return best;
