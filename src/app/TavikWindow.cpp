@@ -2,6 +2,8 @@
 
 #include "exercise/LineExercise.h"
 #include "files/GraphFiles.h"
+#include "files/RecentFiles.h"
+#include "language/LanguageMenu.h"
 #include "print/ConnectPrinting.h"
 
 TavikWindow::TavikWindow(QWidget* parent) : Hovedvindu(parent)
@@ -9,4 +11,6 @@ TavikWindow::TavikWindow(QWidget* parent) : Hovedvindu(parent)
     ConnectLineExercise(*this);
     ConnectGraphFiles(*this);
     ConnectPrinting(*this);
+    ConnectRecentFiles(*this);
+    ConnectLanguageMenu(*this);
 }

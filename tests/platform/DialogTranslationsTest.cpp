@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,9 @@ namespace {
 
 TEST(DialogTranslationsTest, QtsFileChooserSpeaksBokmaal)
 {
-    ASSERT_TRUE(TranslateQtDialogs(*QCoreApplication::instance()));
+    QTranslator translator;
+    ASSERT_TRUE(LoadQtDialogTexts(translator, QStringLiteral("nb")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
     QFileDialog chooser(nullptr, QStringLiteral("Lagre"), QString(), QStringLiteral("PDF-fil (*.pdf)"));
     chooser.setOption(QFileDialog::DontUseNativeDialog);
     chooser.setAcceptMode(QFileDialog::AcceptSave);
