@@ -41,19 +41,19 @@
     </message>
     <message>
         <source>Fra x</source>
-        <translation>From x</translation>
+        <translation>Min x</translation>
     </message>
     <message>
         <source>Til x</source>
-        <translation>To x</translation>
+        <translation>Max x</translation>
     </message>
     <message>
         <source>Fra y</source>
-        <translation>From y</translation>
+        <translation>Min y</translation>
     </message>
     <message>
         <source>Til y</source>
-        <translation>To y</translation>
+        <translation>Max y</translation>
     </message>
     <message>
         <source>x-enhet</source>
@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>Fra x og til x må være to forskjellige tall.</source>
-        <translation>From x and to x must be two different numbers.</translation>
+        <translation>Min x and max x must be two different numbers.</translation>
     </message>
     <message>
         <source>Fra y og til y må være to forskjellige tall.</source>
-        <translation>From y and to y must be two different numbers.</translation>
+        <translation>Min y and max y must be two different numbers.</translation>
     </message>
     <message>
         <source>Skriv inn funksjonsuttrykk:</source>
@@ -301,19 +301,19 @@ Make the x range larger or the x unit smaller under Axes, and press New points a
     </message>
     <message>
         <source>«Fra x»</source>
-        <translation>“From x”</translation>
+        <translation>“Min x”</translation>
     </message>
     <message>
         <source>«Til x»</source>
-        <translation>“To x”</translation>
+        <translation>“Max x”</translation>
     </message>
     <message>
         <source>«Fra y»</source>
-        <translation>“From y”</translation>
+        <translation>“Min y”</translation>
     </message>
     <message>
         <source>«Til y»</source>
-        <translation>“To y”</translation>
+        <translation>“Max y”</translation>
     </message>
     <message>
         <source>«x-enhet»</source>
