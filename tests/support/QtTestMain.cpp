@@ -12,9 +12,11 @@ int main(int argc, char** argv)
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // Settings (the language, the recent files) go to a folder of this run's own, never to the
-    // user's; the programs the tests start inherit it.
+    // user's, and the programs the tests start speak Bokmål whatever the user's language; they
+    // inherit both.
     const QTemporaryDir settings;
     setenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit().constData(), 1);
+    setenv("LANGUAGE", "nb", 1);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tavik"));
     QApplication::setApplicationName(QStringLiteral("Tavik"));
