@@ -7,5 +7,5 @@ class QString;
 class QTranslator;
 
 // Loads the texts of Qt's dialogs for the language code ("nb", "nn", "en") into translator;
-// false when there are none (English) or they could not be found.
+// false when they could not be found (Qt then speaks English).
 bool LoadQtDialogTexts(QTranslator& translator, const QString& language);
