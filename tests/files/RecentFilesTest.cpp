@@ -83,7 +83,8 @@ TEST_F(RecentFilesTest, AnAmpersandInTheNameIsShownAsItIs)
     const QString name = dir.filePath(QStringLiteral("x&y.tvk"));
     RememberRecentFile(name);
     QAction* item = OpenedMenu()->actions().first();
-    EXPECT_EQ(item->text().toStdString(), QDir::toNativeSeparators(name).replace(QStringLiteral("&"), QStringLiteral("&&")).toStdString());
+    const QString shown = QDir::toNativeSeparators(name).replace(QStringLiteral("&"), QStringLiteral("&&"));
+    EXPECT_EQ(item->text().toStdString(), shown.toStdString());
 }
 
 }  // namespace

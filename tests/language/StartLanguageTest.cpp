@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 // The program started from a terminal, with LANGUAGE and the remembered choice as given.
@@ -31,11 +33,14 @@ protected:
 
 TEST_F(StartLanguageTest, TheSystemLanguageUnlessAChoiceIsRemembered)
 {
-    EXPECT_EQ(HelpDescription("en", {}).toStdString(), "Tavik draws graphs of functions and points.");
-    EXPECT_EQ(HelpDescription("nn", {}).toStdString(), "Tavik teiknar grafar til funksjonar og punkt.");
-    EXPECT_EQ(HelpDescription("de", {}).toStdString(), "Tavik tegner grafer til funksjoner og punkter.");
-    EXPECT_EQ(HelpDescription("en", QStringLiteral("nn")).toStdString(), "Tavik teiknar grafar til funksjonar og punkt.");
-    EXPECT_EQ(HelpDescription("nn", QStringLiteral("nb")).toStdString(), "Tavik tegner grafer til funksjoner og punkter.");
+    const std::string english = "Tavik draws graphs of functions and points.";
+    const std::string nynorsk = "Tavik teiknar grafar til funksjonar og punkt.";
+    const std::string bokmaal = "Tavik tegner grafer til funksjoner og punkter.";
+    EXPECT_EQ(HelpDescription("en", {}).toStdString(), english);
+    EXPECT_EQ(HelpDescription("nn", {}).toStdString(), nynorsk);
+    EXPECT_EQ(HelpDescription("de", {}).toStdString(), bokmaal);
+    EXPECT_EQ(HelpDescription("en", QStringLiteral("nn")).toStdString(), nynorsk);
+    EXPECT_EQ(HelpDescription("nn", QStringLiteral("nb")).toStdString(), bokmaal);
 }
 
 }  // namespace

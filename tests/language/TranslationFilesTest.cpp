@@ -5,6 +5,7 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,21 +46,21 @@ QString Path(const QString& name)
     return QDir(QStringLiteral(TAVIK_TRANSLATIONS)).filePath(name);
 }
 
-QStringList Placeholders(const QString& text)
+std::string Placeholders(const QString& text)
 {
     QStringList found;
     for (const QRegularExpressionMatch& m : QRegularExpression(QStringLiteral("%\\d")).globalMatch(text))
         found << m.captured();
     found.sort();
-    return found;
+    return found.join(QLatin1Char(' ')).toStdString();
 }
 
 // The blanks and line breaks a text starts and ends with: the program joins texts to others.
-std::pair<QString, QString> Edges(const QString& text)
+std::pair<std::string, std::string> Edges(const QString& text)
 {
     const auto head = QRegularExpression(QStringLiteral("^\\s*")).match(text).captured();
     const auto tail = QRegularExpression(QStringLiteral("\\s*$")).match(text).captured();
-    return {head, tail};
+    return {head.toStdString(), tail.toStdString()};
 }
 
 TEST(TranslationFilesTest, EveryTextIsTranslatedWithItsPlaceholdersAndEdges)
@@ -88,9 +89,9 @@ TEST(TranslationFilesTest, NoTwoTextsShareAWording)
     for (const QString& name : TranslationFiles)
         for (const Entry& e : ReadEntries(Path(name))) {
             const QString earlier = sourceOf.value(e.translation, e.source);
-            EXPECT_EQ(earlier, e.source) << name.toStdString() << ": «" << e.translation.toStdString()
-                                         << "» stands for both «" << earlier.toStdString() << "» and «"
-                                         << e.source.toStdString() << "»";
+            EXPECT_EQ(earlier.toStdString(), e.source.toStdString())
+                << name.toStdString() << ": «" << e.translation.toStdString() << "» stands for both «"
+                << earlier.toStdString() << "» and «" << e.source.toStdString() << "»";
             sourceOf.insert(e.translation, e.source);
         }
 }

@@ -38,7 +38,8 @@ TEST_P(DialogTranslationsTest, QtsFileChooserSpeaksTheLanguage)
     for (const QPushButton* button : chooser.findChildren<QPushButton*>())
         texts << button->text();
     for (const char* wanted : {w.fileName, w.lookIn, w.save, w.cancel})
-        EXPECT_TRUE(texts.contains(QString::fromUtf8(wanted))) << wanted << " in " << texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(wanted)))
+            << wanted << " in " << texts.join(QLatin1Char('|')).toStdString();
     if (w.folder != nullptr) {
         EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath())).toStdString(), w.folder);
     }
