@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run test bench differential clean
+.PHONY: deps configure build run test bench differential package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -28,6 +28,10 @@ bench: build
 differential: configure
 	@cmake --build $(BUILD_DIR) --target differential_expr
 	$(BUILD_DIR)/tests/expr/differential_expr
+
+# A Debian package (build/tavik_<version>_<arch>.deb) with CPack.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the benchmarks need, when any is missing.
+# Installs the Debian packages the build, the tests, the benchmarks and the package need, when any
+# is missing: appstream and desktop-file-utils check the desktop files, dpkg-dev finds the
+# package's dependencies, qt6-translations-l10n holds Qt's own Nynorsk dialog texts.
 set -euo pipefail
 
 packages=(
@@ -8,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   fonts-liberation fonts-dejavu-core
   poppler-utils
+  appstream desktop-file-utils dpkg-dev qt6-translations-l10n
 )
 
 missing=()

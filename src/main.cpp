@@ -2,7 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/TavikWindow.h"
 #include "files/GraphFiles.h"
-#include "platform/DialogTranslations.h"
+#include "language/LanguageChoice.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
@@ -11,11 +11,12 @@ int main(int argc, char** argv)
 {
     ChoosePlatformFor(argc, argv);
     QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tavik"));
     QApplication::setApplicationName(QStringLiteral("Tavik"));
     QApplication::setApplicationVersion(QStringLiteral(TAVIK_VERSION));
     QApplication::setWindowIcon(TavikIcon());
     SubstituteFonts();
-    TranslateQtDialogs(app);
+    UseLanguage(ChosenLanguage());
     const auto request = RunCommandLine(QApplication::arguments());
     if (const int* status = std::get_if<int>(&request))
         return *status;

@@ -1,5 +1,6 @@
 #pragma once
-// The program's icon, drawn in code: a small coordinate system with a red parabola.
+// The program's icon: a small coordinate system with a red parabola, from resources/icons
+// (the SVG picture and its PNG sizes, the same the desktop shows).
 
 #include <QIcon>
 

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "platform/Translation.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
@@ -40,10 +42,10 @@ void ChoosePlatformFor(int argc, char** argv)
 std::variant<int, OpenWindow> RunCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Tavik tegner grafer til funksjoner og punkter."));
+    parser.setApplicationDescription(Tavik::tr("Tavik tegner grafer til funksjoner og punkter."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("fil"), QStringLiteral("Grafen (.tvk) som skal åpnes."),
+    parser.addPositionalArgument(QStringLiteral("fil"), Tavik::tr("Grafen (.tvk) som skal åpnes."),
                                  QStringLiteral("[fil]"));
     if (!parser.parse(arguments)) {
         Complain(parser.errorText());
@@ -60,7 +62,7 @@ std::variant<int, OpenWindow> RunCommandLine(const QStringList& arguments)
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        Complain(QStringLiteral("Bare én fil kan åpnes om gangen."));
+        Complain(Tavik::tr("Bare én fil kan åpnes om gangen."));
         return 2;
     }
     return OpenWindow{files.value(0)};

@@ -2,6 +2,8 @@
 
 #include "exercise/LineExercise.h"
 #include "files/GraphFiles.h"
+#include "files/RecentFiles.h"
+#include "language/LanguageMenu.h"
 #include "models/ConnectModels.h"
 #include "print/ConnectPrinting.h"
 
@@ -11,4 +13,6 @@ TavikWindow::TavikWindow(QWidget* parent) : Hovedvindu(parent)
     ConnectGraphFiles(*this);
     ConnectPrinting(*this);
     ConnectModels(*this);
+    ConnectRecentFiles(*this);
+    ConnectLanguageMenu(*this);
 }

@@ -9,6 +9,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/MessageBox.h"
 #include "platform/QtText.h"
+#include "platform/Translation.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -20,7 +21,7 @@
 
 namespace {
 
-const QString MessageTitle = QStringLiteral("Aksevalget");
+const char* const MessageTitle = QT_TRANSLATE_NOOP("Tavik", "Aksevalget");
 constexpr double FieldFont = 12;
 // More grid lines than this on one axis would only blacken the graph and slow every redraw.
 constexpr double MaxGridLines = 1000;
@@ -57,7 +58,7 @@ std::int16_t UsableFontSize(const QString& text, std::int16_t current)
 AkseInput::AkseInput(GraphState& state, GraphHost& host, QWidget* parent)
     : QDialog(parent), state_(state), host_(host)
 {
-    MakeFixedDialog(*this, QStringLiteral("Skriv inn verdier for aksene"), 5430, 3540, CloseButton::Shown);
+    MakeFixedDialog(*this, Tavik::tr("Skriv inn verdier for aksene"), 5430, 3540, CloseButton::Shown);
     CreateControls();
     for (QLineEdit* field : {MiniX, MaksiX, MiniY, MaksiY})
         field->installEventFilter(this);
@@ -76,19 +77,19 @@ void AkseInput::CreateControls()
     EnhetY = MakeTextBox(this, 3960, 1320, 1215, 420, FieldFont);
     XFontSt = MakeTextBox(this, 1920, 1860, 615, 420, FieldFont);
     YFontSt = MakeTextBox(this, 4560, 1860, 615, 420, FieldFont);
-    Hlinjer = MakeCheckBox(this, QStringLiteral("Horisontale støttelinjer "), 240, 2520, 2895, 375, FieldFont);
-    Vlinjer = MakeCheckBox(this, QStringLiteral("Vertikale støttelinjer "), 240, 3000, 2895, 375, FieldFont);
-    GlemKnappen = MakeButton(this, QStringLiteral("Glem det"), 3720, 2520, 1455, 375, FieldFont);
-    OKKnappen = MakeButton(this, QStringLiteral("OK"), 3720, 3000, 1455, 375, FieldFont);
+    Hlinjer = MakeCheckBox(this, Tavik::tr("Horisontale støttelinjer "), 240, 2520, 2895, 375, FieldFont);
+    Vlinjer = MakeCheckBox(this, Tavik::tr("Vertikale støttelinjer "), 240, 3000, 2895, 375, FieldFont);
+    GlemKnappen = MakeButton(this, Tavik::tr("Glem det"), 3720, 2520, 1455, 375, FieldFont);
+    OKKnappen = MakeButton(this, Tavik::tr("OK"), 3720, 3000, 1455, 375, FieldFont);
     OKKnappen->setDefault(true);
-    MakeCaption(this, QStringLiteral("Fra x"), 240, 240, FieldFont);
-    MakeCaption(this, QStringLiteral("Til x"), 240, 780, FieldFont);
-    MakeCaption(this, QStringLiteral("Fra y"), 2880, 240, FieldFont);
-    MakeCaption(this, QStringLiteral("Til y"), 2880, 780, FieldFont);
-    MakeCaption(this, QStringLiteral("x-enhet"), 240, 1380, FieldFont);
-    MakeCaption(this, QStringLiteral("y-enhet"), 2880, 1380, FieldFont);
-    MakeCaption(this, QStringLiteral("x-fontstørrelse"), 240, 1920, FieldFont);
-    MakeCaption(this, QStringLiteral("y-fontstørrelse"), 2880, 1920, FieldFont);
+    MakeCaption(this, Tavik::tr("Fra x"), 240, 240, FieldFont);
+    MakeCaption(this, Tavik::tr("Til x"), 240, 780, FieldFont);
+    MakeCaption(this, Tavik::tr("Fra y"), 2880, 240, FieldFont);
+    MakeCaption(this, Tavik::tr("Til y"), 2880, 780, FieldFont);
+    MakeCaption(this, Tavik::tr("x-enhet"), 240, 1380, FieldFont);
+    MakeCaption(this, Tavik::tr("y-enhet"), 2880, 1380, FieldFont);
+    MakeCaption(this, Tavik::tr("x-fontstørrelse"), 240, 1920, FieldFont);
+    MakeCaption(this, Tavik::tr("y-fontstørrelse"), 2880, 1920, FieldFont);
 }
 
 std::array<QLineEdit*, 8> AkseInput::TextFields() const
@@ -193,7 +194,7 @@ void AkseInput::RangeFieldLeft(QLineEdit* field)
 
 void AkseInput::ShowMessageOverDialog(const QString& text)
 {
-    ShowMessage(this, text, MessageTitle);
+    ShowMessage(this, text, Tavik::tr(MessageTitle));
     TakeRecord();  // the dialog is uncovered again
 }
 
@@ -201,7 +202,7 @@ bool AkseInput::CheckRanges()
 {
     for (QLineEdit* field : {MiniX, MaksiX, MiniY, MaksiY}) {
         if (!IsLocaleNumber(field->text())) {
-            ShowMessageOverDialog(QStringLiteral("Skjønner ikke..."));
+            ShowMessageOverDialog(Tavik::tr("Skjønner ikke..."));
             return false;
         }
     }
@@ -213,11 +214,11 @@ bool AkseInput::CheckRanges()
         }
     }
     if (!IsDrawableRange(ToNumberLocale(MiniX->text()), ToNumberLocale(MaksiX->text()))) {
-        ShowMessageOverDialog(QStringLiteral("Fra x og til x må være to forskjellige tall."));
+        ShowMessageOverDialog(Tavik::tr("Fra x og til x må være to forskjellige tall."));
         return false;
     }
     if (!IsDrawableRange(ToNumberLocale(MiniY->text()), ToNumberLocale(MaksiY->text()))) {
-        ShowMessageOverDialog(QStringLiteral("Fra y og til y må være to forskjellige tall."));
+        ShowMessageOverDialog(Tavik::tr("Fra y og til y må være to forskjellige tall."));
         return false;
     }
     return true;

@@ -11,6 +11,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/MessageBox.h"
 #include "platform/QtText.h"
+#include "platform/Translation.h"
 #include "platform/Twips.h"
 
 #include <QCheckBox>
@@ -75,11 +76,11 @@ QString WholeCountText(const QString& text)
 FInput::FInput(GraphState& state, GraphHost& host, const AkseInput& axes, QWidget* parent)
     : QDialog(parent), state_(state), host_(host), axes_(axes)
 {
-    MakeFixedDialog(*this, QStringLiteral("Skriv inn funksjonsuttrykk:"), 9810, 4815, CloseButton::Hidden);
+    MakeFixedDialog(*this, Tavik::tr("Skriv inn funksjonsuttrykk:"), 9810, 4815, CloseButton::Hidden);
     for (int k = 0; k < 3; ++k)
         CreateRow(k);
-    AvbrytKnappen = MakeButton(this, QStringLiteral("Glem det"), 7200, 4320, 1215, 375, 12);
-    TegnFavX = MakeButton(this, QStringLiteral("Tegn"), 8640, 4320, 975, 375, 12);
+    AvbrytKnappen = MakeButton(this, Tavik::tr("Glem det"), 7200, 4320, 1215, 375, 12);
+    TegnFavX = MakeButton(this, Tavik::tr("Tegn"), 8640, 4320, 975, 375, 12);
     TegnFavX->setDefault(true);
     connect(AvbrytKnappen, &QPushButton::clicked, this, &FInput::AvbrytKnappen_Click);
     connect(TegnFavX, &QPushButton::clicked, this, &FInput::TegnFavX_Click);
@@ -94,13 +95,13 @@ void FInput::CreateRow(int k)
     FXtil[k] = MakeTextBox(this, 2310, 795 + dy, 1095, 420, 12);
     FXfra[k]->setAlignment(Qt::AlignCenter);
     FXtil[k]->setAlignment(Qt::AlignCenter);
-    AlleX[k] = MakeCheckBox(this, QStringLiteral("Hele aksen"), 3700, 840 + dy, 1335, 375, 9.75);
-    Radianer[k] = MakeCheckBox(this, QStringLiteral("Rad"), 5400, 840 + dy, 615, 375, 8.25);  // the default size
-    MakeCaption(this, k == 0 ? QStringLiteral(" Tykkelse/farge:") : QStringLiteral("Tykkelse/farge:"), 6360,
+    AlleX[k] = MakeCheckBox(this, Tavik::tr("Hele aksen"), 3700, 840 + dy, 1335, 375, 9.75);
+    Radianer[k] = MakeCheckBox(this, Tavik::tr("Rad"), 5400, 840 + dy, 615, 375, 8.25);  // the default size
+    MakeCaption(this, k == 0 ? Tavik::tr(" Tykkelse/farge:") : Tavik::tr("Tykkelse/farge:"), 6360,
                 900 + dy, 9.75);
     Strek[k] = new LegendBox(this);
     Strek[k]->setGeometry(TwipsRect(7820, 840 + dy, 495, 375));
-    MakeCaption(this, QStringLiteral("Plott:"), 8380, 900 + dy, 9.75);
+    MakeCaption(this, Tavik::tr("Plott:"), 8380, 900 + dy, 9.75);
     AntPlott[k] = MakeTextBox(this, 8880, 840 + dy, 735, 375, 9.75);
 
     connect(AlleX[k], &QCheckBox::stateChanged, this, [this, k] { AlleX_Click(k); });
@@ -223,12 +224,12 @@ QString FInput::SlotProblem(int k) const
         return {};
     const QString slotName = QString::fromLatin1(SlotLetters[k]) + QStringLiteral("(x)");
     if (!IsLocaleNumber(FXfra[k]->text()) || !IsLocaleNumber(FXtil[k]->text()))
-        return QStringLiteral("Skjønner ikke x-området til %1: fra og til må være tall.").arg(slotName);
+        return Tavik::tr("Skjønner ikke x-området til %1: fra og til må være tall.").arg(slotName);
     if (QString refusal = RefusalAt(FavX[k]->text(), ToNumberLocale(FXfra[k]->text()), Radianer[k]->isChecked(), slotName);
         !refusal.isEmpty())
         return refusal;
     if (ToNumberLocale(FXfra[k]->text()) == ToNumberLocale(FXtil[k]->text()))
-        return QStringLiteral("Fra og til er like for %1, så det er ingenting å tegne.").arg(slotName);
+        return Tavik::tr("Fra og til er like for %1, så det er ingenting å tegne.").arg(slotName);
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogLayout.h"
 #include "platform/MessageBox.h"
+#include "platform/Translation.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>
@@ -51,9 +52,9 @@ GraphFileDialog::GraphFileDialog(QWidget* parent, const QString& caption, int he
     FilListe = MakeList(this, 120, 100, 1935, 2040);
     CreateDriveList();
     KatalogListe = MakeList(this, 2200, 690, 2415, 1440);
-    Label1 = MakeCaption(this, QStringLiteral("Filnavn:"), 165, 2355, Points);
+    Label1 = MakeCaption(this, Tavik::tr("Filnavn:"), 165, 2355, Points);
     nameBox_ = MakeTextBox(this, 960, 2320, 3680, 375, Points);
-    AvbrytKnappen = MakeButton(this, QStringLiteral("Avbryt"), 2350, ButtonTop, 1095, buttonHeight_, Points);
+    AvbrytKnappen = MakeButton(this, Tavik::tr("Avbryt"), 2350, ButtonTop, 1095, buttonHeight_, Points);
     connect(AvbrytKnappen, &QPushButton::clicked, this, &QWidget::close);
     // The name box takes a file the pupil chooses: by a click (also on the file chosen before),
     // a double click or Enter, or a move with the arrow keys, which selects the file it comes to.
@@ -101,7 +102,7 @@ void GraphFileDialog::CreateDriveList()
 void GraphFileDialog::ChangeDirectory(const QString& path)
 {
     if (!QDir(path).isReadable() || !QDir::setCurrent(path)) {
-        ShowMessage(this, QStringLiteral("Mappen %1 kan ikke åpnes.").arg(QDir::toNativeSeparators(path)));
+        ShowMessage(this, Tavik::tr("Mappen %1 kan ikke åpnes.").arg(QDir::toNativeSeparators(path)));
         return;
     }
     ShowDirectories();

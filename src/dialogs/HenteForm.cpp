@@ -1,6 +1,7 @@
 #include "dialogs/HenteForm.h"
 
 #include "dialogs/DialogLayout.h"
+#include "platform/Translation.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>
@@ -9,10 +10,10 @@
 #include <QPushButton>
 
 HenteForm::HenteForm(QWidget* parent, GraphFileAction open)
-    : GraphFileDialog(parent, QStringLiteral("Åpne"), 3255, 360), open_(std::move(open))
+    : GraphFileDialog(parent, Tavik::tr("Åpne"), 3255, 360), open_(std::move(open))
 {
     Aapne = NameBox();
-    Label2 = MakeCaption(this, QStringLiteral("Type:"), 165, 2880, 9.75);
+    Label2 = MakeCaption(this, Tavik::tr("Type:"), 165, 2880, 9.75);
     FilType = new QComboBox(this);
     FilType->setEditable(true);
     FilType->setInsertPolicy(QComboBox::NoInsert);
@@ -21,7 +22,7 @@ HenteForm::HenteForm(QWidget* parent, GraphFileAction open)
     FilType->addItems({QStringLiteral("*.tvk"), QStringLiteral("*.*")});
     FilType->setEditText(QStringLiteral("*.tvk"));
     connect(FilType, &QComboBox::editTextChanged, this, &HenteForm::SetPattern);
-    AapneKnappen = MakeMainButton(QStringLiteral("Åpne"));
+    AapneKnappen = MakeMainButton(Tavik::tr("Åpne"));
     connect(AapneKnappen, &QPushButton::clicked, this, &HenteForm::AapneKnappen_Click);
 }
 

@@ -1,14 +1,15 @@
 #include "dialogs/LagreForm.h"
 
+#include "platform/Translation.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 LagreForm::LagreForm(QWidget* parent, GraphFileAction save)
-    : GraphFileDialog(parent, QStringLiteral("Lagre som"), 3345, 430), save_(std::move(save))
+    : GraphFileDialog(parent, Tavik::tr("Lagre som"), 3345, 430), save_(std::move(save))
 {
     LagreSom = NameBox();
-    LagreKnappen = MakeMainButton(QStringLiteral("Lagre"));
+    LagreKnappen = MakeMainButton(Tavik::tr("Lagre"));
     connect(LagreKnappen, &QPushButton::clicked, this, &LagreForm::LagreKnappen_Click);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/PrinterSurface.h"
 #include "platform/QtText.h"
 #include "platform/Surface.h"
+#include "platform/Translation.h"
 #include "platform/Twips.h"
 
 #include <QCheckBox>
@@ -62,7 +63,7 @@ void Group(QWidget* parent, const QString& title, int left, int top, int width, 
 
 SkriverDialog::SkriverDialog(const FInput& functions, QWidget* parent) : QDialog(parent), functions_(functions)
 {
-    MakeFixedDialog(*this, QStringLiteral("Skriv ut"), 5880, 5535, CloseButton::Shown);
+    MakeFixedDialog(*this, Tavik::tr("Skriv ut"), 5880, 5535, CloseButton::Shown);
     CreatePlacementGroup();
     CreateOrientationGroup();
     CreateLineGroup();
@@ -73,36 +74,36 @@ SkriverDialog::SkriverDialog(const FInput& functions, QWidget* parent) : QDialog
 
 void SkriverDialog::CreatePlacementGroup()
 {
-    Group(this, QStringLiteral("Plassering og diagrammstørrelse"), 120, 60, 3480, 1620);
+    Group(this, Tavik::tr("Plassering og diagrammstørrelse"), 120, 60, 3480, 1620);
     const auto row = [this](const QString& caption, int top) {
         Caption(this, caption, 240, top);
         QLineEdit* box = Box(this, 1800, top, 720);
-        Caption(this, QStringLiteral("cm"), 2580, top);
+        Caption(this, Tavik::tr("cm"), 2580, top);
         return box;
     };
-    Cmfratopp = row(QStringLiteral("Fra toppen:"), 330);
-    Cmfravenstre = row(QStringLiteral("Fra venstre:"), 660);
-    Cmdiahoeyde = row(QStringLiteral("Diagramhøyde:"), 990);
-    Cmdiabredde = row(QStringLiteral("Diagrambredde:"), 1320);
+    Cmfratopp = row(Tavik::tr("Fra toppen:"), 330);
+    Cmfravenstre = row(Tavik::tr("Fra venstre:"), 660);
+    Cmdiahoeyde = row(Tavik::tr("Diagramhøyde:"), 990);
+    Cmdiabredde = row(Tavik::tr("Diagrambredde:"), 1320);
 
-    Caption(this, QStringLiteral("Diagramoverskrift:"), 120, 1790);
+    Caption(this, Tavik::tr("Diagramoverskrift:"), 120, 1790);
     DiagramTittel = Box(this, 1800, 1790, 3960);
 }
 
 void SkriverDialog::CreateOrientationGroup()
 {
-    Group(this, QStringLiteral("Papirorientering"), 3720, 60, 2040, 1020);
-    Staaende = Option(this, QStringLiteral("Stående"), 330);
-    Liggende = Option(this, QStringLiteral("Liggende"), 660);
+    Group(this, Tavik::tr("Papirorientering"), 3720, 60, 2040, 1020);
+    Staaende = Option(this, Tavik::tr("Stående"), 330);
+    Liggende = Option(this, Tavik::tr("Liggende"), 660);
     Liggende->setChecked(true);
 
-    Farger = MakeCheckBox(this, QStringLiteral("Farger"), 3840, 1260, 1800, BoxHeight, LabelPoints);
+    Farger = MakeCheckBox(this, Tavik::tr("Farger"), 3840, 1260, 1800, BoxHeight, LabelPoints);
     connect(Farger, &QCheckBox::stateChanged, this, [this] { FillSwatches(); });
 }
 
 void SkriverDialog::CreateLineGroup()
 {
-    Group(this, QStringLiteral("Strektykkelse, farge og stil"), 120, 2220, 4320, 3120);
+    Group(this, Tavik::tr("Strektykkelse, farge og stil"), 120, 2220, 4320, 3120);
     int top = LineRowTop;
     const auto swatchRow = [this, &top](const QString& caption) {
         Caption(this, caption, LineLabelLeft, top);
@@ -115,22 +116,22 @@ void SkriverDialog::CreateLineGroup()
         width = Box(this, WidthBoxLeft, top, NarrowBoxWidth);
         swatch = swatchRow(caption);
     };
-    lineRow(QStringLiteral("1. akse:"), XakseTykk, XakseFarge);
+    lineRow(Tavik::tr("1. akse:"), XakseTykk, XakseFarge);
     Xsymbol = Box(this, SymbolBoxLeft, LineRowTop, NarrowBoxWidth);
-    lineRow(QStringLiteral("2. akse:"), YakseTykk, YakseFarge);
+    lineRow(Tavik::tr("2. akse:"), YakseTykk, YakseFarge);
     Ysymbol = Box(this, SymbolBoxLeft, LineRowTop + LineRowPitch, NarrowBoxWidth);
-    lineRow(QStringLiteral("Horisontale støttelinjer:"), HorTykk, HorFarge);
-    lineRow(QStringLiteral("Vertikale støttelinjer:"), VerTykk, VerFarge);
+    lineRow(Tavik::tr("Horisontale støttelinjer:"), HorTykk, HorFarge);
+    lineRow(Tavik::tr("Vertikale støttelinjer:"), VerTykk, VerFarge);
     lineRow(QStringLiteral("f(x):"), fxTykk, fxFarge);
     lineRow(QStringLiteral("g(x):"), gxTykk, gxFarge);
     lineRow(QStringLiteral("h(x):"), hxTykk, hxFarge);
-    BakFarge = swatchRow(QStringLiteral("Bakgrunnsfarge:"));
+    BakFarge = swatchRow(Tavik::tr("Bakgrunnsfarge:"));
 }
 
 void SkriverDialog::CreateButtons()
 {
-    GlemDetKnappen = MakeButton(this, QStringLiteral("Glem det"), 4560, 4440, 1200, 375, ButtonPoints);
-    SkrivUtKnappen = MakeButton(this, QStringLiteral("Skriv ut"), 4560, 4920, 1200, 375, ButtonPoints);
+    GlemDetKnappen = MakeButton(this, Tavik::tr("Glem det"), 4560, 4440, 1200, 375, ButtonPoints);
+    SkrivUtKnappen = MakeButton(this, Tavik::tr("Skriv ut"), 4560, 4920, 1200, 375, ButtonPoints);
     SkrivUtKnappen->setDefault(true);
     connect(GlemDetKnappen, &QPushButton::clicked, this, &QWidget::hide);
     connect(SkrivUtKnappen, &QPushButton::clicked, this, &SkriverDialog::SkrivUtKnappen_Click);
@@ -142,7 +143,7 @@ void SkriverDialog::SetDefaults()
     Cmfravenstre->setText(QLocaleText(2.5));
     Cmdiahoeyde->setText(QLocaleText(14));
     Cmdiabredde->setText(QLocaleText(19.8));
-    DiagramTittel->setText(QStringLiteral("Utskrift fra 'Tavik'"));
+    DiagramTittel->setText(Tavik::tr("Utskrift fra 'Tavik'"));
     XakseTykk->setText(QIntegerText(6));
     YakseTykk->setText(QIntegerText(6));
     HorTykk->setText(QIntegerText(2));

@@ -8,6 +8,7 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/QtText.h"
+#include "platform/Translation.h"
 #include "platform/Twips.h"
 
 #include <QAction>
@@ -73,7 +74,7 @@ int IndexIn(const std::array<QLineEdit*, 10>& fields, const QObject* object)
 XYInput::XYInput(GraphState& state, GraphHost& host, QWidget* parent)
     : QDialog(parent), state_(state), host_(host)
 {
-    MakeFixedDialog(*this, QStringLiteral("Skriv inn punktverdier:"), 9765, 2190, CloseButton::Hidden);
+    MakeFixedDialog(*this, Tavik::tr("Skriv inn punktverdier:"), 9765, 2190, CloseButton::Hidden);
     CreateDesignControls();
     for (int i = 1; i < 10; ++i)
         CreateColumn(i);
@@ -108,10 +109,10 @@ void XYInput::CreateDesignControls()
     Pkt[0] = new MarkerBox(this);
     Pkt[0]->setGeometry(TwipsRect(960, 1200, 255, 255));
 
-    AlleLikKnappen = MakeButton(this, QStringLiteral("Sett alle lik første punkt"), 840, 1680, 2175, 375, 9.75);
-    AvbrytKnappen = MakeButton(this, QStringLiteral("Glem det"), 6120, 1680, 1215, 375, 12);
-    PussUtKnappen = MakeButton(this, QStringLiteral("Puss ut"), 7440, 1680, 1095, 375, 12);
-    OKTegn = MakeButton(this, QStringLiteral("Tegn"), 8640, 1680, 975, 375, 12);
+    AlleLikKnappen = MakeButton(this, Tavik::tr("Sett alle lik første punkt"), 840, 1680, 2175, 375, 9.75);
+    AvbrytKnappen = MakeButton(this, Tavik::tr("Glem det"), 6120, 1680, 1215, 375, 12);
+    PussUtKnappen = MakeButton(this, Tavik::tr("Puss ut"), 7440, 1680, 1095, 375, 12);
+    OKTegn = MakeButton(this, Tavik::tr("Tegn"), 8640, 1680, 975, 375, 12);
 }
 
 void XYInput::CreateColumn(int i)
@@ -247,7 +248,7 @@ bool XYInput::ReportPointThatIsNoNumber()
         for (QLineEdit* field : {XPunkt[i], YPunkt[i]}) {
             if (IsLocaleNumber(field->text()))
                 continue;
-            ShowMessage(this, QStringLiteral("Punkt nr. %1 kan ikke tegnes: «%2» er ikke et tall.\n"
+            ShowMessage(this, Tavik::tr("Punkt nr. %1 kan ikke tegnes: «%2» er ikke et tall.\n"
                                              "Skriv tall med desimalkomma, for eksempel 2,5.")
                                   .arg(i + 1)
                                   .arg(field->text()));

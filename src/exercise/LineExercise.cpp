@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 #include "platform/QtText.h"
 #include "platform/Random.h"
+#include "platform/Translation.h"
 #include "window/Hovedvindu.h"
 
 #include <QAction>
@@ -142,7 +143,7 @@ void NyePunkter_Click(Hovedvindu& main)
     const std::optional<ExercisePoints> points = NewExercisePoints(main, NextRandom);
     if (!points) {
         // Nothing has changed yet: the old points, line and mark stay as they are.
-        ShowMessage(&main, QStringLiteral("Det ble ikke to punkter med ulik x-verdi i dette utsnittet.\n"
+        ShowMessage(&main, Tavik::tr("Det ble ikke to punkter med ulik x-verdi i dette utsnittet.\n"
                                           "Gjør x-området større eller x-enheten mindre under Aksene, "
                                           "og trykk Nye punkter igjen."));
         return;

@@ -4,15 +4,15 @@
 
 #include "files/GraphFile.h"
 
-#include <QString>
+#include <QtGlobal>
 
 namespace AxisFieldNames {
-inline const QString MiniX = QStringLiteral("«Fra x»");
-inline const QString MaksiX = QStringLiteral("«Til x»");
-inline const QString MiniY = QStringLiteral("«Fra y»");
-inline const QString MaksiY = QStringLiteral("«Til y»");
-inline const QString EnhetX = QStringLiteral("«x-enhet»");
-inline const QString EnhetY = QStringLiteral("«y-enhet»");
+inline const char* const MiniX = QT_TRANSLATE_NOOP("Tavik", "«Fra x»");
+inline const char* const MaksiX = QT_TRANSLATE_NOOP("Tavik", "«Til x»");
+inline const char* const MiniY = QT_TRANSLATE_NOOP("Tavik", "«Fra y»");
+inline const char* const MaksiY = QT_TRANSLATE_NOOP("Tavik", "«Til y»");
+inline const char* const EnhetX = QT_TRANSLATE_NOOP("Tavik", "«x-enhet»");
+inline const char* const EnhetY = QT_TRANSLATE_NOOP("Tavik", "«y-enhet»");
 }  // namespace AxisFieldNames
 
 struct AxisNumbers {

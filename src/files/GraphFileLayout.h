@@ -5,6 +5,7 @@
 
 #include "files/AxisTexts.h"
 #include "files/GraphFile.h"
+#include "platform/Translation.h"
 
 #include <QString>
 
@@ -17,19 +18,19 @@ constexpr std::int32_t AnyColour = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t MaxColour = std::numeric_limits<std::int32_t>::max();
 
 inline QString SlotName(int slot) { return QStringLiteral("fgh").mid(slot, 1) + QStringLiteral("(x)"); }
-inline QString PointName(int point) { return QStringLiteral("punkt %1").arg(point); }
+inline QString PointName(int point) { return Tavik::tr("punkt %1").arg(point); }
 
 template <typename Fields, typename Axis>
 void TransferAxis(Fields& fields, Axis& a)
 {
-    fields.Text(a.MiniX, AxisFieldNames::MiniX);
-    fields.Text(a.MaksiX, AxisFieldNames::MaksiX);
-    fields.Text(a.MiniY, AxisFieldNames::MiniY);
-    fields.Text(a.MaksiY, AxisFieldNames::MaksiY);
-    fields.Text(a.EnhetX, AxisFieldNames::EnhetX);
-    fields.Text(a.EnhetY, AxisFieldNames::EnhetY);
-    fields.Whole(a.Hlinjer, QStringLiteral("«Horisontale støttelinjer»"), 0, 1);
-    fields.Whole(a.Vlinjer, QStringLiteral("«Vertikale støttelinjer»"), 0, 1);
+    fields.Text(a.MiniX, Tavik::tr(AxisFieldNames::MiniX));
+    fields.Text(a.MaksiX, Tavik::tr(AxisFieldNames::MaksiX));
+    fields.Text(a.MiniY, Tavik::tr(AxisFieldNames::MiniY));
+    fields.Text(a.MaksiY, Tavik::tr(AxisFieldNames::MaksiY));
+    fields.Text(a.EnhetX, Tavik::tr(AxisFieldNames::EnhetX));
+    fields.Text(a.EnhetY, Tavik::tr(AxisFieldNames::EnhetY));
+    fields.Whole(a.Hlinjer, Tavik::tr("«Horisontale støttelinjer»"), 0, 1);
+    fields.Whole(a.Vlinjer, Tavik::tr("«Vertikale støttelinjer»"), 0, 1);
     fields.EndLine();
 }
 
@@ -37,14 +38,14 @@ template <typename Fields, typename Slot>
 void TransferSlot(Fields& fields, Slot& s, int slot)
 {
     const QString name = SlotName(slot);
-    fields.Whole(s.AlleX, QStringLiteral("«Hele aksen» for ") + name, 0, 1);
-    fields.Text(s.AntPlott, QStringLiteral("«Plott» for ") + name);
-    fields.Text(s.FavX, QStringLiteral("Uttrykket ") + name);
-    fields.Text(s.FXfra, QStringLiteral("Starten av området for ") + name);
-    fields.Text(s.FXtil, QStringLiteral("Slutten av området for ") + name);
-    fields.Whole(s.Radianer, QStringLiteral("«Rad» for ") + name, 0, 1);
-    fields.Whole(s.DrawWidth, QStringLiteral("Linjetykkelsen for ") + name, 1, 3);
-    fields.Whole(s.FillColor, QStringLiteral("Fargen for ") + name, AnyColour, MaxColour);
+    fields.Whole(s.AlleX, Tavik::tr("«Hele aksen» for ") + name, 0, 1);
+    fields.Text(s.AntPlott, Tavik::tr("«Plott» for ") + name);
+    fields.Text(s.FavX, Tavik::tr("Uttrykket ") + name);
+    fields.Text(s.FXfra, Tavik::tr("Starten av området for ") + name);
+    fields.Text(s.FXtil, Tavik::tr("Slutten av området for ") + name);
+    fields.Whole(s.Radianer, Tavik::tr("«Rad» for ") + name, 0, 1);
+    fields.Whole(s.DrawWidth, Tavik::tr("Linjetykkelsen for ") + name, 1, 3);
+    fields.Whole(s.FillColor, Tavik::tr("Fargen for ") + name, AnyColour, MaxColour);
     fields.EndLine();
 }
 
@@ -52,9 +53,9 @@ template <typename Fields, typename Point>
 void TransferPoint(Fields& fields, Point& p, int point)
 {
     const QString name = PointName(point);
-    fields.Whole(p.FillColor, QStringLiteral("Fargen for ") + name, AnyColour, MaxColour);
-    fields.Text(p.XPunkt, QStringLiteral("x for ") + name);
-    fields.Text(p.YPunkt, QStringLiteral("y for ") + name);
+    fields.Whole(p.FillColor, Tavik::tr("Fargen for ") + name, AnyColour, MaxColour);
+    fields.Text(p.XPunkt, Tavik::tr("x for ") + name);
+    fields.Text(p.YPunkt, Tavik::tr("y for ") + name);
     fields.EndLine();
 }
 
@@ -62,30 +63,30 @@ template <typename Fields, typename Sizes>
 void TransferMarkerSizes(Fields& fields, Sizes& r)
 {
     for (int i = 0; i < 10; ++i)
-        fields.Whole(r[i], QStringLiteral("Størrelsen for ") + PointName(i), 0, 32767);
+        fields.Whole(r[i], Tavik::tr("Størrelsen for ") + PointName(i), 0, 32767);
     fields.EndLine();
 }
 
 template <typename Fields, typename Exercise>
 void TransferExercise(Fields& fields, Exercise& e)
 {
-    fields.Truth(e.Oppgave, QStringLiteral("«Oppgave (av/på)»"));
-    fields.Truth(e.OppgaveYVisible, QStringLiteral("Synligheten av « y =»"));
-    fields.Truth(e.ToPunkterVisible, QStringLiteral("Synligheten av svarfeltet"));
-    fields.Text(e.ToPunkter, QStringLiteral("Svaret i oppgaven"));
-    fields.Truth(e.TegnLinjeVisible, QStringLiteral("Synligheten av «Tegn»"));
-    fields.Truth(e.NyePunkterVisible, QStringLiteral("Synligheten av «Nye punkter»"));
-    fields.Truth(e.P0Visible, QStringLiteral("Synligheten av merkelappen til punkt 0"));
-    fields.Truth(e.P1Visible, QStringLiteral("Synligheten av merkelappen til punkt 1"));
-    fields.Truth(e.RVisible, QStringLiteral("Synligheten av R"));
-    fields.Decimal(e.RLeft, QStringLiteral("Venstre kant av R"));
-    fields.Decimal(e.RTop, QStringLiteral("Øvre kant av R"));
-    fields.Decimal(e.P0Left, QStringLiteral("Venstre kant av merkelappen til punkt 0"));
-    fields.Decimal(e.P1Left, QStringLiteral("Venstre kant av merkelappen til punkt 1"));
-    fields.Decimal(e.P0Top, QStringLiteral("Øvre kant av merkelappen til punkt 0"));
-    fields.Decimal(e.P1Top, QStringLiteral("Øvre kant av merkelappen til punkt 1"));
-    fields.Text(e.P0Caption, QStringLiteral("Merkelappen til punkt 0"));
-    fields.Text(e.P1Caption, QStringLiteral("Merkelappen til punkt 1"));
+    fields.Truth(e.Oppgave, Tavik::tr("«Oppgave (av/på)»"));
+    fields.Truth(e.OppgaveYVisible, Tavik::tr("Synligheten av « y =»"));
+    fields.Truth(e.ToPunkterVisible, Tavik::tr("Synligheten av svarfeltet"));
+    fields.Text(e.ToPunkter, Tavik::tr("Svaret i oppgaven"));
+    fields.Truth(e.TegnLinjeVisible, Tavik::tr("Synligheten av «Tegn»"));
+    fields.Truth(e.NyePunkterVisible, Tavik::tr("Synligheten av «Nye punkter»"));
+    fields.Truth(e.P0Visible, Tavik::tr("Synligheten av merkelappen til punkt 0"));
+    fields.Truth(e.P1Visible, Tavik::tr("Synligheten av merkelappen til punkt 1"));
+    fields.Truth(e.RVisible, Tavik::tr("Synligheten av R"));
+    fields.Decimal(e.RLeft, Tavik::tr("Venstre kant av R"));
+    fields.Decimal(e.RTop, Tavik::tr("Øvre kant av R"));
+    fields.Decimal(e.P0Left, Tavik::tr("Venstre kant av merkelappen til punkt 0"));
+    fields.Decimal(e.P1Left, Tavik::tr("Venstre kant av merkelappen til punkt 1"));
+    fields.Decimal(e.P0Top, Tavik::tr("Øvre kant av merkelappen til punkt 0"));
+    fields.Decimal(e.P1Top, Tavik::tr("Øvre kant av merkelappen til punkt 1"));
+    fields.Text(e.P0Caption, Tavik::tr("Merkelappen til punkt 0"));
+    fields.Text(e.P1Caption, Tavik::tr("Merkelappen til punkt 1"));
     fields.EndLine();
 }
 

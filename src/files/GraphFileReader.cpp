@@ -2,6 +2,7 @@
 #include "files/GraphFileLayout.h"
 #include "files/Windows1252.h"
 #include "platform/Conversions.h"
+#include "platform/Translation.h"
 
 #include <QList>
 
@@ -28,18 +29,18 @@ QString Shown(const QByteArray& text)
 
 QString LineFault(int line, const QString& what)
 {
-    return QStringLiteral("Linje %1 %2").arg(line).arg(what);
+    return Tavik::tr("Linje %1 %2").arg(line).arg(what);
 }
 
 void CheckBytes(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
-        throw GraphFileFault{QStringLiteral("Filen er tom.")};
+        throw GraphFileFault{Tavik::tr("Filen er tom.")};
     if (bytes.size() > MaxGraphFileBytes)
-        throw GraphFileFault{QStringLiteral("Filen er for stor til å være en graffil.")};
+        throw GraphFileFault{Tavik::tr("Filen er for stor til å være en graffil.")};
     for (char byte : bytes)
         if (byte != '\r' && byte != '\n' && !IsWindows1252Text(byte))
-            throw GraphFileFault{QStringLiteral("Filen inneholder tegn som ikke hører hjemme i en graffil.")};
+            throw GraphFileFault{Tavik::tr("Filen inneholder tegn som ikke hører hjemme i en graffil.")};
 }
 
 // The lines without their ends; a line ends in CR LF (a bare LF is taken too), and the last
@@ -53,11 +54,11 @@ QList<QByteArray> SplitLines(const QByteArray& bytes)
         if (lines[i].endsWith('\r'))
             lines[i].chop(1);
         if (lines[i].contains('\r'))
-            throw GraphFileFault{LineFault(i + 1, QStringLiteral("har et linjeskift midt i."))};
+            throw GraphFileFault{LineFault(i + 1, Tavik::tr("har et linjeskift midt i."))};
     }
     if (lines.size() != LineCount)
         throw GraphFileFault{
-            QStringLiteral("Filen har %1 linjer, men en graffil har %2.").arg(lines.size()).arg(LineCount)};
+            Tavik::tr("Filen har %1 linjer, men en graffil har %2.").arg(lines.size()).arg(LineCount)};
     return lines;
 }
 
@@ -84,13 +85,13 @@ QList<Token> SplitFields(const QByteArray& line, int lineNumber)
         if (at < line.size() && line[at] == '"') {
             const qsizetype close = line.indexOf('"', at + 1);
             if (close < 0)
-                throw GraphFileFault{LineFault(lineNumber, QStringLiteral("har en tekst uten avsluttende \"."))};
+                throw GraphFileFault{LineFault(lineNumber, Tavik::tr("har en tekst uten avsluttende \"."))};
             token = {line.mid(at + 1, close - at - 1), true};
             end = close + 1;
             while (end < line.size() && line[end] == ' ')
                 ++end;
             if (end < line.size() && line[end] != ',')
-                throw GraphFileFault{LineFault(lineNumber, QStringLiteral("har tegn etter en tekst i \"."))};
+                throw GraphFileFault{LineFault(lineNumber, Tavik::tr("har tegn etter en tekst i \"."))};
         } else {
             end = line.indexOf(',', at);
             if (end < 0)
@@ -153,16 +154,16 @@ public:
     {
         const Token& token = Next(name);
         if (!token.quoted)
-            Refuse(name, QStringLiteral("en tekst i \""), token);
+            Refuse(name, Tavik::tr("en tekst i \""), token);
         if (token.text.size() > MaxGraphFileText)
-            throw GraphFileFault{Where(name) + QStringLiteral(": teksten er for lang.")};
+            throw GraphFileFault{Where(name) + Tavik::tr(": teksten er for lang.")};
         text = FromWindows1252(token.text);
     }
 
     void Whole(std::int32_t& value, const QString& name, std::int32_t minimum, std::int32_t maximum)
     {
         const Token& token = Next(name);
-        const QString expected = QStringLiteral("et heltall fra %1 til %2").arg(minimum).arg(maximum);
+        const QString expected = Tavik::tr("et heltall fra %1 til %2").arg(minimum).arg(maximum);
         long long number = 0;
         if (token.quoted || !IsWholeForm(token.text))
             Refuse(name, expected, token);
@@ -176,7 +177,7 @@ public:
     {
         const Token& token = Next(name);
         if (token.quoted || (token.text != "#TRUE#" && token.text != "#FALSE#"))
-            Refuse(name, QStringLiteral("#TRUE# eller #FALSE#"), token);
+            Refuse(name, Tavik::tr("#TRUE# eller #FALSE#"), token);
         value = token.text == "#TRUE#";
     }
 
@@ -184,7 +185,7 @@ public:
     {
         const Token& token = Next(name);
         if (token.quoted || !IsDecimalForm(token.text))
-            Refuse(name, QStringLiteral("et desimaltall"), token);
+            Refuse(name, Tavik::tr("et desimaltall"), token);
         double number = 0;
         try {
             number = LeadingNumber(token.text.toStdString());
@@ -192,14 +193,14 @@ public:
             number = std::numeric_limits<double>::infinity();
         }
         if (!(std::fabs(number) <= std::numeric_limits<float>::max()))
-            Refuse(name, QStringLiteral("et desimaltall av rimelig størrelse"), token);
+            Refuse(name, Tavik::tr("et desimaltall av rimelig størrelse"), token);
         value = static_cast<float>(number);
     }
 
     void EndLine()
     {
         if (field_ < tokens_.size())
-            throw GraphFileFault{LineFault(line_ + 1, QStringLiteral("har flere felt enn en graffil har."))};
+            throw GraphFileFault{LineFault(line_ + 1, Tavik::tr("har flere felt enn en graffil har."))};
         ++line_;
         field_ = 0;
         if (line_ < lines_.size())
@@ -210,19 +211,19 @@ private:
     const Token& Next(const QString& name)
     {
         if (field_ >= tokens_.size())
-            throw GraphFileFault{LineFault(line_ + 1, QStringLiteral("slutter før feltet %1.").arg(name))};
+            throw GraphFileFault{LineFault(line_ + 1, Tavik::tr("slutter før feltet %1.").arg(name))};
         return tokens_[field_++];
     }
 
     QString Where(const QString& name) const
     {
-        return QStringLiteral("Linje %1, felt %2 (%3)").arg(line_ + 1).arg(field_).arg(name);
+        return Tavik::tr("Linje %1, felt %2 (%3)").arg(line_ + 1).arg(field_).arg(name);
     }
 
     [[noreturn]] void Refuse(const QString& name, const QString& expected, const Token& token) const
     {
         const QString found = token.quoted ? QStringLiteral("\"%1\"").arg(Shown(token.text)) : Shown(token.text);
-        throw GraphFileFault{Where(name) + QStringLiteral(": ventet %1, fant «%2».").arg(expected, found)};
+        throw GraphFileFault{Where(name) + Tavik::tr(": ventet %1, fant «%2».").arg(expected, found)};
     }
 
     const QList<QByteArray>& lines_;

@@ -1,6 +1,7 @@
 #include "files/GraphFileStore.h"
 
 #include "files/GraphFileFormat.h"
+#include "platform/Translation.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,21 +32,21 @@ QString ShownFileName(const QString& name)
 QByteArray ReadGraphFileBytes(const QString& name)
 {
     if (name.isEmpty())
-        Fail(QStringLiteral("Det er ikke skrevet noe filnavn."));
+        Fail(Tavik::tr("Det er ikke skrevet noe filnavn."));
     const QFileInfo info(name);
     if (!info.exists())
-        Fail(QStringLiteral("Filen finnes ikke."));
+        Fail(Tavik::tr("Filen finnes ikke."));
     if (info.isDir())
-        Fail(QStringLiteral("Navnet er en mappe, ikke en fil."));
+        Fail(Tavik::tr("Navnet er en mappe, ikke en fil."));
     // Devices and pipes could block or never end.
     if (!info.isFile())
-        Fail(QStringLiteral("Navnet er ikke en vanlig fil."));
+        Fail(Tavik::tr("Navnet er ikke en vanlig fil."));
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
-        Fail(QStringLiteral("Filen kan ikke leses. Har du lov til å lese den?"));
+        Fail(Tavik::tr("Filen kan ikke leses. Har du lov til å lese den?"));
     const QByteArray bytes = file.read(MaxGraphFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        Fail(QStringLiteral("Filen kunne ikke leses ferdig."));
+        Fail(Tavik::tr("Filen kunne ikke leses ferdig."));
     return bytes;
 }
 
@@ -53,12 +54,12 @@ void WriteGraphFileBytes(const QString& name, const QByteArray& bytes)
 {
     const QFileInfo info(name);
     if (info.isDir())
-        Fail(QStringLiteral("Navnet er en mappe, ikke en fil."));
+        Fail(Tavik::tr("Navnet er en mappe, ikke en fil."));
     if (!info.absoluteDir().exists())
-        Fail(QStringLiteral("Mappen %1 finnes ikke.").arg(QDir::toNativeSeparators(info.absolutePath())));
+        Fail(Tavik::tr("Mappen %1 finnes ikke.").arg(QDir::toNativeSeparators(info.absolutePath())));
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly))
-        Fail(QStringLiteral("Filen kan ikke skrives her. Er mappen eller filen skrivebeskyttet?"));
+        Fail(Tavik::tr("Filen kan ikke skrives her. Er mappen eller filen skrivebeskyttet?"));
     if (file.write(bytes) != bytes.size() || !file.commit())
-        Fail(QStringLiteral("Filen kunne ikke skrives ferdig (er disken full?). En tidligere fil med samme navn er urørt."));
+        Fail(Tavik::tr("Filen kunne ikke skrives ferdig (er disken full?). En tidligere fil med samme navn er urørt."));
 }

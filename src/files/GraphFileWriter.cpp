@@ -2,6 +2,7 @@
 #include "files/GraphFileLayout.h"
 #include "files/Windows1252.h"
 #include "platform/Conversions.h"
+#include "platform/Translation.h"
 
 #include <cmath>
 
@@ -9,7 +10,7 @@ namespace {
 
 QString UnwritableTextMessage(const QString& name, const QString& character)
 {
-    return QStringLiteral("%1 inneholder tegnet «%2», som ikke kan lagres i en graffil.\n"
+    return Tavik::tr("%1 inneholder tegnet «%2», som ikke kan lagres i en graffil.\n"
                           "Fjern tegnet og lagre på nytt.")
         .arg(name, character);
 }
@@ -25,14 +26,14 @@ public:
         if (!unencodable.isEmpty())
             throw GraphFileFault{UnwritableTextMessage(name, unencodable)};
         if (text.size() > MaxGraphFileText)
-            throw GraphFileFault{QStringLiteral("%1 er for lang til å lagres i en graffil.").arg(name)};
+            throw GraphFileFault{Tavik::tr("%1 er for lang til å lagres i en graffil.").arg(name)};
         Field('"' + ToWindows1252(text) + '"');
     }
 
     void Whole(std::int32_t value, const QString& name, std::int32_t minimum, std::int32_t maximum)
     {
         if (value < minimum || value > maximum)
-            throw GraphFileFault{QStringLiteral("%1 har en verdi som ikke kan lagres: %2.").arg(name).arg(value)};
+            throw GraphFileFault{Tavik::tr("%1 har en verdi som ikke kan lagres: %2.").arg(name).arg(value)};
         Field(QByteArray::number(value));
     }
 

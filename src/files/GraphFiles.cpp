@@ -5,9 +5,11 @@
 #include "files/GraphFileFields.h"
 #include "files/GraphFileFormat.h"
 #include "files/GraphFileStore.h"
+#include "files/RecentFiles.h"
 #include "platform/BusyCursor.h"
 #include "platform/MessageBox.h"
 #include "platform/ShowModeless.h"
+#include "platform/Translation.h"
 #include "window/Hovedvindu.h"
 
 #include <QAction>
@@ -33,9 +35,10 @@ bool SaveGraphFile(Hovedvindu& main, const QString& typedName, QWidget* messageP
     try {
         const BusyCursor busy;
         WriteGraphFileBytes(name, EncodeGraphFile(CollectGraphFile(main)));
+        RememberRecentFile(name);
         return true;
     } catch (const GraphFileFault& fault) {
-        ShowMessage(messageParent, QStringLiteral("Kan ikke lagre grafen i %1.\n\n%2").arg(ShownFileName(name), fault.message));
+        ShowMessage(messageParent, Tavik::tr("Kan ikke lagre grafen i %1.\n\n%2").arg(ShownFileName(name), fault.message));
         return false;
     }
 }
@@ -47,7 +50,7 @@ QString LoadGraphFile(Hovedvindu& main, const QString& name)
         const BusyCursor busy;
         file = DecodeGraphFile(ReadGraphFileBytes(name));
     } catch (const GraphFileFault& fault) {
-        return QStringLiteral("Kan ikke åpne %1.\n\n%2").arg(ShownFileName(name), fault.message);
+        return Tavik::tr("Kan ikke åpne %1.\n\n%2").arg(ShownFileName(name), fault.message);
     }
     ApplyGraphFile(main, file);
     return {};
@@ -58,6 +61,8 @@ bool OpenGraphFile(Hovedvindu& main, const QString& name, QWidget* messageParent
     const QString refusal = LoadGraphFile(main, name);
     if (!refusal.isEmpty())
         ShowMessage(messageParent ? messageParent : &main, refusal);
+    else
+        RememberRecentFile(name);
     return refusal.isEmpty();
 }
 

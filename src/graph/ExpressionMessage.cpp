@@ -2,6 +2,7 @@
 
 #include "expr/Funksjonsverdi.h"
 #include "platform/QtText.h"
+#include "platform/Translation.h"
 
 QString RefusalAt(const QString& expression, double x, bool radians, const QString& slotName)
 {
@@ -13,7 +14,7 @@ QString RefusalAt(const QString& expression, double x, bool radians, const QStri
 QString ExpressionErrorMessage(std::int16_t feilnr, const QString& slotName)
 {
     const auto index = static_cast<std::size_t>(feilnr);
-    const QString text = index < Feiltekster.size() ? QString::fromStdString(Feiltekster[index]) : QString();
-    return QStringLiteral("Feilnr = ") + QIntegerText(feilnr) + QStringLiteral("\n") + text + slotName
+    const QString text = index < Feiltekster.size() ? Tavik::tr(Feiltekster[index].c_str()) : QString();
+    return Tavik::tr("Feilnr = ") + QIntegerText(feilnr) + QStringLiteral("\n") + text + slotName
         + QStringLiteral(".");
 }

@@ -1,14 +1,12 @@
 #include "platform/DialogTranslations.h"
 
-#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QString>
 #include <QTranslator>
 
-bool TranslateQtDialogs(QCoreApplication& app)
+bool LoadQtDialogTexts(QTranslator& translator, const QString& language)
 {
-    auto* translator = new QTranslator(&app);
-    if (!translator->load(QStringLiteral(":/i18n/qt_dialogs_nb.qm"))) {
-        delete translator;
-        return false;
-    }
-    return QCoreApplication::installTranslator(translator);
+    if (language == QStringLiteral("nb"))
+        return translator.load(QStringLiteral(":/i18n/qt_dialogs_nb.qm"));
+    return translator.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

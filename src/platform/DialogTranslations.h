@@ -1,8 +1,11 @@
 #pragma once
-// Qt's own dialogs (the file chooser of the printout, the buttons of its questions) in Bokmål.
-// Qt ships Nynorsk only, so the program carries its own Bokmål texts for them.
+// Qt's own dialogs (the file chooser of the printout, the buttons of its questions) in the
+// program's language. Qt ships Nynorsk (qtbase_nn, in qt6-translations-l10n) but no Bokmål, so
+// the program carries its own Bokmål texts for them; English is Qt's own language.
 
-class QCoreApplication;
+class QString;
+class QTranslator;
 
-// Installs the Bokmål texts for Qt's dialogs; false when they could not be loaded.
-bool TranslateQtDialogs(QCoreApplication& app);
+// Loads the texts of Qt's dialogs for the language code ("nb", "nn", "en") into translator;
+// false when they could not be found (Qt then speaks English).
+bool LoadQtDialogTexts(QTranslator& translator, const QString& language);

@@ -3,6 +3,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/MessageBox.h"
 #include "platform/PrinterSurface.h"
+#include "platform/Translation.h"
 #include "print/TegnUtskrift.h"
 
 #include <QDir>
@@ -35,9 +36,9 @@ QString AskPdfFile(QWidget* parent)
 {
     if (Question())
         return Question()(parent);
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Fant ingen skriver – lagre utskriften som PDF-fil"),
-                                        QDir::current().filePath(QStringLiteral("Utskrift fra Tavik.pdf")),
-                                        QStringLiteral("PDF-fil (*.pdf)"));
+    return QFileDialog::getSaveFileName(parent, Tavik::tr("Fant ingen skriver – lagre utskriften som PDF-fil"),
+                                        QDir::current().filePath(Tavik::tr("Utskrift fra Tavik.pdf")),
+                                        Tavik::tr("PDF-fil (*.pdf)"));
 }
 
 QString WithPdfSuffix(const QString& fileName)
@@ -63,7 +64,7 @@ void PrintPage(QWidget* parent, PrinterSurface& printer, const Printout& printou
         printed = SkrivSide(printer, printout, samplerFor);
     }
     if (!printed)
-        ShowMessage(parent, QStringLiteral("Utskriften mislyktes. Sjekk skriveren og prøv igjen."));
+        ShowMessage(parent, Tavik::tr("Utskriften mislyktes. Sjekk skriveren og prøv igjen."));
     else if (!success.isEmpty())
         ShowMessage(parent, success);
 }
@@ -76,13 +77,13 @@ void SaveAsPdf(QWidget* parent, const Printout& printout, PrintColours colorMode
     const QString fileName = WithPdfSuffix(chosen);
     const QString shown = QDir::toNativeSeparators(fileName);
     if (!CanWrite(fileName)) {
-        ShowMessage(parent, QStringLiteral("Kan ikke skrive til filen\n%1\nVelg en annen mappe eller et annet navn.")
+        ShowMessage(parent, Tavik::tr("Kan ikke skrive til filen\n%1\nVelg en annen mappe eller et annet navn.")
                                 .arg(shown));
         return;
     }
     const std::unique_ptr<PrinterSurface> printer = PrinterSurface::ForPdfFile(fileName);
     PrintPage(parent, *printer, printout, colorMode, samplerFor,
-              QStringLiteral("Fant ingen skriver, så utskriften er lagret som PDF-fil:\n%1").arg(shown));
+              Tavik::tr("Fant ingen skriver, så utskriften er lagret som PDF-fil:\n%1").arg(shown));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "dialogs/XYInput.h"
 #include "drawing/Curves.h"
 #include "platform/QtText.h"
+#include "platform/Translation.h"
 #include "print/PrintJob.h"
 #include "window/Hovedvindu.h"
 
@@ -47,7 +48,7 @@ double Distance(QLineEdit* box, const QString& name)
 {
     const std::optional<double> cm = NumberIn(box);
     if (!cm || std::fabs(*cm) > LargestCm)
-        Refuse(box, QStringLiteral("Skjønner ikke...\n«%1» må være et tall fra %2 til %3 (centimeter).")
+        Refuse(box, Tavik::tr("Skjønner ikke...\n«%1» må være et tall fra %2 til %3 (centimeter).")
                         .arg(name, QLocaleText(-LargestCm), QLocaleText(LargestCm)));
     return *cm;
 }
@@ -57,7 +58,7 @@ double Size(QLineEdit* box, const QString& name)
 {
     const std::optional<double> cm = NumberIn(box);
     if (!cm || *cm <= 0.0 || *cm > LargestCm)
-        Refuse(box, QStringLiteral("Skjønner ikke...\n«%1» må være et tall større enn 0 og høyst %2 (centimeter).")
+        Refuse(box, Tavik::tr("Skjønner ikke...\n«%1» må være et tall større enn 0 og høyst %2 (centimeter).")
                         .arg(name, QLocaleText(LargestCm)));
     return *cm;
 }
@@ -67,7 +68,7 @@ PrintLine Line(QLineEdit* widthBox, const QString& name, const ColourSwatch* swa
     try {
         return {ToInteger(widthBox->text()), swatch->FillColor()};
     } catch (const ConversionFault&) {
-        Refuse(widthBox, QStringLiteral("Skjønner ikke...\nStrektykkelsen for «%1» må være et helt tall.").arg(name));
+        Refuse(widthBox, Tavik::tr("Skjønner ikke...\nStrektykkelsen for «%1» må være et helt tall.").arg(name));
     }
 }
 
@@ -77,32 +78,32 @@ void RefuseOverflow(const SkriverDialog& d, const PrintSettings& v)
     const PageOverflow overflow = OverflowOnPaper(v);
     if (overflow.across)
         Refuse(d.Cmdiabredde,
-               QStringLiteral("Diagrammet får ikke plass på arket i bredden.\n"
+               Tavik::tr("Diagrammet får ikke plass på arket i bredden.\n"
                               "Gjør «Fra venstre» eller «Diagrambredde» mindre%1 (avstanden fra kanten må være "
                               "minst %2 cm).")
-                   .arg(v.landscape ? QString() : QStringLiteral(", eller velg «Liggende»"), QLocaleText(PrinterMarginCm)));
+                   .arg(v.landscape ? QString() : Tavik::tr(", eller velg «Liggende»"), QLocaleText(PrinterMarginCm)));
     if (overflow.down)
         Refuse(d.Cmdiahoeyde,
-               QStringLiteral("Diagrammet får ikke plass på arket i høyden.\n"
+               Tavik::tr("Diagrammet får ikke plass på arket i høyden.\n"
                               "Gjør «Fra toppen» eller «Diagramhøyde» mindre%1 (avstanden fra kanten må være "
                               "minst %2 cm).")
-                   .arg(v.landscape ? QStringLiteral(", eller velg «Stående»") : QString(), QLocaleText(PrinterMarginCm)));
+                   .arg(v.landscape ? Tavik::tr(", eller velg «Stående»") : QString(), QLocaleText(PrinterMarginCm)));
 }
 
 PrintSettings ReadSettings(const SkriverDialog& d)
 {
     PrintSettings v;
-    v.topCm = Distance(d.Cmfratopp, QStringLiteral("Fra toppen"));
-    v.leftCm = Distance(d.Cmfravenstre, QStringLiteral("Fra venstre"));
-    v.heightCm = Size(d.Cmdiahoeyde, QStringLiteral("Diagramhøyde"));
-    v.widthCm = Size(d.Cmdiabredde, QStringLiteral("Diagrambredde"));
+    v.topCm = Distance(d.Cmfratopp, Tavik::tr("Fra toppen"));
+    v.leftCm = Distance(d.Cmfravenstre, Tavik::tr("Fra venstre"));
+    v.heightCm = Size(d.Cmdiahoeyde, Tavik::tr("Diagramhøyde"));
+    v.widthCm = Size(d.Cmdiabredde, Tavik::tr("Diagrambredde"));
     v.heading = d.DiagramTittel->text();
     v.xSymbol = d.Xsymbol->text();
     v.ySymbol = d.Ysymbol->text();
-    v.xAxis = Line(d.XakseTykk, QStringLiteral("1. akse"), d.XakseFarge);
-    v.yAxis = Line(d.YakseTykk, QStringLiteral("2. akse"), d.YakseFarge);
-    v.horizontal = Line(d.HorTykk, QStringLiteral("Horisontale støttelinjer"), d.HorFarge);
-    v.vertical = Line(d.VerTykk, QStringLiteral("Vertikale støttelinjer"), d.VerFarge);
+    v.xAxis = Line(d.XakseTykk, Tavik::tr("1. akse"), d.XakseFarge);
+    v.yAxis = Line(d.YakseTykk, Tavik::tr("2. akse"), d.YakseFarge);
+    v.horizontal = Line(d.HorTykk, Tavik::tr("Horisontale støttelinjer"), d.HorFarge);
+    v.vertical = Line(d.VerTykk, Tavik::tr("Vertikale støttelinjer"), d.VerFarge);
     v.curves = {Line(d.fxTykk, QStringLiteral("f(x)"), d.fxFarge), Line(d.gxTykk, QStringLiteral("g(x)"), d.gxFarge),
                 Line(d.hxTykk, QStringLiteral("h(x)"), d.hxFarge)};
     v.landscape = d.Liggende->isChecked();
@@ -115,7 +116,7 @@ PrintSettings ReadSettings(const SkriverDialog& d)
 double PrintedRangeEnd(const QString& text, QLineEdit* box, const QString& which, const QString& slot)
 {
     if (!IsLocaleNumber(text))
-        Refuse(box, QStringLiteral("Skjønner ikke...\n%1 for %2 i funksjonsvinduet er ikke et tall.").arg(which, slot));
+        Refuse(box, Tavik::tr("Skjønner ikke...\n%1 for %2 i funksjonsvinduet er ikke et tall.").arg(which, slot));
     return ToNumberLocale(text);
 }
 
@@ -127,8 +128,8 @@ std::optional<PrintCurve> ReadCurve(FInput& f, int k)
     static const QString slotNames[] = {QStringLiteral("f(x)"), QStringLiteral("g(x)"), QStringLiteral("h(x)")};
     PrintCurve c;
     c.expression = slot.FavX;
-    c.from = PrintedRangeEnd(slot.FXfra, f.FXfra[k], QStringLiteral("Startverdien"), slotNames[k]);
-    c.to = PrintedRangeEnd(slot.FXtil, f.FXtil[k], QStringLiteral("Sluttverdien"), slotNames[k]);
+    c.from = PrintedRangeEnd(slot.FXfra, f.FXfra[k], Tavik::tr("Startverdien"), slotNames[k]);
+    c.to = PrintedRangeEnd(slot.FXtil, f.FXtil[k], Tavik::tr("Sluttverdien"), slotNames[k]);
     c.samples = SampleCount(slot.AntPlott);
     c.radians = slot.Radianer;
     return c;
@@ -145,11 +146,11 @@ std::optional<PrintPoint> ReadPoint(const XYInput& xy, int i)
 QString AxisFault(double low, double high, double unit, const QString& axis)
 {
     if (!(std::isfinite(low) && std::isfinite(high) && low < high))
-        return QStringLiteral("Kan ikke skrive ut: %1-aksen må gå fra et mindre til et større tall. "
+        return Tavik::tr("Kan ikke skrive ut: %1-aksen må gå fra et mindre til et større tall. "
                               "Rett det opp under Aksene.")
             .arg(axis);
     if (!(unit > 0.0) || (high - low) / unit > MostTicksPerAxis)
-        return QStringLiteral("Kan ikke skrive ut: enheten på %1-aksen må være større enn 0 og ikke så liten "
+        return Tavik::tr("Kan ikke skrive ut: enheten på %1-aksen må være større enn 0 og ikke så liten "
                               "at aksen får over %2 merker. Rett det opp under Aksene.")
             .arg(axis, QLocaleText(MostTicksPerAxis));
     return {};

@@ -14,6 +14,7 @@
 #include "platform/Fonts.h"
 #include "platform/QtText.h"
 #include "platform/ShowModeless.h"
+#include "platform/Translation.h"
 #include "platform/Twips.h"
 #include "window/ControlPlaces.h"
 #include "window/GraphDrawing.h"
@@ -37,7 +38,7 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Tavik versjon 0.97 (m/forbedret utskriftsrutine for fargeskriver)");
+const char* const Title = QT_TRANSLATE_NOOP("Tavik", "Tavik versjon 0.97 (m/forbedret utskriftsrutine for fargeskriver)");
 
 QLabel* MakeTickLabel(QWidget* parent, const QString& caption)
 {
@@ -81,7 +82,7 @@ Hovedvindu::~Hovedvindu() = default;
 
 void Hovedvindu::Load()
 {
-    setWindowTitle(Title);
+    setWindowTitle(Tavik::tr(Title));
     x1 = 1;
     y1 = 1;
     CreateMenus();
@@ -126,10 +127,10 @@ void Hovedvindu::CreateExerciseControls()
     ToPunkter = new QLineEdit(graph_);
     ToPunkter->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 12));
     ToPunkter->setGeometry(TwipsRect(3960, 7320, 3855, 375));
-    TegnLinje = new QPushButton(QStringLiteral("Tegn"), graph_);
+    TegnLinje = new QPushButton(Tavik::tr("Tegn"), graph_);
     TegnLinje->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 9.75));
     TegnLinje->setGeometry(TwipsRect(8040, 7320, 975, 375));
-    NyePunkter = new QPushButton(QStringLiteral("Nye punkter"), graph_);
+    NyePunkter = new QPushButton(Tavik::tr("Nye punkter"), graph_);
     NyePunkter->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 9.75));
     NyePunkter->setGeometry(TwipsRect(9240, 7320, 1335, 375));
     R = new QLabel(graph_);
@@ -140,24 +141,24 @@ void Hovedvindu::CreateExerciseControls()
 
 void Hovedvindu::CreateMenus()
 {
-    FileMenu = menuBar()->addMenu(QStringLiteral("Fil"));
-    Aapne = AddMenuItem(FileMenu, QStringLiteral("Åpne"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    Lagre = AddMenuItem(FileMenu, QStringLiteral("Lagre"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    Skriv = AddMenuItem(FileMenu, QStringLiteral("Skriv ut"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    Avslutt = AddMenuItem(FileMenu, QStringLiteral("Avslutt"));
-    SettingsMenu = menuBar()->addMenu(QStringLiteral("Innstillinger"));
-    Aksene = AddMenuItem(SettingsMenu, QStringLiteral("Aksene"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    Resett = AddMenuItem(SettingsMenu, QStringLiteral("Tilbakestill alt"));
-    RZoom = AddMenuItem(SettingsMenu, QStringLiteral("Rask zoom (av/på)"), QKeySequence(Qt::CTRL | Qt::Key_Z), true);
+    FileMenu = menuBar()->addMenu(Tavik::tr("Fil"));
+    Aapne = AddMenuItem(FileMenu, Tavik::tr("Åpne"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    Lagre = AddMenuItem(FileMenu, Tavik::tr("Lagre"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    Skriv = AddMenuItem(FileMenu, Tavik::tr("Skriv ut"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    Avslutt = AddMenuItem(FileMenu, Tavik::tr("Avslutt"));
+    SettingsMenu = menuBar()->addMenu(Tavik::tr("Innstillinger"));
+    Aksene = AddMenuItem(SettingsMenu, Tavik::tr("Aksene"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    Resett = AddMenuItem(SettingsMenu, Tavik::tr("Tilbakestill alt"));
+    RZoom = AddMenuItem(SettingsMenu, Tavik::tr("Rask zoom (av/på)"), QKeySequence(Qt::CTRL | Qt::Key_Z), true);
     RZoom->setChecked(true);
-    Etiketter = AddMenuItem(SettingsMenu, QStringLiteral("Etiketter (av/på)"), QKeySequence(Qt::CTRL | Qt::Key_E), true);
-    Oppgave = AddMenuItem(SettingsMenu, QStringLiteral("Oppgave (av/på)"), {}, true);
-    PussUT = AddMenuItem(SettingsMenu, QStringLiteral("Puss ut"));
-    DataMenu = menuBar()->addMenu(QStringLiteral("Data"));
-    Funksjon = AddMenuItem(DataMenu, QStringLiteral("Funkjson"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    Punkter = AddMenuItem(DataMenu, QStringLiteral("Punkter"));
-    ToolsMenu = menuBar()->addMenu(QStringLiteral("Hjelpemidler"));
-    Lommeregner = AddMenuItem(ToolsMenu, QStringLiteral("Lommeregner'n"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    Etiketter = AddMenuItem(SettingsMenu, Tavik::tr("Etiketter (av/på)"), QKeySequence(Qt::CTRL | Qt::Key_E), true);
+    Oppgave = AddMenuItem(SettingsMenu, Tavik::tr("Oppgave (av/på)"), {}, true);
+    PussUT = AddMenuItem(SettingsMenu, Tavik::tr("Puss ut"));
+    DataMenu = menuBar()->addMenu(Tavik::tr("Data"));
+    Funksjon = AddMenuItem(DataMenu, Tavik::tr("Funkjson"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    Punkter = AddMenuItem(DataMenu, Tavik::tr("Punkter"));
+    ToolsMenu = menuBar()->addMenu(Tavik::tr("Hjelpemidler"));
+    Lommeregner = AddMenuItem(ToolsMenu, Tavik::tr("Lommeregner'n"), QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(Avslutt, &QAction::triggered, this, &QWidget::close);
 }
 

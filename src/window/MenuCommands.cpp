@@ -1,6 +1,7 @@
 #include "window/MenuCommands.h"
 
 #include "platform/MessageBox.h"
+#include "platform/Translation.h"
 #include "window/Hovedvindu.h"
 #include "window/StartValues.h"
 
@@ -78,7 +79,7 @@ void Hovedvindu::Lommeregner_Click()
     for (const QString& program : CalculatorPrograms())
         if (QProcess::startDetached(program, {}))
             return;
-    ShowMessage(this, QStringLiteral("Fant ingen lommeregner som kunne startes på denne maskinen."));
+    ShowMessage(this, Tavik::tr("Fant ingen lommeregner som kunne startes på denne maskinen."));
 }
 
 void ConnectMenuCommands(Hovedvindu& main)

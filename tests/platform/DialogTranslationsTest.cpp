@@ -6,14 +6,29 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(DialogTranslationsTest, QtsFileChooserSpeaksBokmaal)
+struct ChooserWording {
+    const char* language;
+    const char* fileName;
+    const char* lookIn;
+    const char* save;
+    const char* cancel;
+    const char* folder;  // null where Qt's own translation lacks the file type names
+};
+
+class DialogTranslationsTest : public testing::TestWithParam<ChooserWording> {};
+
+TEST_P(DialogTranslationsTest, QtsFileChooserSpeaksTheLanguage)
 {
-    ASSERT_TRUE(TranslateQtDialogs(*QCoreApplication::instance()));
+    const ChooserWording& w = GetParam();
+    QTranslator translator;
+    ASSERT_TRUE(LoadQtDialogTexts(translator, QString::fromLatin1(w.language)));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
     QFileDialog chooser(nullptr, QStringLiteral("Lagre"), QString(), QStringLiteral("PDF-fil (*.pdf)"));
     chooser.setOption(QFileDialog::DontUseNativeDialog);
     chooser.setAcceptMode(QFileDialog::AcceptSave);
@@ -22,11 +37,17 @@ TEST(DialogTranslationsTest, QtsFileChooserSpeaksBokmaal)
         texts << label->text();
     for (const QPushButton* button : chooser.findChildren<QPushButton*>())
         texts << button->text();
-    EXPECT_TRUE(texts.contains(QStringLiteral("Fil&navn:"))) << texts.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(texts.contains(QStringLiteral("Se i:"))) << texts.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(texts.contains(QStringLiteral("&Lagre"))) << texts.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(texts.contains(QStringLiteral("Avbryt"))) << texts.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath())), QStringLiteral("Mappe"));
+    for (const char* wanted : {w.fileName, w.lookIn, w.save, w.cancel})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(wanted)))
+            << wanted << " in " << texts.join(QLatin1Char('|')).toStdString();
+    if (w.folder != nullptr) {
+        EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath())).toStdString(), w.folder);
+    }
 }
+
+// Bokmål from the program's own file, Nynorsk from Qt's (qt6-translations-l10n).
+INSTANTIATE_TEST_SUITE_P(Languages, DialogTranslationsTest,
+                         testing::Values(ChooserWording{"nb", "Fil&navn:", "Se i:", "&Lagre", "Avbryt", "Mappe"},
+                                         ChooserWording{"nn", "Fil&namn:", "Leit i:", "&Lagra", "Avbryt", nullptr}));
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/Fonts.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,7 +11,15 @@ int main(int argc, char** argv)
     // The suite needs no display: every window is drawn on Qt's offscreen platform.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Settings (the language, the recent files) go to a folder of this run's own, never to the
+    // user's, and the programs the tests start speak Bokmål whatever the user's language; they
+    // inherit both.
+    const QTemporaryDir settings;
+    setenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit().constData(), 1);
+    setenv("LANGUAGE", "nb", 1);
     QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tavik"));
+    QApplication::setApplicationName(QStringLiteral("Tavik"));
     SubstituteFonts();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,27 @@
+#include "language/LanguageMenu.h"
+
+#include "language/LanguageChoice.h"
+#include "platform/Translation.h"
+#include "window/Hovedvindu.h"
+#include "window/MenuItems.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
+#include <utility>
+
+void ConnectLanguageMenu(Hovedvindu& main)
+{
+    QMenu* menu = main.SettingsMenu->addMenu(Tavik::tr("Språk"));
+    auto* group = new QActionGroup(menu);
+    const std::pair<Language, QString> choices[] = {{Language::Bokmaal, QStringLiteral("Bokmål")},
+                                                    {Language::Nynorsk, QStringLiteral("Nynorsk")},
+                                                    {Language::English, QStringLiteral("English")}};
+    for (const auto& [language, name] : choices) {
+        QAction* item = AddMenuItem(menu, name, {}, true);
+        group->addAction(item);
+        item->setChecked(language == LanguageInUse());
+        QObject::connect(item, &QAction::triggered, &main, [language] { ChooseLanguage(language); });
+    }
+}

@@ -1,0 +1,7 @@
+#pragma once
+// "Språk" under "Innstillinger": Bokmål, Nynorsk and English, each named in its own language.
+// The choice is remembered and takes effect at once.
+
+class Hovedvindu;
+
+void ConnectLanguageMenu(Hovedvindu& main);

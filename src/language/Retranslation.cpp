@@ -1,0 +1,43 @@
+#include "language/Retranslation.h"
+
+#include "platform/Translation.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QWidget>
+
+namespace {
+
+// Sets the text in the language now in use when the text shown came from Tavik::tr.
+template <typename Set>
+void Retranslate(const QString& shown, Set set)
+{
+    const QString bokmaal = BokmaalOf(shown);
+    if (!bokmaal.isEmpty())
+        set(Tavik::tr(bokmaal.toUtf8().constData()));
+}
+
+void RetranslateWidget(QWidget* widget)
+{
+    Retranslate(widget->windowTitle(), [widget](const QString& text) { widget->setWindowTitle(text); });
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        Retranslate(label->text(), [label](const QString& text) { label->setText(text); });
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        Retranslate(button->text(), [button](const QString& text) { button->setText(text); });
+    else if (auto* group = qobject_cast<QGroupBox*>(widget))
+        Retranslate(group->title(), [group](const QString& text) { group->setTitle(text); });
+    // A menu's and a menu bar's items, a submenu's title among them.
+    for (QAction* action : widget->actions())
+        Retranslate(action->text(), [action](const QString& text) { action->setText(text); });
+}
+
+}  // namespace
+
+void RetranslateCaptions()
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        RetranslateWidget(widget);
+}

@@ -1,0 +1,46 @@
+#include "RunTavik.h"
+
+#include <QSettings>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The program started from a terminal, with LANGUAGE and the remembered choice as given.
+class StartLanguageTest : public testing::Test {
+protected:
+    ~StartLanguageTest() override
+    {
+        qputenv("LANGUAGE", "nb");
+        QSettings().remove(QStringLiteral("language"));
+    }
+
+    static QString HelpDescription(const char* language, const QString& remembered)
+    {
+        qputenv("LANGUAGE", language);
+        QSettings settings;
+        if (remembered.isEmpty())
+            settings.remove(QStringLiteral("language"));
+        else
+            settings.setValue(QStringLiteral("language"), remembered);
+        settings.sync();
+        const TavikRun run = RunTavik({QStringLiteral("--help")});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return run.out.section(QLatin1Char('\n'), 1, 1);
+    }
+};
+
+TEST_F(StartLanguageTest, TheSystemLanguageUnlessAChoiceIsRemembered)
+{
+    const std::string english = "Tavik draws graphs of functions and points.";
+    const std::string nynorsk = "Tavik teiknar grafar til funksjonar og punkt.";
+    const std::string bokmaal = "Tavik tegner grafer til funksjoner og punkter.";
+    EXPECT_EQ(HelpDescription("en", {}).toStdString(), english);
+    EXPECT_EQ(HelpDescription("nn", {}).toStdString(), nynorsk);
+    EXPECT_EQ(HelpDescription("de", {}).toStdString(), bokmaal);
+    EXPECT_EQ(HelpDescription("en", QStringLiteral("nn")).toStdString(), nynorsk);
+    EXPECT_EQ(HelpDescription("nn", QStringLiteral("nb")).toStdString(), bokmaal);
+}
+
+}  // namespace

@@ -1,0 +1,787 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="nb">
+<context>
+    <name>Tavik</name>
+    <message>
+        <source>Tavik tegner grafer til funksjoner og punkter.</source>
+        <translation>Tavik draws graphs of functions and points.</translation>
+    </message>
+    <message>
+        <source>Grafen (.tvk) som skal åpnes.</source>
+        <translation>The graph (.tvk) to open.</translation>
+    </message>
+    <message>
+        <source>Bare én fil kan åpnes om gangen.</source>
+        <translation>Only one file can be opened at a time.</translation>
+    </message>
+    <message>
+        <source>Aksevalget</source>
+        <translation>Axis settings</translation>
+    </message>
+    <message>
+        <source>Skriv inn verdier for aksene</source>
+        <translation>Enter values for the axes</translation>
+    </message>
+    <message>
+        <source>Horisontale støttelinjer </source>
+        <translation>Horizontal grid lines </translation>
+    </message>
+    <message>
+        <source>Vertikale støttelinjer </source>
+        <translation>Vertical grid lines </translation>
+    </message>
+    <message>
+        <source>Glem det</source>
+        <translation>Forget it</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fra x</source>
+        <translation>Min x</translation>
+    </message>
+    <message>
+        <source>Til x</source>
+        <translation>Max x</translation>
+    </message>
+    <message>
+        <source>Fra y</source>
+        <translation>Min y</translation>
+    </message>
+    <message>
+        <source>Til y</source>
+        <translation>Max y</translation>
+    </message>
+    <message>
+        <source>x-enhet</source>
+        <translation>x unit</translation>
+    </message>
+    <message>
+        <source>y-enhet</source>
+        <translation>y unit</translation>
+    </message>
+    <message>
+        <source>x-fontstørrelse</source>
+        <translation>x font size</translation>
+    </message>
+    <message>
+        <source>y-fontstørrelse</source>
+        <translation>y font size</translation>
+    </message>
+    <message>
+        <source>Skjønner ikke...</source>
+        <translation>Cannot understand...</translation>
+    </message>
+    <message>
+        <source>Fra x og til x må være to forskjellige tall.</source>
+        <translation>Min x and max x must be two different numbers.</translation>
+    </message>
+    <message>
+        <source>Fra y og til y må være to forskjellige tall.</source>
+        <translation>Min y and max y must be two different numbers.</translation>
+    </message>
+    <message>
+        <source>Skriv inn funksjonsuttrykk:</source>
+        <translation>Enter function expressions:</translation>
+    </message>
+    <message>
+        <source>Tegn</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Hele aksen</source>
+        <translation>Whole axis</translation>
+    </message>
+    <message>
+        <source>Rad</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source> Tykkelse/farge:</source>
+        <translation> Width/colour:</translation>
+    </message>
+    <message>
+        <source>Tykkelse/farge:</source>
+        <translation>Width/colour:</translation>
+    </message>
+    <message>
+        <source>Plott:</source>
+        <translation>Plots:</translation>
+    </message>
+    <message>
+        <source>Skjønner ikke x-området til %1: fra og til må være tall.</source>
+        <translation>Cannot understand the x range of %1: from and to must be numbers.</translation>
+    </message>
+    <message>
+        <source>Fra og til er like for %1, så det er ingenting å tegne.</source>
+        <translation>From and to are equal for %1, so there is nothing to draw.</translation>
+    </message>
+    <message>
+        <source>Filnavn:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Avbryt</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Mappen %1 kan ikke åpnes.</source>
+        <translation>The folder %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Åpne</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Lagre som</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Lagre</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Skriv ut</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Plassering og diagrammstørrelse</source>
+        <translation>Position and chart size</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>Fra toppen:</source>
+        <translation>From top:</translation>
+    </message>
+    <message>
+        <source>Fra venstre:</source>
+        <translation>From left:</translation>
+    </message>
+    <message>
+        <source>Diagramhøyde:</source>
+        <translation>Chart height:</translation>
+    </message>
+    <message>
+        <source>Diagrambredde:</source>
+        <translation>Chart width:</translation>
+    </message>
+    <message>
+        <source>Diagramoverskrift:</source>
+        <translation>Chart title:</translation>
+    </message>
+    <message>
+        <source>Papirorientering</source>
+        <translation>Paper orientation</translation>
+    </message>
+    <message>
+        <source>Stående</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Liggende</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Farger</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Strektykkelse, farge og stil</source>
+        <translation>Line width, colour and style</translation>
+    </message>
+    <message>
+        <source>1. akse:</source>
+        <translation>1st axis:</translation>
+    </message>
+    <message>
+        <source>2. akse:</source>
+        <translation>2nd axis:</translation>
+    </message>
+    <message>
+        <source>Horisontale støttelinjer:</source>
+        <translation>Horizontal grid lines:</translation>
+    </message>
+    <message>
+        <source>Vertikale støttelinjer:</source>
+        <translation>Vertical grid lines:</translation>
+    </message>
+    <message>
+        <source>Bakgrunnsfarge:</source>
+        <translation>Background colour:</translation>
+    </message>
+    <message>
+        <source>Utskrift fra &apos;Tavik&apos;</source>
+        <translation>Printout from &apos;Tavik&apos;</translation>
+    </message>
+    <message>
+        <source>Skriv inn punktverdier:</source>
+        <translation>Enter point values:</translation>
+    </message>
+    <message>
+        <source>Sett alle lik første punkt</source>
+        <translation>Set all equal to first point</translation>
+    </message>
+    <message>
+        <source>Puss ut</source>
+        <translation>Clean up</translation>
+    </message>
+    <message>
+        <source>Punkt nr. %1 kan ikke tegnes: «%2» er ikke et tall.
+Skriv tall med desimalkomma, for eksempel 2,5.</source>
+        <translation>Point no. %1 cannot be drawn: “%2” is not a number.
+Write numbers with a decimal comma, for example 2,5.</translation>
+    </message>
+    <message>
+        <source>Det ble ikke to punkter med ulik x-verdi i dette utsnittet.
+Gjør x-området større eller x-enheten mindre under Aksene, og trykk Nye punkter igjen.</source>
+        <translation>There were not two points with different x values in this view.
+Make the x range larger or the x unit smaller under Axes, and press New points again.</translation>
+    </message>
+    <message>
+        <source>Se på parantesbruken i </source>
+        <translation>Check the brackets in </translation>
+    </message>
+    <message>
+        <source>Forstår ikke uttrykket i</source>
+        <translation>Cannot understand the expression in</translation>
+    </message>
+    <message>
+        <source>Savner tall i </source>
+        <translation>Missing number in </translation>
+    </message>
+    <message>
+        <source>Savner regnetegn i </source>
+        <translation>Missing operator in </translation>
+    </message>
+    <message>
+        <source>Trøbbel med fortegn (÷) i </source>
+        <translation>Trouble with a sign (÷) in </translation>
+    </message>
+    <message>
+        <source>Skjønner ikke kommabruken i </source>
+        <translation>Cannot understand the commas in </translation>
+    </message>
+    <message>
+        <source>Negativt radikand i </source>
+        <translation>Negative radicand in </translation>
+    </message>
+    <message>
+        <source>Deling med null i </source>
+        <translation>Division by zero in </translation>
+    </message>
+    <message>
+        <source>Trøbbel med potensen i </source>
+        <translation>Trouble with the power in </translation>
+    </message>
+    <message>
+        <source>Logaritmeproblem i </source>
+        <translation>Logarithm problem in </translation>
+    </message>
+    <message>
+        <source>Problem med arcussinus i </source>
+        <translation>Problem with arcsine in </translation>
+    </message>
+    <message>
+        <source>Problem med arcuscosinus i </source>
+        <translation>Problem with arccosine in </translation>
+    </message>
+    <message>
+        <source>Tallet blir for stort i </source>
+        <translation>The number gets too large in </translation>
+    </message>
+    <message>
+        <source>«Fra x»</source>
+        <translation>“Min x”</translation>
+    </message>
+    <message>
+        <source>«Til x»</source>
+        <translation>“Max x”</translation>
+    </message>
+    <message>
+        <source>«Fra y»</source>
+        <translation>“Min y”</translation>
+    </message>
+    <message>
+        <source>«Til y»</source>
+        <translation>“Max y”</translation>
+    </message>
+    <message>
+        <source>«x-enhet»</source>
+        <translation>“x unit”</translation>
+    </message>
+    <message>
+        <source>«y-enhet»</source>
+        <translation>“y unit”</translation>
+    </message>
+    <message>
+        <source>punkt %1</source>
+        <translation>point %1</translation>
+    </message>
+    <message>
+        <source>«Horisontale støttelinjer»</source>
+        <translation>“Horizontal grid lines”</translation>
+    </message>
+    <message>
+        <source>«Vertikale støttelinjer»</source>
+        <translation>“Vertical grid lines”</translation>
+    </message>
+    <message>
+        <source>«Hele aksen» for </source>
+        <translation>“Whole axis” for </translation>
+    </message>
+    <message>
+        <source>«Plott» for </source>
+        <translation>“Plots” for </translation>
+    </message>
+    <message>
+        <source>Uttrykket </source>
+        <translation>The expression </translation>
+    </message>
+    <message>
+        <source>Starten av området for </source>
+        <translation>The start of the range for </translation>
+    </message>
+    <message>
+        <source>Slutten av området for </source>
+        <translation>The end of the range for </translation>
+    </message>
+    <message>
+        <source>«Rad» for </source>
+        <translation>“Rad” for </translation>
+    </message>
+    <message>
+        <source>Linjetykkelsen for </source>
+        <translation>The line width for </translation>
+    </message>
+    <message>
+        <source>Fargen for </source>
+        <translation>The colour for </translation>
+    </message>
+    <message>
+        <source>x for </source>
+        <translation>x for </translation>
+    </message>
+    <message>
+        <source>y for </source>
+        <translation>y for </translation>
+    </message>
+    <message>
+        <source>Størrelsen for </source>
+        <translation>The size for </translation>
+    </message>
+    <message>
+        <source>«Oppgave (av/på)»</source>
+        <translation>“Exercise (on/off)”</translation>
+    </message>
+    <message>
+        <source>Synligheten av « y =»</source>
+        <translation>The visibility of “ y =”</translation>
+    </message>
+    <message>
+        <source>Synligheten av svarfeltet</source>
+        <translation>The visibility of the answer box</translation>
+    </message>
+    <message>
+        <source>Svaret i oppgaven</source>
+        <translation>The answer in the exercise</translation>
+    </message>
+    <message>
+        <source>Synligheten av «Tegn»</source>
+        <translation>The visibility of “Draw”</translation>
+    </message>
+    <message>
+        <source>Synligheten av «Nye punkter»</source>
+        <translation>The visibility of “New points”</translation>
+    </message>
+    <message>
+        <source>Synligheten av merkelappen til punkt 0</source>
+        <translation>The visibility of the label of point 0</translation>
+    </message>
+    <message>
+        <source>Synligheten av merkelappen til punkt 1</source>
+        <translation>The visibility of the label of point 1</translation>
+    </message>
+    <message>
+        <source>Synligheten av R</source>
+        <translation>The visibility of R</translation>
+    </message>
+    <message>
+        <source>Venstre kant av R</source>
+        <translation>The left edge of R</translation>
+    </message>
+    <message>
+        <source>Øvre kant av R</source>
+        <translation>The top edge of R</translation>
+    </message>
+    <message>
+        <source>Venstre kant av merkelappen til punkt 0</source>
+        <translation>The left edge of the label of point 0</translation>
+    </message>
+    <message>
+        <source>Venstre kant av merkelappen til punkt 1</source>
+        <translation>The left edge of the label of point 1</translation>
+    </message>
+    <message>
+        <source>Øvre kant av merkelappen til punkt 0</source>
+        <translation>The top edge of the label of point 0</translation>
+    </message>
+    <message>
+        <source>Øvre kant av merkelappen til punkt 1</source>
+        <translation>The top edge of the label of point 1</translation>
+    </message>
+    <message>
+        <source>Merkelappen til punkt 0</source>
+        <translation>The label of point 0</translation>
+    </message>
+    <message>
+        <source>Merkelappen til punkt 1</source>
+        <translation>The label of point 1</translation>
+    </message>
+    <message>
+        <source>Linje %1 %2</source>
+        <translation>Line %1 %2</translation>
+    </message>
+    <message>
+        <source>Filen er tom.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>Filen er for stor til å være en graffil.</source>
+        <translation>The file is too large to be a graph file.</translation>
+    </message>
+    <message>
+        <source>Filen inneholder tegn som ikke hører hjemme i en graffil.</source>
+        <translation>The file contains characters that do not belong in a graph file.</translation>
+    </message>
+    <message>
+        <source>har et linjeskift midt i.</source>
+        <translation>has a line break in the middle.</translation>
+    </message>
+    <message>
+        <source>Filen har %1 linjer, men en graffil har %2.</source>
+        <translation>The file has %1 lines, but a graph file has %2.</translation>
+    </message>
+    <message>
+        <source>har en tekst uten avsluttende &quot;.</source>
+        <translation>has a text without a closing &quot;.</translation>
+    </message>
+    <message>
+        <source>har tegn etter en tekst i &quot;.</source>
+        <translation>has characters after a text in &quot;.</translation>
+    </message>
+    <message>
+        <source>en tekst i &quot;</source>
+        <translation>a text in &quot;</translation>
+    </message>
+    <message>
+        <source>: teksten er for lang.</source>
+        <translation>: the text is too long.</translation>
+    </message>
+    <message>
+        <source>et heltall fra %1 til %2</source>
+        <translation>a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>#TRUE# eller #FALSE#</source>
+        <translation>#TRUE# or #FALSE#</translation>
+    </message>
+    <message>
+        <source>et desimaltall</source>
+        <translation>a decimal number</translation>
+    </message>
+    <message>
+        <source>et desimaltall av rimelig størrelse</source>
+        <translation>a decimal number of reasonable size</translation>
+    </message>
+    <message>
+        <source>har flere felt enn en graffil har.</source>
+        <translation>has more fields than a graph file has.</translation>
+    </message>
+    <message>
+        <source>slutter før feltet %1.</source>
+        <translation>ends before the field %1.</translation>
+    </message>
+    <message>
+        <source>Linje %1, felt %2 (%3)</source>
+        <translation>Line %1, field %2 (%3)</translation>
+    </message>
+    <message>
+        <source>: ventet %1, fant «%2».</source>
+        <translation>: expected %1, found “%2”.</translation>
+    </message>
+    <message>
+        <source>Det er ikke skrevet noe filnavn.</source>
+        <translation>No file name has been written.</translation>
+    </message>
+    <message>
+        <source>Filen finnes ikke.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Navnet er en mappe, ikke en fil.</source>
+        <translation>The name is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Navnet er ikke en vanlig fil.</source>
+        <translation>The name is not an ordinary file.</translation>
+    </message>
+    <message>
+        <source>Filen kan ikke leses. Har du lov til å lese den?</source>
+        <translation>The file cannot be read. Are you allowed to read it?</translation>
+    </message>
+    <message>
+        <source>Filen kunne ikke leses ferdig.</source>
+        <translation>The file could not be read to the end.</translation>
+    </message>
+    <message>
+        <source>Mappen %1 finnes ikke.</source>
+        <translation>The folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Filen kan ikke skrives her. Er mappen eller filen skrivebeskyttet?</source>
+        <translation>The file cannot be written here. Is the folder or the file write-protected?</translation>
+    </message>
+    <message>
+        <source>Filen kunne ikke skrives ferdig (er disken full?). En tidligere fil med samme navn er urørt.</source>
+        <translation>The file could not be written to the end (is the disk full?). An earlier file with the same name is untouched.</translation>
+    </message>
+    <message>
+        <source>%1 inneholder tegnet «%2», som ikke kan lagres i en graffil.
+Fjern tegnet og lagre på nytt.</source>
+        <translation>%1 contains the character “%2”, which cannot be saved in a graph file.
+Remove the character and save again.</translation>
+    </message>
+    <message>
+        <source>%1 er for lang til å lagres i en graffil.</source>
+        <translation>%1 is too long to be saved in a graph file.</translation>
+    </message>
+    <message>
+        <source>%1 har en verdi som ikke kan lagres: %2.</source>
+        <translation>%1 has a value that cannot be saved: %2.</translation>
+    </message>
+    <message>
+        <source>Kan ikke lagre grafen i %1.
+
+%2</source>
+        <translation>Cannot save the graph in %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Kan ikke åpne %1.
+
+%2</source>
+        <translation>Cannot open %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Sist brukte</source>
+        <translation>Recent files</translation>
+    </message>
+    <message>
+        <source>Feilnr = </source>
+        <translation>Error no. = </translation>
+    </message>
+    <message>
+        <source>Språk</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Fant ingen skriver – lagre utskriften som PDF-fil</source>
+        <translation>No printer found – save the printout as a PDF file</translation>
+    </message>
+    <message>
+        <source>Utskrift fra Tavik.pdf</source>
+        <translation>Printout from Tavik.pdf</translation>
+    </message>
+    <message>
+        <source>PDF-fil (*.pdf)</source>
+        <translation>PDF file (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Utskriften mislyktes. Sjekk skriveren og prøv igjen.</source>
+        <translation>Printing failed. Check the printer and try again.</translation>
+    </message>
+    <message>
+        <source>Kan ikke skrive til filen
+%1
+Velg en annen mappe eller et annet navn.</source>
+        <translation>Cannot write to the file
+%1
+Choose another folder or another name.</translation>
+    </message>
+    <message>
+        <source>Fant ingen skriver, så utskriften er lagret som PDF-fil:
+%1</source>
+        <translation>No printer found, so the printout has been saved as a PDF file:
+%1</translation>
+    </message>
+    <message>
+        <source>Skjønner ikke...
+«%1» må være et tall fra %2 til %3 (centimeter).</source>
+        <translation>Cannot understand...
+“%1” must be a number from %2 to %3 (centimetres).</translation>
+    </message>
+    <message>
+        <source>Skjønner ikke...
+«%1» må være et tall større enn 0 og høyst %2 (centimeter).</source>
+        <translation>Cannot understand...
+“%1” must be a number greater than 0 and at most %2 (centimetres).</translation>
+    </message>
+    <message>
+        <source>Skjønner ikke...
+Strektykkelsen for «%1» må være et helt tall.</source>
+        <translation>Cannot understand...
+The line width for “%1” must be a whole number.</translation>
+    </message>
+    <message>
+        <source>Diagrammet får ikke plass på arket i bredden.
+Gjør «Fra venstre» eller «Diagrambredde» mindre%1 (avstanden fra kanten må være minst %2 cm).</source>
+        <translation>The chart does not fit on the sheet in width.
+Make “From left” or “Chart width” smaller%1 (the distance from the edge must be at least %2 cm).</translation>
+    </message>
+    <message>
+        <source>, eller velg «Liggende»</source>
+        <translation>, or choose “Landscape”</translation>
+    </message>
+    <message>
+        <source>Diagrammet får ikke plass på arket i høyden.
+Gjør «Fra toppen» eller «Diagramhøyde» mindre%1 (avstanden fra kanten må være minst %2 cm).</source>
+        <translation>The chart does not fit on the sheet in height.
+Make “From top” or “Chart height” smaller%1 (the distance from the edge must be at least %2 cm).</translation>
+    </message>
+    <message>
+        <source>, eller velg «Stående»</source>
+        <translation>, or choose “Portrait”</translation>
+    </message>
+    <message>
+        <source>Fra toppen</source>
+        <translation>From top</translation>
+    </message>
+    <message>
+        <source>Fra venstre</source>
+        <translation>From left</translation>
+    </message>
+    <message>
+        <source>Diagramhøyde</source>
+        <translation>Chart height</translation>
+    </message>
+    <message>
+        <source>Diagrambredde</source>
+        <translation>Chart width</translation>
+    </message>
+    <message>
+        <source>1. akse</source>
+        <translation>1st axis</translation>
+    </message>
+    <message>
+        <source>2. akse</source>
+        <translation>2nd axis</translation>
+    </message>
+    <message>
+        <source>Horisontale støttelinjer</source>
+        <translation>Horizontal grid lines</translation>
+    </message>
+    <message>
+        <source>Vertikale støttelinjer</source>
+        <translation>Vertical grid lines</translation>
+    </message>
+    <message>
+        <source>Skjønner ikke...
+%1 for %2 i funksjonsvinduet er ikke et tall.</source>
+        <translation>Cannot understand...
+%1 for %2 in the function window is not a number.</translation>
+    </message>
+    <message>
+        <source>Startverdien</source>
+        <translation>The start value</translation>
+    </message>
+    <message>
+        <source>Sluttverdien</source>
+        <translation>The end value</translation>
+    </message>
+    <message>
+        <source>Kan ikke skrive ut: %1-aksen må gå fra et mindre til et større tall. Rett det opp under Aksene.</source>
+        <translation>Cannot print: the %1 axis must go from a smaller to a larger number. Correct it under Axes.</translation>
+    </message>
+    <message>
+        <source>Kan ikke skrive ut: enheten på %1-aksen må være større enn 0 og ikke så liten at aksen får over %2 merker. Rett det opp under Aksene.</source>
+        <translation>Cannot print: the unit of the %1 axis must be greater than 0 and not so small that the axis gets over %2 marks. Correct it under Axes.</translation>
+    </message>
+    <message>
+        <source>Tavik versjon 0.97 (m/forbedret utskriftsrutine for fargeskriver)</source>
+        <translation>Tavik version 0.97 (with improved printing routine for colour printers)</translation>
+    </message>
+    <message>
+        <source>Nye punkter</source>
+        <translation>New points</translation>
+    </message>
+    <message>
+        <source>Fil</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Avslutt</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Innstillinger</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Aksene</source>
+        <translation>Axes</translation>
+    </message>
+    <message>
+        <source>Tilbakestill alt</source>
+        <translation>Reset all</translation>
+    </message>
+    <message>
+        <source>Rask zoom (av/på)</source>
+        <translation>Quick zoom (on/off)</translation>
+    </message>
+    <message>
+        <source>Etiketter (av/på)</source>
+        <translation>Labels (on/off)</translation>
+    </message>
+    <message>
+        <source>Oppgave (av/på)</source>
+        <translation>Exercise (on/off)</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Funkjson</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Punkter</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Hjelpemidler</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Lommeregner&apos;n</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Fant ingen lommeregner som kunne startes på denne maskinen.</source>
+        <translation>Found no calculator that could be started on this machine.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,787 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nn" sourcelanguage="nb">
+<context>
+    <name>Tavik</name>
+    <message>
+        <source>Tavik tegner grafer til funksjoner og punkter.</source>
+        <translation>Tavik teiknar grafar til funksjonar og punkt.</translation>
+    </message>
+    <message>
+        <source>Grafen (.tvk) som skal åpnes.</source>
+        <translation>Grafen (.tvk) som skal opnast.</translation>
+    </message>
+    <message>
+        <source>Bare én fil kan åpnes om gangen.</source>
+        <translation>Berre éi fil kan opnast om gongen.</translation>
+    </message>
+    <message>
+        <source>Aksevalget</source>
+        <translation>Aksevalet</translation>
+    </message>
+    <message>
+        <source>Skriv inn verdier for aksene</source>
+        <translation>Skriv inn verdiar for aksane</translation>
+    </message>
+    <message>
+        <source>Horisontale støttelinjer </source>
+        <translation>Horisontale støttelinjer </translation>
+    </message>
+    <message>
+        <source>Vertikale støttelinjer </source>
+        <translation>Vertikale støttelinjer </translation>
+    </message>
+    <message>
+        <source>Glem det</source>
+        <translation>Gløym det</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fra x</source>
+        <translation>Frå x</translation>
+    </message>
+    <message>
+        <source>Til x</source>
+        <translation>Til x</translation>
+    </message>
+    <message>
+        <source>Fra y</source>
+        <translation>Frå y</translation>
+    </message>
+    <message>
+        <source>Til y</source>
+        <translation>Til y</translation>
+    </message>
+    <message>
+        <source>x-enhet</source>
+        <translation>x-eining</translation>
+    </message>
+    <message>
+        <source>y-enhet</source>
+        <translation>y-eining</translation>
+    </message>
+    <message>
+        <source>x-fontstørrelse</source>
+        <translation>x-skriftstorleik</translation>
+    </message>
+    <message>
+        <source>y-fontstørrelse</source>
+        <translation>y-skriftstorleik</translation>
+    </message>
+    <message>
+        <source>Skjønner ikke...</source>
+        <translation>Skjønar ikkje...</translation>
+    </message>
+    <message>
+        <source>Fra x og til x må være to forskjellige tall.</source>
+        <translation>Frå x og til x må vere to ulike tal.</translation>
+    </message>
+    <message>
+        <source>Fra y og til y må være to forskjellige tall.</source>
+        <translation>Frå y og til y må vere to ulike tal.</translation>
+    </message>
+    <message>
+        <source>Skriv inn funksjonsuttrykk:</source>
+        <translation>Skriv inn funksjonsuttrykk:</translation>
+    </message>
+    <message>
+        <source>Tegn</source>
+        <translation>Teikn</translation>
+    </message>
+    <message>
+        <source>Hele aksen</source>
+        <translation>Heile aksen</translation>
+    </message>
+    <message>
+        <source>Rad</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source> Tykkelse/farge:</source>
+        <translation> Tjukkleik/farge:</translation>
+    </message>
+    <message>
+        <source>Tykkelse/farge:</source>
+        <translation>Tjukkleik/farge:</translation>
+    </message>
+    <message>
+        <source>Plott:</source>
+        <translation>Plott:</translation>
+    </message>
+    <message>
+        <source>Skjønner ikke x-området til %1: fra og til må være tall.</source>
+        <translation>Skjønar ikkje x-området til %1: frå og til må vere tal.</translation>
+    </message>
+    <message>
+        <source>Fra og til er like for %1, så det er ingenting å tegne.</source>
+        <translation>Frå og til er like for %1, så det er ingenting å teikne.</translation>
+    </message>
+    <message>
+        <source>Filnavn:</source>
+        <translation>Filnamn:</translation>
+    </message>
+    <message>
+        <source>Avbryt</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Mappen %1 kan ikke åpnes.</source>
+        <translation>Mappa %1 kan ikkje opnast.</translation>
+    </message>
+    <message>
+        <source>Åpne</source>
+        <translation>Opne</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Lagre som</source>
+        <translation>Lagre som</translation>
+    </message>
+    <message>
+        <source>Lagre</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>Skriv ut</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Plassering og diagrammstørrelse</source>
+        <translation>Plassering og diagramstorleik</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>Fra toppen:</source>
+        <translation>Frå toppen:</translation>
+    </message>
+    <message>
+        <source>Fra venstre:</source>
+        <translation>Frå venstre:</translation>
+    </message>
+    <message>
+        <source>Diagramhøyde:</source>
+        <translation>Diagramhøgd:</translation>
+    </message>
+    <message>
+        <source>Diagrambredde:</source>
+        <translation>Diagrambreidd:</translation>
+    </message>
+    <message>
+        <source>Diagramoverskrift:</source>
+        <translation>Diagramoverskrift:</translation>
+    </message>
+    <message>
+        <source>Papirorientering</source>
+        <translation>Papirretning</translation>
+    </message>
+    <message>
+        <source>Stående</source>
+        <translation>Ståande</translation>
+    </message>
+    <message>
+        <source>Liggende</source>
+        <translation>Liggjande</translation>
+    </message>
+    <message>
+        <source>Farger</source>
+        <translation>Fargar</translation>
+    </message>
+    <message>
+        <source>Strektykkelse, farge og stil</source>
+        <translation>Strektjukkleik, farge og stil</translation>
+    </message>
+    <message>
+        <source>1. akse:</source>
+        <translation>1. akse:</translation>
+    </message>
+    <message>
+        <source>2. akse:</source>
+        <translation>2. akse:</translation>
+    </message>
+    <message>
+        <source>Horisontale støttelinjer:</source>
+        <translation>Horisontale støttelinjer:</translation>
+    </message>
+    <message>
+        <source>Vertikale støttelinjer:</source>
+        <translation>Vertikale støttelinjer:</translation>
+    </message>
+    <message>
+        <source>Bakgrunnsfarge:</source>
+        <translation>Bakgrunnsfarge:</translation>
+    </message>
+    <message>
+        <source>Utskrift fra &apos;Tavik&apos;</source>
+        <translation>Utskrift frå &apos;Tavik&apos;</translation>
+    </message>
+    <message>
+        <source>Skriv inn punktverdier:</source>
+        <translation>Skriv inn punktverdiar:</translation>
+    </message>
+    <message>
+        <source>Sett alle lik første punkt</source>
+        <translation>Set alle lik første punkt</translation>
+    </message>
+    <message>
+        <source>Puss ut</source>
+        <translation>Puss ut</translation>
+    </message>
+    <message>
+        <source>Punkt nr. %1 kan ikke tegnes: «%2» er ikke et tall.
+Skriv tall med desimalkomma, for eksempel 2,5.</source>
+        <translation>Punkt nr. %1 kan ikkje teiknast: «%2» er ikkje eit tal.
+Skriv tal med desimalkomma, til dømes 2,5.</translation>
+    </message>
+    <message>
+        <source>Det ble ikke to punkter med ulik x-verdi i dette utsnittet.
+Gjør x-området større eller x-enheten mindre under Aksene, og trykk Nye punkter igjen.</source>
+        <translation>Det vart ikkje to punkt med ulik x-verdi i dette utsnittet.
+Gjer x-området større eller x-eininga mindre under Aksane, og trykk Nye punkt igjen.</translation>
+    </message>
+    <message>
+        <source>Se på parantesbruken i </source>
+        <translation>Sjå på parentesbruken i </translation>
+    </message>
+    <message>
+        <source>Forstår ikke uttrykket i</source>
+        <translation>Forstår ikkje uttrykket i</translation>
+    </message>
+    <message>
+        <source>Savner tall i </source>
+        <translation>Saknar tal i </translation>
+    </message>
+    <message>
+        <source>Savner regnetegn i </source>
+        <translation>Saknar reikneteikn i </translation>
+    </message>
+    <message>
+        <source>Trøbbel med fortegn (÷) i </source>
+        <translation>Trøbbel med forteikn (÷) i </translation>
+    </message>
+    <message>
+        <source>Skjønner ikke kommabruken i </source>
+        <translation>Skjønar ikkje kommabruken i </translation>
+    </message>
+    <message>
+        <source>Negativt radikand i </source>
+        <translation>Negativ radikand i </translation>
+    </message>
+    <message>
+        <source>Deling med null i </source>
+        <translation>Deling med null i </translation>
+    </message>
+    <message>
+        <source>Trøbbel med potensen i </source>
+        <translation>Trøbbel med potensen i </translation>
+    </message>
+    <message>
+        <source>Logaritmeproblem i </source>
+        <translation>Logaritmeproblem i </translation>
+    </message>
+    <message>
+        <source>Problem med arcussinus i </source>
+        <translation>Problem med arcussinus i </translation>
+    </message>
+    <message>
+        <source>Problem med arcuscosinus i </source>
+        <translation>Problem med arcuscosinus i </translation>
+    </message>
+    <message>
+        <source>Tallet blir for stort i </source>
+        <translation>Talet blir for stort i </translation>
+    </message>
+    <message>
+        <source>«Fra x»</source>
+        <translation>«Frå x»</translation>
+    </message>
+    <message>
+        <source>«Til x»</source>
+        <translation>«Til x»</translation>
+    </message>
+    <message>
+        <source>«Fra y»</source>
+        <translation>«Frå y»</translation>
+    </message>
+    <message>
+        <source>«Til y»</source>
+        <translation>«Til y»</translation>
+    </message>
+    <message>
+        <source>«x-enhet»</source>
+        <translation>«x-eining»</translation>
+    </message>
+    <message>
+        <source>«y-enhet»</source>
+        <translation>«y-eining»</translation>
+    </message>
+    <message>
+        <source>punkt %1</source>
+        <translation>punkt %1</translation>
+    </message>
+    <message>
+        <source>«Horisontale støttelinjer»</source>
+        <translation>«Horisontale støttelinjer»</translation>
+    </message>
+    <message>
+        <source>«Vertikale støttelinjer»</source>
+        <translation>«Vertikale støttelinjer»</translation>
+    </message>
+    <message>
+        <source>«Hele aksen» for </source>
+        <translation>«Heile aksen» for </translation>
+    </message>
+    <message>
+        <source>«Plott» for </source>
+        <translation>«Plott» for </translation>
+    </message>
+    <message>
+        <source>Uttrykket </source>
+        <translation>Uttrykket </translation>
+    </message>
+    <message>
+        <source>Starten av området for </source>
+        <translation>Starten av området for </translation>
+    </message>
+    <message>
+        <source>Slutten av området for </source>
+        <translation>Slutten av området for </translation>
+    </message>
+    <message>
+        <source>«Rad» for </source>
+        <translation>«Rad» for </translation>
+    </message>
+    <message>
+        <source>Linjetykkelsen for </source>
+        <translation>Linjetjukkleiken for </translation>
+    </message>
+    <message>
+        <source>Fargen for </source>
+        <translation>Fargen for </translation>
+    </message>
+    <message>
+        <source>x for </source>
+        <translation>x for </translation>
+    </message>
+    <message>
+        <source>y for </source>
+        <translation>y for </translation>
+    </message>
+    <message>
+        <source>Størrelsen for </source>
+        <translation>Storleiken for </translation>
+    </message>
+    <message>
+        <source>«Oppgave (av/på)»</source>
+        <translation>«Oppgåve (av/på)»</translation>
+    </message>
+    <message>
+        <source>Synligheten av « y =»</source>
+        <translation>Synlegheita til « y =»</translation>
+    </message>
+    <message>
+        <source>Synligheten av svarfeltet</source>
+        <translation>Synlegheita til svarfeltet</translation>
+    </message>
+    <message>
+        <source>Svaret i oppgaven</source>
+        <translation>Svaret i oppgåva</translation>
+    </message>
+    <message>
+        <source>Synligheten av «Tegn»</source>
+        <translation>Synlegheita til «Teikn»</translation>
+    </message>
+    <message>
+        <source>Synligheten av «Nye punkter»</source>
+        <translation>Synlegheita til «Nye punkt»</translation>
+    </message>
+    <message>
+        <source>Synligheten av merkelappen til punkt 0</source>
+        <translation>Synlegheita til merkelappen til punkt 0</translation>
+    </message>
+    <message>
+        <source>Synligheten av merkelappen til punkt 1</source>
+        <translation>Synlegheita til merkelappen til punkt 1</translation>
+    </message>
+    <message>
+        <source>Synligheten av R</source>
+        <translation>Synlegheita til R</translation>
+    </message>
+    <message>
+        <source>Venstre kant av R</source>
+        <translation>Venstre kant av R</translation>
+    </message>
+    <message>
+        <source>Øvre kant av R</source>
+        <translation>Øvre kant av R</translation>
+    </message>
+    <message>
+        <source>Venstre kant av merkelappen til punkt 0</source>
+        <translation>Venstre kant av merkelappen til punkt 0</translation>
+    </message>
+    <message>
+        <source>Venstre kant av merkelappen til punkt 1</source>
+        <translation>Venstre kant av merkelappen til punkt 1</translation>
+    </message>
+    <message>
+        <source>Øvre kant av merkelappen til punkt 0</source>
+        <translation>Øvre kant av merkelappen til punkt 0</translation>
+    </message>
+    <message>
+        <source>Øvre kant av merkelappen til punkt 1</source>
+        <translation>Øvre kant av merkelappen til punkt 1</translation>
+    </message>
+    <message>
+        <source>Merkelappen til punkt 0</source>
+        <translation>Merkelappen til punkt 0</translation>
+    </message>
+    <message>
+        <source>Merkelappen til punkt 1</source>
+        <translation>Merkelappen til punkt 1</translation>
+    </message>
+    <message>
+        <source>Linje %1 %2</source>
+        <translation>Linje %1 %2</translation>
+    </message>
+    <message>
+        <source>Filen er tom.</source>
+        <translation>Fila er tom.</translation>
+    </message>
+    <message>
+        <source>Filen er for stor til å være en graffil.</source>
+        <translation>Fila er for stor til å vere ei graffil.</translation>
+    </message>
+    <message>
+        <source>Filen inneholder tegn som ikke hører hjemme i en graffil.</source>
+        <translation>Fila inneheld teikn som ikkje høyrer heime i ei graffil.</translation>
+    </message>
+    <message>
+        <source>har et linjeskift midt i.</source>
+        <translation>har eit linjeskift midt i.</translation>
+    </message>
+    <message>
+        <source>Filen har %1 linjer, men en graffil har %2.</source>
+        <translation>Fila har %1 linjer, men ei graffil har %2.</translation>
+    </message>
+    <message>
+        <source>har en tekst uten avsluttende &quot;.</source>
+        <translation>har ein tekst utan avsluttande &quot;.</translation>
+    </message>
+    <message>
+        <source>har tegn etter en tekst i &quot;.</source>
+        <translation>har teikn etter ein tekst i &quot;.</translation>
+    </message>
+    <message>
+        <source>en tekst i &quot;</source>
+        <translation>ein tekst i &quot;</translation>
+    </message>
+    <message>
+        <source>: teksten er for lang.</source>
+        <translation>: teksten er for lang.</translation>
+    </message>
+    <message>
+        <source>et heltall fra %1 til %2</source>
+        <translation>eit heiltal frå %1 til %2</translation>
+    </message>
+    <message>
+        <source>#TRUE# eller #FALSE#</source>
+        <translation>#TRUE# eller #FALSE#</translation>
+    </message>
+    <message>
+        <source>et desimaltall</source>
+        <translation>eit desimaltal</translation>
+    </message>
+    <message>
+        <source>et desimaltall av rimelig størrelse</source>
+        <translation>eit desimaltal av rimeleg storleik</translation>
+    </message>
+    <message>
+        <source>har flere felt enn en graffil har.</source>
+        <translation>har fleire felt enn ei graffil har.</translation>
+    </message>
+    <message>
+        <source>slutter før feltet %1.</source>
+        <translation>sluttar før feltet %1.</translation>
+    </message>
+    <message>
+        <source>Linje %1, felt %2 (%3)</source>
+        <translation>Linje %1, felt %2 (%3)</translation>
+    </message>
+    <message>
+        <source>: ventet %1, fant «%2».</source>
+        <translation>: venta %1, fann «%2».</translation>
+    </message>
+    <message>
+        <source>Det er ikke skrevet noe filnavn.</source>
+        <translation>Det er ikkje skrive noko filnamn.</translation>
+    </message>
+    <message>
+        <source>Filen finnes ikke.</source>
+        <translation>Fila finst ikkje.</translation>
+    </message>
+    <message>
+        <source>Navnet er en mappe, ikke en fil.</source>
+        <translation>Namnet er ei mappe, ikkje ei fil.</translation>
+    </message>
+    <message>
+        <source>Navnet er ikke en vanlig fil.</source>
+        <translation>Namnet er ikkje ei vanleg fil.</translation>
+    </message>
+    <message>
+        <source>Filen kan ikke leses. Har du lov til å lese den?</source>
+        <translation>Fila kan ikkje lesast. Har du lov til å lese ho?</translation>
+    </message>
+    <message>
+        <source>Filen kunne ikke leses ferdig.</source>
+        <translation>Fila kunne ikkje lesast ferdig.</translation>
+    </message>
+    <message>
+        <source>Mappen %1 finnes ikke.</source>
+        <translation>Mappa %1 finst ikkje.</translation>
+    </message>
+    <message>
+        <source>Filen kan ikke skrives her. Er mappen eller filen skrivebeskyttet?</source>
+        <translation>Fila kan ikkje skrivast her. Er mappa eller fila skriveverna?</translation>
+    </message>
+    <message>
+        <source>Filen kunne ikke skrives ferdig (er disken full?). En tidligere fil med samme navn er urørt.</source>
+        <translation>Fila kunne ikkje skrivast ferdig (er disken full?). Ei tidlegare fil med same namn er urørt.</translation>
+    </message>
+    <message>
+        <source>%1 inneholder tegnet «%2», som ikke kan lagres i en graffil.
+Fjern tegnet og lagre på nytt.</source>
+        <translation>%1 inneheld teiknet «%2», som ikkje kan lagrast i ei graffil.
+Fjern teiknet og lagre på nytt.</translation>
+    </message>
+    <message>
+        <source>%1 er for lang til å lagres i en graffil.</source>
+        <translation>%1 er for lang til å lagrast i ei graffil.</translation>
+    </message>
+    <message>
+        <source>%1 har en verdi som ikke kan lagres: %2.</source>
+        <translation>%1 har ein verdi som ikkje kan lagrast: %2.</translation>
+    </message>
+    <message>
+        <source>Kan ikke lagre grafen i %1.
+
+%2</source>
+        <translation>Kan ikkje lagre grafen i %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Kan ikke åpne %1.
+
+%2</source>
+        <translation>Kan ikkje opne %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Sist brukte</source>
+        <translation>Sist brukte</translation>
+    </message>
+    <message>
+        <source>Feilnr = </source>
+        <translation>Feilnr = </translation>
+    </message>
+    <message>
+        <source>Språk</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Fant ingen skriver – lagre utskriften som PDF-fil</source>
+        <translation>Fann ingen skrivar – lagre utskrifta som PDF-fil</translation>
+    </message>
+    <message>
+        <source>Utskrift fra Tavik.pdf</source>
+        <translation>Utskrift frå Tavik.pdf</translation>
+    </message>
+    <message>
+        <source>PDF-fil (*.pdf)</source>
+        <translation>PDF-fil (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Utskriften mislyktes. Sjekk skriveren og prøv igjen.</source>
+        <translation>Utskrifta mislukkast. Sjekk skrivaren og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Kan ikke skrive til filen
+%1
+Velg en annen mappe eller et annet navn.</source>
+        <translation>Kan ikkje skrive til fila
+%1
+Vel ei anna mappe eller eit anna namn.</translation>
+    </message>
+    <message>
+        <source>Fant ingen skriver, så utskriften er lagret som PDF-fil:
+%1</source>
+        <translation>Fann ingen skrivar, så utskrifta er lagra som PDF-fil:
+%1</translation>
+    </message>
+    <message>
+        <source>Skjønner ikke...
+«%1» må være et tall fra %2 til %3 (centimeter).</source>
+        <translation>Skjønar ikkje...
+«%1» må vere eit tal frå %2 til %3 (centimeter).</translation>
+    </message>
+    <message>
+        <source>Skjønner ikke...
+«%1» må være et tall større enn 0 og høyst %2 (centimeter).</source>
+        <translation>Skjønar ikkje...
+«%1» må vere eit tal større enn 0 og høgst %2 (centimeter).</translation>
+    </message>
+    <message>
+        <source>Skjønner ikke...
+Strektykkelsen for «%1» må være et helt tall.</source>
+        <translation>Skjønar ikkje...
+Strektjukkleiken for «%1» må vere eit heilt tal.</translation>
+    </message>
+    <message>
+        <source>Diagrammet får ikke plass på arket i bredden.
+Gjør «Fra venstre» eller «Diagrambredde» mindre%1 (avstanden fra kanten må være minst %2 cm).</source>
+        <translation>Diagrammet får ikkje plass på arket i breidda.
+Gjer «Frå venstre» eller «Diagrambreidd» mindre%1 (avstanden frå kanten må vere minst %2 cm).</translation>
+    </message>
+    <message>
+        <source>, eller velg «Liggende»</source>
+        <translation>, eller vel «Liggjande»</translation>
+    </message>
+    <message>
+        <source>Diagrammet får ikke plass på arket i høyden.
+Gjør «Fra toppen» eller «Diagramhøyde» mindre%1 (avstanden fra kanten må være minst %2 cm).</source>
+        <translation>Diagrammet får ikkje plass på arket i høgda.
+Gjer «Frå toppen» eller «Diagramhøgd» mindre%1 (avstanden frå kanten må vere minst %2 cm).</translation>
+    </message>
+    <message>
+        <source>, eller velg «Stående»</source>
+        <translation>, eller vel «Ståande»</translation>
+    </message>
+    <message>
+        <source>Fra toppen</source>
+        <translation>Frå toppen</translation>
+    </message>
+    <message>
+        <source>Fra venstre</source>
+        <translation>Frå venstre</translation>
+    </message>
+    <message>
+        <source>Diagramhøyde</source>
+        <translation>Diagramhøgd</translation>
+    </message>
+    <message>
+        <source>Diagrambredde</source>
+        <translation>Diagrambreidd</translation>
+    </message>
+    <message>
+        <source>1. akse</source>
+        <translation>1. akse</translation>
+    </message>
+    <message>
+        <source>2. akse</source>
+        <translation>2. akse</translation>
+    </message>
+    <message>
+        <source>Horisontale støttelinjer</source>
+        <translation>Horisontale støttelinjer</translation>
+    </message>
+    <message>
+        <source>Vertikale støttelinjer</source>
+        <translation>Vertikale støttelinjer</translation>
+    </message>
+    <message>
+        <source>Skjønner ikke...
+%1 for %2 i funksjonsvinduet er ikke et tall.</source>
+        <translation>Skjønar ikkje...
+%1 for %2 i funksjonsvindauget er ikkje eit tal.</translation>
+    </message>
+    <message>
+        <source>Startverdien</source>
+        <translation>Startverdien</translation>
+    </message>
+    <message>
+        <source>Sluttverdien</source>
+        <translation>Sluttverdien</translation>
+    </message>
+    <message>
+        <source>Kan ikke skrive ut: %1-aksen må gå fra et mindre til et større tall. Rett det opp under Aksene.</source>
+        <translation>Kan ikkje skrive ut: %1-aksen må gå frå eit mindre til eit større tal. Rett det opp under Aksane.</translation>
+    </message>
+    <message>
+        <source>Kan ikke skrive ut: enheten på %1-aksen må være større enn 0 og ikke så liten at aksen får over %2 merker. Rett det opp under Aksene.</source>
+        <translation>Kan ikkje skrive ut: eininga på %1-aksen må vere større enn 0 og ikkje så lita at aksen får over %2 merke. Rett det opp under Aksane.</translation>
+    </message>
+    <message>
+        <source>Tavik versjon 0.97 (m/forbedret utskriftsrutine for fargeskriver)</source>
+        <translation>Tavik versjon 0.97 (m/betra utskriftsrutine for fargeskrivar)</translation>
+    </message>
+    <message>
+        <source>Nye punkter</source>
+        <translation>Nye punkt</translation>
+    </message>
+    <message>
+        <source>Fil</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Avslutt</source>
+        <translation>Avslutt</translation>
+    </message>
+    <message>
+        <source>Innstillinger</source>
+        <translation>Innstillingar</translation>
+    </message>
+    <message>
+        <source>Aksene</source>
+        <translation>Aksane</translation>
+    </message>
+    <message>
+        <source>Tilbakestill alt</source>
+        <translation>Tilbakestill alt</translation>
+    </message>
+    <message>
+        <source>Rask zoom (av/på)</source>
+        <translation>Rask zoom (av/på)</translation>
+    </message>
+    <message>
+        <source>Etiketter (av/på)</source>
+        <translation>Etikettar (av/på)</translation>
+    </message>
+    <message>
+        <source>Oppgave (av/på)</source>
+        <translation>Oppgåve (av/på)</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Funkjson</source>
+        <translation>Funksjon</translation>
+    </message>
+    <message>
+        <source>Punkter</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Hjelpemidler</source>
+        <translation>Hjelpemiddel</translation>
+    </message>
+    <message>
+        <source>Lommeregner&apos;n</source>
+        <translation>Kalkulatoren</translation>
+    </message>
+    <message>
+        <source>Fant ingen lommeregner som kunne startes på denne maskinen.</source>
+        <translation>Fann ingen kalkulator som kunne startast på denne maskina.</translation>
+    </message>
+</context>
+</TS>
