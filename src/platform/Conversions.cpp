@@ -236,6 +236,26 @@ std::string LocaleText(double value, int digits)
     return FormatShortest(value, digits, ',', true);
 }
 
+std::string DecimalText(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
+    std::array<char, 400> buffer{};
+    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
+                                   decimals);
+    (void)ec;
+    std::string text(buffer.data(), end);
+    if (const auto point = text.find('.'); point != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+        else
+            text[point] = ',';
+    }
+    return text == "-0" ? "0" : text;
+}
+
 std::string FormatNumber(double value, std::string_view pattern)
 {
     const auto point = pattern.find('.');
