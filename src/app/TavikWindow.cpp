@@ -1,5 +1,6 @@
 #include "app/TavikWindow.h"
 
+#include "analysis/ConnectAnalysis.h"
 #include "exercise/LineExercise.h"
 #include "files/GraphFiles.h"
 #include "print/ConnectPrinting.h"
@@ -9,4 +10,5 @@ TavikWindow::TavikWindow(QWidget* parent) : Hovedvindu(parent)
     ConnectLineExercise(*this);
     ConnectGraphFiles(*this);
     ConnectPrinting(*this);
+    ConnectAnalysis(*this);
 }
