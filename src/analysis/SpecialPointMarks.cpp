@@ -3,6 +3,8 @@
 #include "analysis/SpecialPointsText.h"
 #include "platform/Surface.h"
 
+#include <QSet>
+
 namespace {
 
 // The ring's radius in device pixels.
@@ -28,6 +30,8 @@ void DrawSpecialPointMarks(Surface& surface, const CurveWindow& window, std::spa
     const int fill = surface.FillStyle;
     surface.DrawWidth = 2;
     surface.FillStyle = 1;
+    // Points in the same place (a zero of f and of g where they meet) share one caption.
+    QSet<QString> captions;
     for (const SpecialPoint& point : points) {
         // Two curves equal on an interval have no one height: the interval is marked on the x-axis.
         const double y = point.y.value_or(0.0);
@@ -36,10 +40,14 @@ void DrawSpecialPointMarks(Surface& surface, const CurveWindow& window, std::spa
         Ring(surface, point.x, y, point.colour);
         if (point.til && InWindow(window, *point.til, y))
             Ring(surface, *point.til, y, point.colour);
+        const QString caption = CoordinatesText(point, decimals);
+        if (captions.contains(caption))
+            continue;
+        captions.insert(caption);
         surface.ForeColor = point.colour;
         surface.CurrentX = point.x + surface.UserWidthOf(RingPixels + 2);
         surface.CurrentY = -y + surface.UserHeightOf(RingPixels);
-        surface.Print(CoordinatesText(point, decimals));
+        surface.Print(caption);
     }
     surface.DrawWidth = width;
     surface.ForeColor = fore;

@@ -126,3 +126,19 @@ TEST(SpecialPoints, FindsEveryPointAndNoFalseOneToThePromisedAccuracy)
         }
     }
 }
+
+TEST(SpecialPointsText, OneLinePerPointWithIntervalsInOneLine)
+{
+    // f(x) = abs(x) - x is 0 for x >= 0; g(x) = x meets it there too, and is 0 at 0.
+    const std::vector<AnalysedCurve> curves = CurvesOf({"", {{"abs(x)-x", -1, 2}, {"x*1", -1, 2}, {"x", -1, 2}}, {}});
+    const std::vector<SpecialPoint> found = FindSpecialPoints(curves);
+    EXPECT_EQ(SpecialPointsText(found, 2).toStdString(),
+              "f\tnullpunkt\t[0 , 2]\t0\n"
+              "g\tnullpunkt\t0\t0\n"
+              "h\tnullpunkt\t0\t0\n"
+              "f og g\tskjæringspunkt\t0\t0\n"
+              "f og h\tskjæringspunkt\t0\t0\n"
+              "g og h\tskjæringspunkt\t[-1 , 2]\t\n");
+    EXPECT_EQ(CoordinatesText(found[1], 2), QStringLiteral("(0 , 0)"));
+    EXPECT_EQ(CoordinatesText(found[0], 2), QStringLiteral("[0 , 2]"));
+}
