@@ -35,6 +35,8 @@ int Refuse(const QString& message)
 
 int RunAnalyse(const QString& file, const std::optional<QString>& decimalsText)
 {
+    if (file.isEmpty())
+        return Refuse(QStringLiteral("Oppgi grafen som skal analyseres: --analyse FIL."));
     const std::optional<int> decimals = decimalsText ? DecimalsOf(*decimalsText) : StartDecimals;
     if (!decimals)
         return Refuse(QStringLiteral("Antall desimaler må være et helt tall fra 0 til 10, ikke «%1».").arg(*decimalsText));

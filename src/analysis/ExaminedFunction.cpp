@@ -11,14 +11,14 @@ std::optional<ExaminedValue> Difference(std::optional<double> a, std::optional<d
 {
     if (!a || !b)
         return std::nullopt;
-    return ExaminedValue{*a - *b, std::max({1.0, std::fabs(*a), std::fabs(*b)})};
+    return ExaminedValue{*a - *b, std::max(std::fabs(*a), std::fabs(*b))};
 }
 
 std::optional<ExaminedValue> Single(std::optional<double> a)
 {
     if (!a)
         return std::nullopt;
-    return ExaminedValue{*a, 1.0};
+    return ExaminedValue{*a, 0.0};
 }
 
 }  // namespace
@@ -41,9 +41,9 @@ SampledCurve SampleCurve(const CurveSampler& curve, double fra, double til, int 
 {
     SampledCurve samples;
     samples.xs.resize(static_cast<std::size_t>(intervals) + 1);
-    for (int k = 0; k < intervals; ++k)
-        samples.xs[static_cast<std::size_t>(k)] = fra + (til - fra) * k / intervals;
-    samples.xs.back() = til;
+    // lerp meets both ends exactly and never overflows, however wide the range.
+    for (int k = 0; k <= intervals; ++k)
+        samples.xs[static_cast<std::size_t>(k)] = std::lerp(fra, til, static_cast<double>(k) / intervals);
     samples.ys.resize(samples.xs.size());
     curve.AtAll(samples.xs, samples.ys);
     return samples;

@@ -8,8 +8,8 @@
 
 class CurveSampler;
 
-// A value of the examined function, with the size of what it was computed from: the rounding of
-// the operands decides how near zero counts as zero.
+// A value of the examined function, with the size of the values it is the difference of (0 for
+// one curve): the rounding of those decides how near zero two equal curves come.
 struct ExaminedValue {
     double y;
     double scale;
@@ -28,7 +28,7 @@ private:
     const CurveSampler* second_ = nullptr;
 };
 
-// One curve's values at equally spaced x: xs[k] = fra + k * (til - fra) / intervals, the last one til.
+// One curve's values at equally spaced x from fra to til, both ends included.
 struct SampledCurve {
     std::vector<double> xs;
     std::vector<std::optional<double>> ys;

@@ -8,16 +8,36 @@ namespace {
 
 constexpr double Epsilon = std::numeric_limits<double>::epsilon();
 
-// Zero as far as the rounding of the operands can tell.
+// Zero: a curve's value is zero, two curves' values differ only by the rounding of the functions.
 bool IsNull(const std::optional<ExaminedValue>& v)
 {
-    return v && std::fabs(v->y) <= 4 * Epsilon * v->scale;
+    return v && std::fabs(v->y) <= 32 * Epsilon * v->scale;
 }
 
-// Near enough zero for a top or bottom to touch the axis.
+// Near enough zero for a top or bottom to touch the axis (or the other curve).
 bool Touches(const ExaminedValue& v)
 {
-    return std::fabs(v.y) <= 1e-12 * v.scale;
+    return std::fabs(v.y) <= 1e-12 * std::max(1.0, v.scale);
+}
+
+// Where no bracket can be had, at an end of the domain, the value is zero when it shrinks to
+// nothing beside the value one sample further in: sqr(x^2-2) at the last x where x^2-2 >= 0.
+bool ShrinksToZero(const ExaminedValue& end, const ExaminedValue& further)
+{
+    return IsNull(end) || std::fabs(end.y) <= 1e-4 * std::fabs(further.y);
+}
+
+// At an end of the range it must also be near zero: sin(x) at 360 degrees, whose angle is rounded.
+bool ZeroAtRangeEnd(const ExaminedValue& end, const ExaminedValue& further)
+{
+    return IsNull(end) || (Touches(end) && ShrinksToZero(end, further));
+}
+
+// a lies above b (side 1) or below it (side -1) by more than their rounding: a curve that is
+// constant but for rounding has no tops.
+bool Beyond(const ExaminedValue& a, const ExaminedValue& b, double side)
+{
+    return side * (a.y - b.y) > 32 * Epsilon * std::max({std::fabs(a.y), std::fabs(b.y), a.scale, b.scale});
 }
 
 bool Signed(const std::optional<ExaminedValue>& v)
@@ -49,7 +69,7 @@ double Boundary(double without, double with, Test holds)
 {
     for (;;) {
         const double mid = Middle(without, with);
-        if (mid == without || mid == with)
+        if (!(std::min(without, with) < mid && mid < std::max(without, with)))
             return with;
         (holds(mid) ? with : without) = mid;
     }
@@ -111,11 +131,10 @@ private:
     // Neighbours of opposite signs, or with one lone zero between them; a lone zero at an end.
     void FindSignChanges()
     {
-        // Beyond the ends of the range no bracket can be had: an end whose value is zero but for
-        // the rounding of the angle or the operands is a zero.
-        for (std::size_t k : {std::size_t{0}, Last()})
-            if (v_[k] && Touches(*v_[k]) && !inRun_[k])
-                found_.zeros.push_back(xs_[k]);
+        const std::size_t ends[][2] = {{0, 1}, {Last(), Last() - 1}};
+        for (const auto& [end, further] : ends)
+            if (v_[end] && v_[further] && !inRun_[end] && ZeroAtRangeEnd(*v_[end], *v_[further]))
+                found_.zeros.push_back(xs_[end]);
         for (std::size_t k = 0; k < Last(); ++k) {
             if (!Signed(v_[k]))
                 continue;
@@ -151,8 +170,7 @@ private:
             found_.zeros.push_back(std::fabs(flo) <= std::fabs(fhi) ? lo : hi);
     }
 
-    // Where the domain ends between two samples: a zero when the value there is zero, or shrinks
-    // to nothing beside the value one sample into the domain (as sqr(x) at 0).
+    // Where the domain ends between two samples, found to the last bit.
     void FindDomainEnds()
     {
         for (std::size_t k = 0; k < Last(); ++k) {
@@ -162,7 +180,7 @@ private:
             const std::size_t outside = v_[k] ? k + 1 : k;
             const double end = Boundary(xs_[outside], xs_[inside], [this](double x) { return f_.At(x).has_value(); });
             const auto v = f_.At(end);
-            if (v && (Touches(*v) || std::fabs(v->y) <= 1e-4 * std::fabs(v_[inside]->y)))
+            if (v && ShrinksToZero(*v, *v_[inside]))
                 found_.zeros.push_back(end);
         }
     }
@@ -172,10 +190,10 @@ private:
         for (std::size_t k = 1; k < Last(); ++k) {
             if (!v_[k - 1] || !v_[k] || !v_[k + 1] || inRun_[k - 1] || inRun_[k] || inRun_[k + 1])
                 continue;
-            const double y = v_[k]->y;
-            if (y > v_[k - 1]->y && y > v_[k + 1]->y)
+            const ExaminedValue& y = *v_[k];
+            if (Beyond(y, *v_[k - 1], 1) && Beyond(y, *v_[k + 1], 1))
                 AddExtremum(k, 1, found_.tops);
-            else if (y < v_[k - 1]->y && y < v_[k + 1]->y)
+            else if (Beyond(y, *v_[k - 1], -1) && Beyond(y, *v_[k + 1], -1))
                 AddExtremum(k, -1, found_.bottoms);
         }
     }
@@ -210,13 +228,19 @@ private:
         const auto atHi = slope(hi);
         if (!atLo || !atHi || !(*atLo > 0) || !(*atHi < 0))
             return std::nullopt;
+        double slopeLo = *atLo;
+        double slopeHi = *atHi;
         while (!Narrow(lo, hi, 1e-13)) {
             const double mid = Middle(lo, hi);
             const auto s = slope(mid);
             if (!s)
                 return std::nullopt;
             (*s > 0 ? lo : hi) = mid;
+            (*s > 0 ? slopeLo : slopeHi) = *s;
         }
+        // The slope turns at a top, or jumps at a corner; where it grows it turns at a pole.
+        if (std::max(slopeLo, -slopeHi) > 10 * std::max(*atLo, -*atHi))
+            return std::nullopt;
         const double x = Middle(lo, hi);
         if (!Smooth(x, step))
             return std::nullopt;

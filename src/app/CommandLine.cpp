@@ -66,7 +66,7 @@ std::variant<int, OpenWindow> RunCommandLine(const QStringList& arguments)
                             << QCoreApplication::applicationVersion() << '\n';
         return 0;
     }
-    if (parser.isSet(analyse))
+    if (parser.isSet(analyse) || parser.isSet(decimals))
         return RunAnalyse(parser.value(analyse), parser.isSet(decimals) ? std::optional(parser.value(decimals)) : std::nullopt);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {

@@ -106,6 +106,7 @@ TEST_F(AnalysisWindowTest, TheCommandLineRefusesBadFilesAndDecimals)
         {{QStringLiteral("--analyse"), file, QStringLiteral("--decimals"), QStringLiteral("11")}, QStringLiteral("«11»")},
         {{QStringLiteral("--analyse"), file, QStringLiteral("--decimals"), QStringLiteral("1,5")}, QStringLiteral("«1,5»")},
         {{QStringLiteral("--analyse"), file, QStringLiteral("--decimals"), QStringLiteral("to")}, QStringLiteral("«to»")},
+        {{QStringLiteral("--decimals"), QStringLiteral("3"), file}, QStringLiteral("--analyse FIL")},
     };
     for (const auto& refusal : refusals) {
         const TavikRun run = RunTavik(refusal.arguments);

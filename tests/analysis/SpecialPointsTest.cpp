@@ -50,14 +50,23 @@ const std::vector<PointCase> Cases = {
     {"double root touching the axis", {{"x^2-2*x+1", -3.5, 16.3}}, {{"f", Zero, 1, 0}, {"f", Bottom, 1, 0}}},
     {"flat bottom of x^4", {{"x^4", -2, 3}}, {{"f", Zero, 0, 0}, {"f", Bottom, 0, 0}}, true},
     {"zero at the end of the domain", {{"sqr(x)", -2, 5}}, {{"f", Zero, 0, 0}}},
+    {"zero at an irrational end of the domain", {{"sqr(x^2-2)", -3, 3}},
+     {{"f", Zero, -std::sqrt(2.0), 0}, {"f", Zero, std::sqrt(2.0), 0}}},
+    {"a bell curve is never zero", {{"exp(÷x^2/2)", -3.5, 16.3}}, {{"f", Top, 0, 1}}},
     {"half circle", {{"sqr(4-x^2)", -3, 3}}, {{"f", Zero, -2, 0}, {"f", Zero, 2, 0}, {"f", Top, 0, 2}}},
     {"tan in radians: zeros, no poles", {{"tan(x)", -5, 5}}, {{"f", Zero, -Pi, 0}, {"f", Zero, 0, 0}, {"f", Zero, Pi, 0}}},
+    {"tan over the start window: no top or bottom at a pole", {{"tan(x)", -3.5, 16.3}},
+     {{"f", Zero, -Pi, 0}, {"f", Zero, 0, 0}, {"f", Zero, Pi, 0}, {"f", Zero, 2 * Pi, 0}, {"f", Zero, 3 * Pi, 0},
+      {"f", Zero, 4 * Pi, 0}, {"f", Zero, 5 * Pi, 0}}},
+    {"top at a corner", {{"2-abs(x-1)", -3.5, 16.3}}, {{"f", Zero, -1, 0}, {"f", Zero, 3, 0}, {"f", Top, 1, 2}}},
     {"pole of 1/x", {{"1/x", -3.5, 16.3}}, {}},
     {"pole of 1/x hit by a sample", {{"1/x", -5, 5}}, {}},
     {"jump of abs(x)/x", {{"abs(x)/x", -3.5, 16.3}}, {}},
     {"jump across zero", {{"abs(x-1)/(x-1)+0,5", -3.5, 16.3}}, {}},
     {"pole beside a zero", {{"(x+1)/(x-1)", -3.5, 16.3}}, {{"f", Zero, -1, 0}}},
     {"no top at a pole", {{"1/(x-1)^2", -3.5, 16.3}}, {}},
+    {"a window far wider than the curve", {{"x^2-4", -1e6, 1e6}},
+     {{"f", Zero, -2, 0}, {"f", Zero, 2, 0}, {"f", Bottom, 0, -4}}},
     {"sin in degrees", {{"sin(x)", 0, 360, false}},
      {{"f", Zero, 0, 0}, {"f", Zero, 180, 0}, {"f", Zero, 360, 0}, {"f", Top, 90, 1}, {"f", Bottom, 270, -1}}},
     {"cos in radians", {{"cos(x)", 0, 7}},
@@ -67,6 +76,8 @@ const std::vector<PointCase> Cases = {
      {{"f", Zero, 0, 0}, {"f", Bottom, 0, 0}, {"g", Zero, -2, 0}, {"f og g", Meet, -1, 1}, {"f og g", Meet, 2, 4}}},
     {"tangent line touches", {{"x^2", -3.5, 16.3}, {"2*x-1", -3.5, 16.3}},
      {{"f", Zero, 0, 0}, {"f", Bottom, 0, 0}, {"g", Zero, 0.5, 0}, {"f og g", Meet, 1, 1}}},
+    {"equal but for rounding", {{"sin(x)^2+cos(x)^2", -3.5, 16.3}, {"1", -3.5, 16.3}},
+     {{"f og g", Meet, -3.5, std::nullopt, 16.3}}},
     {"equal curves", {{"x^2", -2, 2}, {"x*x", -2, 2}},
      {{"f", Zero, 0, 0}, {"f", Bottom, 0, 0}, {"g", Zero, 0, 0}, {"g", Bottom, 0, 0},
       {"f og g", Meet, -2, std::nullopt, 2}}},
@@ -102,7 +113,10 @@ TEST(SpecialPoints, FindsEveryPointAndNoFalseOneToThePromisedAccuracy)
     for (const PointCase& table : Cases) {
         SCOPED_TRACE(table.name);
         const std::vector<SpecialPoint> found = FindSpecialPoints(CurvesOf(table));
-        ASSERT_EQ(found.size(), table.points.size()) << SpecialPointsText(found, 4).toStdString();
+        if (found.size() != table.points.size()) {
+            ADD_FAILURE() << "found:\n" << SpecialPointsText(found, 4).toStdString();
+            continue;  // the other rows are still checked
+        }
         for (std::size_t i = 0; i < found.size(); ++i) {
             const SpecialPoint& point = found[i];
             const Expected& expected = table.points[i];
@@ -110,17 +124,17 @@ TEST(SpecialPoints, FindsEveryPointAndNoFalseOneToThePromisedAccuracy)
             EXPECT_EQ(point.function.toStdString(), expected.function);
             EXPECT_EQ(point.kind, expected.kind);
             EXPECT_NEAR(point.x, expected.x, XTolerance(expected.kind, table.flat));
-            ASSERT_EQ(point.y.has_value(), expected.y.has_value());
-            if (expected.y) {
+            EXPECT_EQ(point.y.has_value(), expected.y.has_value());
+            if (expected.y && point.y) {
                 EXPECT_NEAR(*point.y, *expected.y, 0.5e-10);
             }
-            ASSERT_EQ(point.til.has_value(), expected.til.has_value());
-            if (expected.til) {
+            EXPECT_EQ(point.til.has_value(), expected.til.has_value());
+            if (expected.til && point.til) {
                 EXPECT_NEAR(*point.til, *expected.til, 0.5e-10);
             }
             // At 2 decimals the program writes the rounded exact answer.
             EXPECT_EQ(RoundedText(point.x, 2), RoundedText(expected.x, 2));
-            if (expected.y) {
+            if (expected.y && point.y) {
                 EXPECT_EQ(RoundedText(*point.y, 2), RoundedText(*expected.y, 2));
             }
         }
