@@ -128,7 +128,8 @@ private:
         found_.zeroIntervals.push_back({fra, til});
     }
 
-    // Neighbours of opposite signs, or with one lone zero between them; a lone zero at an end.
+    // Zeros at the ends of the range; then neighbours of opposite signs, or with one lone zero
+    // between them, bracket a zero.
     void FindSignChanges()
     {
         const std::size_t ends[][2] = {{0, 1}, {Last(), Last() - 1}};
