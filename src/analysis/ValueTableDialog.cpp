@@ -76,6 +76,7 @@ void ValueTableDialog::ShowTable()
     for (std::size_t r = 0; r < table_.rows.size(); ++r)
         for (std::size_t c = 0; c < table_.rows[r].size(); ++c)
             Table->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(table_.rows[r][c]));
+    Table->resizeColumnsToContents();
 }
 
 void ValueTableDialog::CopyTable()
