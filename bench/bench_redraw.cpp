@@ -8,6 +8,9 @@
 #include "expr/CompiledExpression.h"
 #include "platform/PainterSurface.h"
 
+#include "BenchTiming.h"
+#include "SchoolCurves.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
@@ -57,19 +60,6 @@ void TangentCurves(benchmark::State& state)
     DrawThreeCurves(state, "tan(x)", "sqr(x+1)", "x^3-2*x^2+x-1");
 }
 
-// The window as the pupil sees it, with the three school curves at the given count of intervals.
-void ShowSchoolCurves(Hovedvindu& window, int intervals)
-{
-    window.setWindowState(Qt::WindowNoState);
-    window.resize(1600, 1000);
-    window.show();
-    const std::array<const char*, 3> expressions{"2*x^2-3*sin(x)", "(x+1)/(x-1)", "exp(÷x^2/2)"};
-    for (std::size_t k = 0; k < expressions.size(); ++k) {
-        window.fInput().FavX[k]->setText(QString::fromUtf8(expressions[k]));
-        window.fInput().AntPlott[k]->setText(QString::number(intervals));
-    }
-}
-
 // One curve's equally spaced samples, each x stepped on from the one before as the drawing does.
 struct CurveSamples {
     CompiledExpression expression;
@@ -88,19 +78,6 @@ CurveSamples SamplesOf(const CurvePlan& plan)
     samples.values.resize(samples.xs.size());
     samples.errors.resize(samples.xs.size());
     return samples;
-}
-
-double Milliseconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 // The median time of a whole redraw over the median time of evaluating its curves' samples with

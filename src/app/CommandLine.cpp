@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "analysis/AnalyseCommand.h"
 #include "platform/Translation.h"
 
 #include <QCommandLineParser>
@@ -47,6 +48,12 @@ std::variant<int, OpenWindow> RunCommandLine(const QStringList& arguments)
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("fil"), Tavik::tr("Grafen (.tvk) som skal åpnes."),
                                  QStringLiteral("[fil]"));
+    const QCommandLineOption analyse(QStringLiteral("analyse"),
+                                     QStringLiteral("Skriver de spesielle punktene til grafene i filen."),
+                                     QStringLiteral("fil"));
+    const QCommandLineOption decimals(QStringLiteral("decimals"), QStringLiteral("Antall desimaler (0–10) for --analyse."),
+                                      QStringLiteral("antall"));
+    parser.addOptions({analyse, decimals});
     if (!parser.parse(arguments)) {
         Complain(parser.errorText());
         return 2;
@@ -60,6 +67,8 @@ std::variant<int, OpenWindow> RunCommandLine(const QStringList& arguments)
                             << QCoreApplication::applicationVersion() << '\n';
         return 0;
     }
+    if (parser.isSet(analyse) || parser.isSet(decimals))
+        return RunAnalyse(parser.value(analyse), parser.isSet(decimals) ? std::optional(parser.value(decimals)) : std::nullopt);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         Complain(Tavik::tr("Bare én fil kan åpnes om gangen."));

@@ -1,5 +1,6 @@
 #include "app/TavikWindow.h"
 
+#include "analysis/ConnectAnalysis.h"
 #include "exercise/LineExercise.h"
 #include "files/GraphFiles.h"
 #include "files/RecentFiles.h"
@@ -12,6 +13,7 @@ TavikWindow::TavikWindow(QWidget* parent) : Hovedvindu(parent)
     ConnectLineExercise(*this);
     ConnectGraphFiles(*this);
     ConnectPrinting(*this);
+    ConnectAnalysis(*this);
     ConnectModels(*this);
     ConnectRecentFiles(*this);
     ConnectLanguageMenu(*this);

@@ -236,6 +236,48 @@ std::string LocaleText(double value, int digits)
     return FormatShortest(value, digits, ',', true);
 }
 
+namespace {
+
+std::string FixedDigits(double value, int decimals)
+{
+    std::array<char, 400> buffer{};
+    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
+                                   decimals);
+    (void)ec;
+    return std::string(buffer.data(), end);
+}
+
+// The value lies exactly halfway between two values of `decimals` places: its digits beyond them
+// are a 5 and zeros (far enough for every double that is no tie to show another digit).
+bool IsTie(double value, int decimals)
+{
+    const std::string longer = FixedDigits(value, decimals + 25);
+    const std::string beyond = longer.substr(longer.size() - 25);
+    return beyond.front() == '5' && beyond.find_first_not_of('0', 1) == std::string::npos;
+}
+
+}  // namespace
+
+std::string DecimalText(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
+    // Halves round away from zero, as in school: 2,5 to 3 and -0,125 to -0,13.
+    if (IsTie(value, decimals))
+        value = std::nextafter(value, value < 0 ? -std::numeric_limits<double>::infinity()
+                                                : std::numeric_limits<double>::infinity());
+    std::string text = FixedDigits(value, decimals);
+    if (const auto point = text.find('.'); point != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+        else
+            text[point] = ',';
+    }
+    return text == "-0" ? "0" : text;
+}
+
 std::string FormatNumber(double value, std::string_view pattern)
 {
     const auto point = pattern.find('.');

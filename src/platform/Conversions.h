@@ -36,6 +36,10 @@ std::string NumberText(double value, int digits = 15);
 // As NumberText, but "," as the point, no leading blank and a zero before the point ('0,5').
 std::string LocaleText(double value, int digits = 15);
 
+// The value rounded to `decimals` places after the point (0 to 17), halves away from zero, with "," as the point, no
+// trailing zeros, no point without decimals and never '-0'; no exponent form.
+std::string DecimalText(double value, int decimals);
+
 // Patterns "0.000E+00" and "0." + zeros + "E+000": one digit, ",", the fixed decimals,
 // "E", the exponent's sign and as many exponent digits as the pattern has zeros after "E+".
 std::string FormatNumber(double value, std::string_view pattern);

@@ -195,6 +195,8 @@ void Hovedvindu::Oppdater(Hva hva)
         TegnFunksjon(*this);
     if (hva == Hva::alt || hva == Hva::punkter)
         TegnPunkter(*this);
+    for (const auto& step : redrawSteps_)
+        step();
     if (placeExercise_)
         placeExercise_();
     SkrivEtiketter();

@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -40,6 +41,8 @@ public:
     bool LabelsShown() const override;
     // The step of every redraw that places the exercise's controls with their points.
     void SetExercisePlacement(std::function<void()> place) { placeExercise_ = std::move(place); }
+    // A step of every redraw that draws on the graph after the points, such as a feature's marks.
+    void AddRedrawStep(std::function<void()> step) { redrawSteps_.push_back(std::move(step)); }
 
     Surface& surface();
     GraphView& graph() { return *graph_; }
@@ -118,6 +121,7 @@ private:
     FInput* fInput_ = nullptr;
     XYInput* xyInput_ = nullptr;
     std::function<void()> placeExercise_;
+    std::vector<std::function<void()>> redrawSteps_;
     AxisTicks ticks_;
     bool loaded_ = false;
 };

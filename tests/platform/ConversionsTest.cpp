@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 TEST(NumberText, WritesFifteenDigitsWithLeadingBlankAndNoZeroBeforePoint)
 {
@@ -45,6 +46,18 @@ TEST(LocaleText, WritesDecimalCommaAndZeroBeforePoint)
     };
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(LocaleText(value), expected) << value;
+}
+
+TEST(DecimalText, RoundsHalvesAwayFromZeroWithoutTrailingZerosOrMinusZero)
+{
+    const std::tuple<double, int, const char*> cases[] = {
+        {1.41421356, 2, "1,41"}, {1.41421356, 0, "1"},   {2.5, 3, "2,5"},         {-0.004, 2, "0"},
+        {-0.006, 2, "-0,01"},    {1.0 / 3, 10, "0,3333333333"}, {0.0000012, 10, "0,0000012"},
+        {1234567.126, 2, "1234567,13"}, {-3.0, 4, "-3"}, {1e-300, 10, "0"}, {2.5, 0, "3"},
+        {12.5, 0, "13"},         {-0.125, 2, "-0,13"}, {0.375, 2, "0,38"}, {-0.5, 0, "-1"},
+    };
+    for (const auto& [value, decimals, expected] : cases)
+        EXPECT_EQ(DecimalText(value, decimals), expected) << value << " " << decimals;
 }
 
 TEST(ToNumberLocale, ReadsTheLocaleFormOnly)

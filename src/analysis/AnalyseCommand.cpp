@@ -1,0 +1,49 @@
+#include "analysis/AnalyseCommand.h"
+
+#include "analysis/DrawnCurves.h"
+#include "analysis/SpecialPointsText.h"
+#include "files/GraphFiles.h"
+#include "platform/QtText.h"
+#include "window/Hovedvindu.h"
+
+#include <QTextStream>
+
+#include <cmath>
+
+namespace {
+
+constexpr int StartDecimals = 2;
+
+// The count of decimals as typed: a whole number from 0 to 10.
+std::optional<int> DecimalsOf(const QString& text)
+{
+    if (!IsLocaleNumber(text))
+        return std::nullopt;
+    const double decimals = ToNumberLocale(text);
+    if (decimals != std::floor(decimals) || decimals < 0 || decimals > 10)
+        return std::nullopt;
+    return static_cast<int>(decimals);
+}
+
+int Refuse(const QString& message)
+{
+    QTextStream(stderr) << message << '\n';
+    return 1;
+}
+
+}  // namespace
+
+int RunAnalyse(const QString& file, const std::optional<QString>& decimalsText)
+{
+    if (file.isEmpty())
+        return Refuse(QStringLiteral("Oppgi grafen som skal analyseres: --analyse FIL."));
+    const std::optional<int> decimals = decimalsText ? DecimalsOf(*decimalsText) : StartDecimals;
+    if (!decimals)
+        return Refuse(QStringLiteral("Antall desimaler må være et helt tall fra 0 til 10, ikke «%1».").arg(*decimalsText));
+    Hovedvindu main;
+    const QString refusal = LoadGraphFile(main, file);
+    if (!refusal.isEmpty())
+        return Refuse(refusal);
+    QTextStream(stdout) << SpecialPointsText(FindSpecialPoints(DrawnCurves(main)), *decimals);
+    return 0;
+}

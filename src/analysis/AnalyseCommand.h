@@ -1,0 +1,11 @@
+#pragma once
+// `tavik --analyse FILE [--decimals N]`: the special points of the graph file's curves on standard
+// output, as the dialog "Spesielle punkter" lists them; no window is shown.
+
+#include <QString>
+
+#include <optional>
+
+// The exit status; no file named, a file that cannot be read and a count of decimals that is no whole number from
+// 0 to 10 are refused with a message on standard error.
+int RunAnalyse(const QString& file, const std::optional<QString>& decimals);

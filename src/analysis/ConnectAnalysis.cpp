@@ -1,0 +1,27 @@
+#include "analysis/ConnectAnalysis.h"
+
+#include "analysis/CoordinateReadout.h"
+#include "analysis/SpecialPointsDialog.h"
+#include "analysis/ValueTableDialog.h"
+#include "platform/ShowModeless.h"
+#include "window/Hovedvindu.h"
+#include "window/MenuItems.h"
+
+#include <QAction>
+
+void ConnectAnalysis(Hovedvindu& main)
+{
+    auto* points = new SpecialPointsDialog(main);
+    auto* table = new ValueTableDialog(main);
+    QAction* showPoints = AddMenuItem(main.ToolsMenu, QStringLiteral("Spesielle punkter"));
+    QAction* showTable = AddMenuItem(main.ToolsMenu, QStringLiteral("Verditabell"));
+    QAction* readout = AddMenuItem(main.SettingsMenu, QStringLiteral("Koordinater (av/på)"), {}, true);
+    QObject::connect(showPoints, &QAction::triggered, points, [points] { ShowModeless(*points); });
+    QObject::connect(showTable, &QAction::triggered, table, [table] { ShowModeless(*table); });
+    new CoordinateReadout(main, *readout);
+    main.AddRedrawStep([points, table] {
+        points->Redrawn();
+        if (table->isVisible())
+            table->MakeTable();
+    });
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The analysis on the main window: "Spesielle punkter" and "Verditabell" appended to
+// "Hjelpemidler", "Koordinater (av/på)" to "Innstillinger", and the special points' marks drawn at
+// every redraw.
+
+class Hovedvindu;
+
+void ConnectAnalysis(Hovedvindu& main);

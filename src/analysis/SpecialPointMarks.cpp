@@ -1,0 +1,55 @@
+#include "analysis/SpecialPointMarks.h"
+
+#include "analysis/SpecialPointsText.h"
+#include "platform/Surface.h"
+
+#include <QSet>
+
+namespace {
+
+// The ring's radius in device pixels.
+constexpr double RingPixels = 5;
+
+bool InWindow(const CurveWindow& window, double x, double y)
+{
+    return window.Xmin <= x && x <= window.Xmaks && window.Ymin <= y && y <= window.Ymaks;
+}
+
+void Ring(Surface& surface, double x, double y, Colour colour)
+{
+    surface.Circle(x, -y, surface.UserWidthOf(RingPixels), colour);
+}
+
+}  // namespace
+
+void DrawSpecialPointMarks(Surface& surface, const CurveWindow& window, std::span<const SpecialPoint> points,
+                           int decimals)
+{
+    const int width = surface.DrawWidth;
+    const Colour fore = surface.ForeColor;
+    const int fill = surface.FillStyle;
+    surface.DrawWidth = 2;
+    surface.FillStyle = 1;
+    // Points in the same place (a zero of f and of g where they meet) share one caption.
+    QSet<QString> captions;
+    for (const SpecialPoint& point : points) {
+        // Two curves equal on an interval have no one height: the interval is marked on the x-axis.
+        const double y = point.y.value_or(0.0);
+        if (!InWindow(window, point.x, y))
+            continue;
+        Ring(surface, point.x, y, point.colour);
+        if (point.til && InWindow(window, *point.til, y))
+            Ring(surface, *point.til, y, point.colour);
+        const QString caption = CoordinatesText(point, decimals);
+        if (captions.contains(caption))
+            continue;
+        captions.insert(caption);
+        surface.ForeColor = point.colour;
+        surface.CurrentX = point.x + surface.UserWidthOf(RingPixels + 2);
+        surface.CurrentY = -y + surface.UserHeightOf(RingPixels);
+        surface.Print(caption);
+    }
+    surface.DrawWidth = width;
+    surface.ForeColor = fore;
+    surface.FillStyle = fill;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The special points as text, the same in the dialog, on the clipboard and on the command line:
+// one line per point, function TAB kind TAB x TAB y, the numbers rounded to the chosen decimals.
+
+#include "analysis/SpecialPoints.h"
+
+#include <QString>
+
+#include <span>
+
+// The program's number form rounded to `decimals` places: decimal comma, no trailing zeros, never '-0'.
+QString RoundedText(double value, int decimals);
+
+// x of a point, or "[fra , til]" for an interval.
+QString PointXText(const SpecialPoint& point, int decimals);
+
+// The coordinates as the marks on the graph show them: '(1,41 , 0)'.
+QString CoordinatesText(const SpecialPoint& point, int decimals);
+
+QString SpecialPointsText(std::span<const SpecialPoint> points, int decimals);

@@ -1,0 +1,77 @@
+#include "analysis/ValueTable.h"
+
+#include "analysis/SpecialPointsText.h"
+#include "expr/CurveSampler.h"
+
+#include <cmath>
+
+namespace {
+
+// Values in the table are written to ten decimals, so that the rounding of the last bits of a value
+// never shows as a long tail of digits.
+constexpr int TableDecimals = 10;
+
+QString Cell(const std::optional<double>& value)
+{
+    return value ? RoundedText(*value, TableDecimals) : QString();
+}
+
+QString JoinRow(const std::vector<QString>& cells, const QString& before, const QString& between, const QString& after)
+{
+    QString row = before;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        row += (i > 0 ? between : QString()) + cells[i].toHtmlEscaped();
+    return row + after;
+}
+
+}  // namespace
+
+std::variant<std::vector<double>, QString> TableXs(double fra, double til, double steg)
+{
+    if (steg == 0)
+        return QStringLiteral("Steget kan ikke være 0.");
+    if ((til - fra) / steg < 0)
+        return QStringLiteral("Steget må ha samme fortegn som Til − Fra.");
+    const double last = std::floor((til - fra) / steg + 1e-9);
+    if (!(last < LargestTable))
+        return QStringLiteral("Steget gir mer enn %1 rader.").arg(LargestTable);
+    std::vector<double> xs;
+    for (int k = 0; k <= static_cast<int>(last); ++k)
+        xs.push_back(fra + k * steg);
+    return xs;
+}
+
+ValueTable MakeValueTable(std::span<const AnalysedCurve> curves, std::span<const double> xs)
+{
+    ValueTable table;
+    table.headings.push_back(QStringLiteral("x"));
+    std::vector<CurveSampler> samplers;
+    for (const AnalysedCurve& curve : curves) {
+        table.headings.push_back(curve.name + QStringLiteral("(x)"));
+        samplers.emplace_back(curve.plan.uttrykk, curve.plan.radianer);
+    }
+    for (double x : xs) {
+        std::vector<QString> row{RoundedText(x, TableDecimals)};
+        for (const CurveSampler& sampler : samplers)
+            row.push_back(Cell(sampler.At(x)));
+        table.rows.push_back(row);
+    }
+    return table;
+}
+
+QString TableText(const ValueTable& table)
+{
+    QString text = QStringList(table.headings.begin(), table.headings.end()).join(u'\t') + u'\n';
+    for (const auto& row : table.rows)
+        text += QStringList(row.begin(), row.end()).join(u'\t') + u'\n';
+    return text;
+}
+
+QString TableHtml(const ValueTable& table)
+{
+    QString html = QStringLiteral("<table border=\"1\">");
+    html += JoinRow(table.headings, QStringLiteral("<tr><th>"), QStringLiteral("</th><th>"), QStringLiteral("</th></tr>"));
+    for (const auto& row : table.rows)
+        html += JoinRow(row, QStringLiteral("<tr><td>"), QStringLiteral("</td><td>"), QStringLiteral("</td></tr>"));
+    return html + QStringLiteral("</table>");
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The value table: x from Fra to Til in steps of Steg, and the value of each drawn curve there.
+// As text with tabs and as an HTML table, so that it pastes as a real table.
+
+#include "analysis/SpecialPoints.h"
+
+#include <QString>
+
+#include <optional>
+#include <span>
+#include <variant>
+#include <vector>
+
+// The most rows one table has.
+constexpr int LargestTable = 10000;
+
+struct ValueTable {
+    std::vector<QString> headings;            // "x", then "f(x)" ... for each curve
+    std::vector<std::vector<QString>> rows;   // a failed value is an empty cell
+};
+
+// The x of the rows, or the message why the step cannot be used.
+std::variant<std::vector<double>, QString> TableXs(double fra, double til, double steg);
+
+ValueTable MakeValueTable(std::span<const AnalysedCurve> curves, std::span<const double> xs);
+
+QString TableText(const ValueTable& table);
+QString TableHtml(const ValueTable& table);

@@ -1,0 +1,88 @@
+#include "analysis/ValueTableDialog.h"
+
+#include "analysis/DrawnCurves.h"
+#include "dialogs/DialogLayout.h"
+#include "graph/AxisScale.h"
+#include "platform/QtText.h"
+#include "platform/Twips.h"
+#include "window/Hovedvindu.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableWidget>
+
+ValueTableDialog::ValueTableDialog(Hovedvindu& main) : QDialog(&main), main_(main)
+{
+    MakeFixedDialog(*this, QStringLiteral("Verditabell"), 7200, 6600, CloseButton::Shown);
+    MakeCaption(this, QStringLiteral("Fra"), 120, 180, 9.75);
+    Fra = MakeTextBox(this, 600, 120, 1215, 375, 9.75);
+    MakeCaption(this, QStringLiteral("Til"), 2040, 180, 9.75);
+    Til = MakeTextBox(this, 2520, 120, 1215, 375, 9.75);
+    MakeCaption(this, QStringLiteral("Steg"), 3960, 180, 9.75);
+    Steg = MakeTextBox(this, 4560, 120, 1215, 375, 9.75);
+    Kopier = MakeButton(this, QStringLiteral("Kopier"), 5880, 120, 1200, 375, 9.75);
+    Message = MakeCaption(this, QString(), 120, 600, 9.75);
+    Message->setFixedWidth(Twips(6960));
+    Table = new QTableWidget(this);
+    Table->setGeometry(TwipsRect(120, 960, 6960, 5520));
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->verticalHeader()->hide();
+    for (QLineEdit* field : {Fra, Til, Steg})
+        connect(field, &QLineEdit::textChanged, this, &ValueTableDialog::MakeTable);
+    connect(Kopier, &QPushButton::clicked, this, &ValueTableDialog::CopyTable);
+}
+
+void ValueTableDialog::showEvent(QShowEvent* event)
+{
+    if (!fieldsGiven_) {
+        fieldsGiven_ = true;
+        const QSignalBlocker blockFra(Fra), blockTil(Til), blockSteg(Steg);
+        Fra->setText(QLocaleText(main_.Xmin));
+        Til->setText(QLocaleText(main_.Xmaks));
+        Steg->setText(QLocaleText(main_.Xenh));
+    }
+    MakeTable();
+    QDialog::showEvent(event);
+}
+
+void ValueTableDialog::MakeTable()
+{
+    table_ = {};
+    Message->clear();
+    const QString fra = PunktTilKomma(Fra->text()), til = PunktTilKomma(Til->text()), steg = PunktTilKomma(Steg->text());
+    if (!IsLocaleNumber(fra) || !IsLocaleNumber(til) || !IsLocaleNumber(steg)) {
+        Message->setText(QStringLiteral("Fra, Til og Steg må være tall."));
+    } else {
+        const auto xs = TableXs(ToNumberLocale(fra), ToNumberLocale(til), ToNumberLocale(steg));
+        if (const QString* refusal = std::get_if<QString>(&xs))
+            Message->setText(*refusal);
+        else
+            table_ = MakeValueTable(DrawnCurves(main_), std::get<std::vector<double>>(xs));
+    }
+    ShowTable();
+}
+
+void ValueTableDialog::ShowTable()
+{
+    Table->clear();
+    Table->setColumnCount(static_cast<int>(table_.headings.size()));
+    Table->setRowCount(static_cast<int>(table_.rows.size()));
+    Table->setHorizontalHeaderLabels(QStringList(table_.headings.begin(), table_.headings.end()));
+    for (std::size_t r = 0; r < table_.rows.size(); ++r)
+        for (std::size_t c = 0; c < table_.rows[r].size(); ++c)
+            Table->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(table_.rows[r][c]));
+    Table->resizeColumnsToContents();
+}
+
+void ValueTableDialog::CopyTable()
+{
+    auto* data = new QMimeData;
+    data->setText(TableText(table_));
+    data->setHtml(TableHtml(table_));
+    QGuiApplication::clipboard()->setMimeData(data);
+}

@@ -1,0 +1,158 @@
+#include "analysis/SpecialPoints.h"
+#include "analysis/SpecialPointsText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+const double Root3 = std::sqrt(3.0);
+
+struct Slot {
+    const char* expression;
+    double fra, til;
+    bool radianer = true;
+};
+
+struct Expected {
+    const char* function;
+    PointKind kind;
+    double x;
+    std::optional<double> y;
+    std::optional<double> til = std::nullopt;
+};
+
+struct PointCase {
+    const char* name;
+    std::vector<Slot> curves;
+    std::vector<Expected> points;
+    // A zero that is also a flat bottom can be placed from values only as finely as a flat top.
+    bool flat = false;
+};
+
+constexpr auto Zero = PointKind::Nullpunkt;
+constexpr auto Top = PointKind::Toppunkt;
+constexpr auto Bottom = PointKind::Bunnpunkt;
+constexpr auto Meet = PointKind::Skjaeringspunkt;
+
+// Answers worked out by hand: roots and turning points of the polynomials from their factors and
+// derivatives, the trigonometric ones at multiples of pi (or of 90 degrees).
+const std::vector<PointCase> Cases = {
+    {"roots and bottom of x^2-4", {{"x^2-4", -3.5, 16.3}},
+     {{"f", Zero, -2, 0}, {"f", Zero, 2, 0}, {"f", Bottom, 0, -4}}},
+    {"cubic x^3-3x", {{"x^3-3*x", -3, 3}},
+     {{"f", Zero, -Root3, 0}, {"f", Zero, 0, 0}, {"f", Zero, Root3, 0}, {"f", Top, -1, 2}, {"f", Bottom, 1, -2}}},
+    {"double root touching the axis", {{"x^2-2*x+1", -3.5, 16.3}}, {{"f", Zero, 1, 0}, {"f", Bottom, 1, 0}}},
+    {"flat bottom of x^4", {{"x^4", -2, 3}}, {{"f", Zero, 0, 0}, {"f", Bottom, 0, 0}}, true},
+    {"zero at the end of the domain", {{"sqr(x)", -2, 5}}, {{"f", Zero, 0, 0}}},
+    {"zero at an irrational end of the domain", {{"sqr(x^2-2)", -3, 3}},
+     {{"f", Zero, -std::sqrt(2.0), 0}, {"f", Zero, std::sqrt(2.0), 0}}},
+    {"a bell curve is never zero", {{"exp(÷x^2/2)", -3.5, 16.3}}, {{"f", Top, 0, 1}}},
+    {"half circle", {{"sqr(4-x^2)", -3, 3}}, {{"f", Zero, -2, 0}, {"f", Zero, 2, 0}, {"f", Top, 0, 2}}},
+    {"tan in radians: zeros, no poles", {{"tan(x)", -5, 5}}, {{"f", Zero, -Pi, 0}, {"f", Zero, 0, 0}, {"f", Zero, Pi, 0}}},
+    {"tan over the start window: no top or bottom at a pole", {{"tan(x)", -3.5, 16.3}},
+     {{"f", Zero, -Pi, 0}, {"f", Zero, 0, 0}, {"f", Zero, Pi, 0}, {"f", Zero, 2 * Pi, 0}, {"f", Zero, 3 * Pi, 0},
+      {"f", Zero, 4 * Pi, 0}, {"f", Zero, 5 * Pi, 0}}},
+    {"top at a corner", {{"2-abs(x-1)", -3.5, 16.3}}, {{"f", Zero, -1, 0}, {"f", Zero, 3, 0}, {"f", Top, 1, 2}}},
+    {"pole of 1/x", {{"1/x", -3.5, 16.3}}, {}},
+    {"pole of 1/x hit by a sample", {{"1/x", -5, 5}}, {}},
+    {"jump of abs(x)/x", {{"abs(x)/x", -3.5, 16.3}}, {}},
+    {"jump across zero", {{"abs(x-1)/(x-1)+0,5", -3.5, 16.3}}, {}},
+    {"pole beside a zero", {{"(x+1)/(x-1)", -3.5, 16.3}}, {{"f", Zero, -1, 0}}},
+    {"no top at a pole", {{"1/(x-1)^2", -3.5, 16.3}}, {}},
+    {"a window far wider than the curve", {{"x^2-4", -1e6, 1e6}},
+     {{"f", Zero, -2, 0}, {"f", Zero, 2, 0}, {"f", Bottom, 0, -4}}},
+    {"sin in degrees", {{"sin(x)", 0, 360, false}},
+     {{"f", Zero, 0, 0}, {"f", Zero, 180, 0}, {"f", Zero, 360, 0}, {"f", Top, 90, 1}, {"f", Bottom, 270, -1}}},
+    {"cos in radians", {{"cos(x)", 0, 7}},
+     {{"f", Zero, Pi / 2, 0}, {"f", Zero, 3 * Pi / 2, 0}, {"f", Top, 2 * Pi, 1}, {"f", Bottom, Pi, -1}}},
+    {"zero on an interval", {{"abs(x)-x", -3.5, 16.3}}, {{"f", Zero, 0, 0, 16.3}}},
+    {"parabola and line meet twice", {{"x^2", -3.5, 16.3}, {"x+2", -3.5, 16.3}},
+     {{"f", Zero, 0, 0}, {"f", Bottom, 0, 0}, {"g", Zero, -2, 0}, {"f og g", Meet, -1, 1}, {"f og g", Meet, 2, 4}}},
+    {"tangent line touches", {{"x^2", -3.5, 16.3}, {"2*x-1", -3.5, 16.3}},
+     {{"f", Zero, 0, 0}, {"f", Bottom, 0, 0}, {"g", Zero, 0.5, 0}, {"f og g", Meet, 1, 1}}},
+    {"equal but for rounding", {{"sin(x)^2+cos(x)^2", -3.5, 16.3}, {"1", -3.5, 16.3}},
+     {{"f og g", Meet, -3.5, std::nullopt, 16.3}}},
+    {"equal curves", {{"x^2", -2, 2}, {"x*x", -2, 2}},
+     {{"f", Zero, 0, 0}, {"f", Bottom, 0, 0}, {"g", Zero, 0, 0}, {"g", Bottom, 0, 0},
+      {"f og g", Meet, -2, std::nullopt, 2}}},
+    {"meeting within the overlap of the ranges", {{"x", -1, 1}, {"0,5", 0, 5}, {"x-3", 2, 6}},
+     {{"f", Zero, 0, 0}, {"h", Zero, 3, 0}, {"f og g", Meet, 0.5, 0.5}, {"g og h", Meet, 3.5, 0.5}}},
+};
+
+std::vector<AnalysedCurve> CurvesOf(const PointCase& table)
+{
+    const char* names[] = {"f", "g", "h"};
+    std::vector<AnalysedCurve> curves;
+    for (std::size_t k = 0; k < table.curves.size(); ++k) {
+        AnalysedCurve curve{QString::fromLatin1(names[k]), {}};
+        curve.plan.uttrykk = table.curves[k].expression;
+        curve.plan.fra = table.curves[k].fra;
+        curve.plan.til = table.curves[k].til;
+        curve.plan.radianer = table.curves[k].radianer;
+        curves.push_back(curve);
+    }
+    return curves;
+}
+
+// The promised accuracy: zeros and meetings to 10 decimals, tops and bottoms to 6 in x; y to 10.
+double XTolerance(PointKind kind, bool flat)
+{
+    return flat || kind == Top || kind == Bottom ? 0.5e-6 : 0.5e-10;
+}
+
+}  // namespace
+
+TEST(SpecialPoints, FindsEveryPointAndNoFalseOneToThePromisedAccuracy)
+{
+    for (const PointCase& table : Cases) {
+        SCOPED_TRACE(table.name);
+        const std::vector<SpecialPoint> found = FindSpecialPoints(CurvesOf(table));
+        if (found.size() != table.points.size()) {
+            ADD_FAILURE() << "found:\n" << SpecialPointsText(found, 4).toStdString();
+            continue;  // the other rows are still checked
+        }
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            const SpecialPoint& point = found[i];
+            const Expected& expected = table.points[i];
+            SCOPED_TRACE(i);
+            EXPECT_EQ(point.function.toStdString(), expected.function);
+            EXPECT_EQ(point.kind, expected.kind);
+            EXPECT_NEAR(point.x, expected.x, XTolerance(expected.kind, table.flat));
+            EXPECT_EQ(point.y.has_value(), expected.y.has_value());
+            if (expected.y && point.y) {
+                EXPECT_NEAR(*point.y, *expected.y, 0.5e-10);
+            }
+            EXPECT_EQ(point.til.has_value(), expected.til.has_value());
+            if (expected.til && point.til) {
+                EXPECT_NEAR(*point.til, *expected.til, 0.5e-10);
+            }
+            // At 2 decimals the program writes the rounded exact answer.
+            EXPECT_EQ(RoundedText(point.x, 2), RoundedText(expected.x, 2));
+            if (expected.y && point.y) {
+                EXPECT_EQ(RoundedText(*point.y, 2), RoundedText(*expected.y, 2));
+            }
+        }
+    }
+}
+
+TEST(SpecialPointsText, OneLinePerPointWithIntervalsInOneLine)
+{
+    // f(x) = abs(x) - x is 0 for x >= 0; g(x) = x meets it there too, and is 0 at 0.
+    const std::vector<AnalysedCurve> curves = CurvesOf({"", {{"abs(x)-x", -1, 2}, {"x*1", -1, 2}, {"x", -1, 2}}, {}});
+    const std::vector<SpecialPoint> found = FindSpecialPoints(curves);
+    EXPECT_EQ(SpecialPointsText(found, 2).toStdString(),
+              "f\tnullpunkt\t[0 , 2]\t0\n"
+              "g\tnullpunkt\t0\t0\n"
+              "h\tnullpunkt\t0\t0\n"
+              "f og g\tskjæringspunkt\t0\t0\n"
+              "f og h\tskjæringspunkt\t0\t0\n"
+              "g og h\tskjæringspunkt\t[-1 , 2]\t\n");
+    EXPECT_EQ(CoordinatesText(found[1], 2), QStringLiteral("(0 , 0)"));
+    EXPECT_EQ(CoordinatesText(found[0], 2), QStringLiteral("[0 , 2]"));
+}

@@ -1,0 +1,49 @@
+#include "analysis/ValueTable.h"
+
+#include <gtest/gtest.h>
+
+#include <variant>
+
+TEST(ValueTable, RowsRunFromFraToTilAndTooManyOrAWrongStepAreRefused)
+{
+    const struct {
+        double fra, til, steg;
+        std::vector<double> xs;  // empty: refused
+        std::size_t rows;
+    } cases[] = {
+        {2, 1, -0.5, {2, 1.5, 1}, 3},
+        {0, 1, 0.3, {0, 0.3, 0.6, 0.9}, 4},
+        {0, 9999, 1, {}, 10000},
+        {0, 10000, 1, {}, 0},
+        {1, 2, -1, {}, 0},
+        {1, 2, 0, {}, 0},
+        {-1e308, 1e308, 1e300, {}, 0},
+    };
+    for (const auto& c : cases) {
+        const auto xs = TableXs(c.fra, c.til, c.steg);
+        if (c.rows == 0) {
+            EXPECT_TRUE(std::holds_alternative<QString>(xs)) << c.fra << " " << c.til << " " << c.steg;
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<std::vector<double>>(xs)) << std::get<QString>(xs).toStdString();
+        const auto& rows = std::get<std::vector<double>>(xs);
+        EXPECT_EQ(rows.size(), c.rows);
+        for (std::size_t i = 0; i < c.xs.size(); ++i)
+            EXPECT_NEAR(rows[i], c.xs[i], 1e-12);
+    }
+}
+
+TEST(ValueTable, AFailedValueIsAnEmptyCellAndRoundingTailsAreCut)
+{
+    AnalysedCurve f{QStringLiteral("f"), {}};
+    f.plan.uttrykk = "1/x";
+    AnalysedCurve g{QStringLiteral("g"), {}};
+    g.plan.uttrykk = "x*0,1";
+    const std::vector<AnalysedCurve> curves{f, g};
+    const auto xs = std::get<std::vector<double>>(TableXs(-1, 1, 0.5));
+    const ValueTable table = MakeValueTable(curves, xs);
+    EXPECT_EQ(TableText(table).toStdString(),
+              "x\tf(x)\tg(x)\n-1\t-1\t-0,1\n-0,5\t-2\t-0,05\n0\t\t0\n0,5\t2\t0,05\n1\t1\t0,1\n");
+    EXPECT_TRUE(TableHtml(table).startsWith(QStringLiteral("<table border=\"1\"><tr><th>x</th><th>f(x)</th><th>g(x)</th></tr>")));
+    EXPECT_TRUE(TableHtml(table).contains(QStringLiteral("<tr><td>0</td><td></td><td>0</td></tr>")));
+}
