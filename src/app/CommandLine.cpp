@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include "app/TavikWindow.h"
+#include "export/ExportCommand.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
@@ -45,6 +48,8 @@ std::variant<int, OpenWindow> RunCommandLine(const QStringList& arguments)
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("fil"), QStringLiteral("Grafen (.tvk) som skal åpnes."),
                                  QStringLiteral("[fil]"));
+    const ExportOptions exportOptions;
+    AddExportOptions(parser, exportOptions);
     if (!parser.parse(arguments)) {
         Complain(parser.errorText());
         return 2;
@@ -58,6 +63,8 @@ std::variant<int, OpenWindow> RunCommandLine(const QStringList& arguments)
                             << QCoreApplication::applicationVersion() << '\n';
         return 0;
     }
+    if (const auto status = RunExportCommand(parser, exportOptions, [] { return std::make_unique<TavikWindow>(); }))
+        return *status;
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         Complain(QStringLiteral("Bare én fil kan åpnes om gangen."));
