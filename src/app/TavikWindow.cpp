@@ -1,6 +1,7 @@
 #include "app/TavikWindow.h"
 
 #include "exercise/LineExercise.h"
+#include "export/ConnectExport.h"
 #include "files/GraphFiles.h"
 #include "print/ConnectPrinting.h"
 
@@ -9,4 +10,5 @@ TavikWindow::TavikWindow(QWidget* parent) : Hovedvindu(parent)
     ConnectLineExercise(*this);
     ConnectGraphFiles(*this);
     ConnectPrinting(*this);
+    ConnectExport(*this);
 }

@@ -2,15 +2,12 @@
 
 #include "export/PictureFile.h"
 #include "files/GraphFiles.h"
-#include "graph/AxisScale.h"
-#include "platform/QtText.h"
+#include "export/TypedNumbers.h"
 #include "window/Hovedvindu.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
 #include <QTextStream>
-
-#include <cmath>
 
 namespace {
 
@@ -21,15 +18,6 @@ int Refuse(const QString& text, int status)
 {
     QTextStream(stderr) << text << '\n';
     return status;
-}
-
-// A number typed with a comma or a point.
-std::optional<double> TypedNumber(const QString& text)
-{
-    const QString withComma = PunktTilKomma(text);
-    if (!IsLocaleNumber(withComma))
-        return std::nullopt;
-    return ToNumberLocale(withComma);
 }
 
 // Reads '16x11,3' or '16x11.3' into the choice; false when it is no width x height.
@@ -44,15 +32,6 @@ bool ReadSize(const QString& text, PictureChoice& choice)
         return false;
     choice.widthCm = *width;
     choice.heightCm = *height;
-    return true;
-}
-
-bool ReadDotsPerInch(const QString& text, PictureChoice& choice)
-{
-    const std::optional<double> dpi = TypedNumber(text);
-    if (!dpi || *dpi != std::floor(*dpi) || std::fabs(*dpi) > MostDotsPerInch)
-        return false;
-    choice.dotsPerInch = static_cast<int>(*dpi);
     return true;
 }
 
@@ -98,8 +77,8 @@ std::optional<int> RunExportCommand(const QCommandLineParser& parser, const Expo
                       UsageFault);
     if (parser.isSet(options.size) && !SizeFault(choice).isEmpty())
         return Refuse(SizeFault(choice), UsageFault);
-    if (parser.isSet(options.dpi) && !ReadDotsPerInch(parser.value(options.dpi), choice))
-        choice.dotsPerInch = 0;
+    if (parser.isSet(options.dpi))
+        choice.dotsPerInch = TypedDotsPerInch(parser.value(options.dpi));
     if (!DotsFault(choice).isEmpty())
         return Refuse(DotsFault(choice), UsageFault);
     const std::unique_ptr<Hovedvindu> main = makeWindow();
