@@ -16,7 +16,7 @@ class Hovedvindu;
 inline constexpr int FewestDotsPerInch = 10;
 inline constexpr int MostDotsPerInch = 2400;
 // A PNG beyond this many pixels would take more memory than a school laptop can spare.
-inline constexpr double MostPixels = 60e6;
+inline constexpr double MostPixels = 40e6;
 
 // The format a file name asks for by its extension (".png", ".svg", ".pdf", in any case), and the
 // refusal of a name with another.
