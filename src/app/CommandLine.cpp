@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
 #include "analysis/AnalyseCommand.h"
+#include "app/TavikWindow.h"
+#include "export/ExportCommand.h"
 #include "platform/Translation.h"
 
 #include <QCommandLineParser>
@@ -54,6 +56,8 @@ std::variant<int, OpenWindow> RunCommandLine(const QStringList& arguments)
     const QCommandLineOption decimals(QStringLiteral("decimals"), QStringLiteral("Antall desimaler (0–10) for --analyse."),
                                       QStringLiteral("antall"));
     parser.addOptions({analyse, decimals});
+    const ExportOptions exportOptions;
+    AddExportOptions(parser, exportOptions);
     if (!parser.parse(arguments)) {
         Complain(parser.errorText());
         return 2;
@@ -67,6 +71,8 @@ std::variant<int, OpenWindow> RunCommandLine(const QStringList& arguments)
                             << QCoreApplication::applicationVersion() << '\n';
         return 0;
     }
+    if (const auto status = RunExportCommand(parser, exportOptions, [] { return std::make_unique<TavikWindow>(); }))
+        return *status;
     if (parser.isSet(analyse) || parser.isSet(decimals))
         return RunAnalyse(parser.value(analyse), parser.isSet(decimals) ? std::optional(parser.value(decimals)) : std::nullopt);
     const QStringList files = parser.positionalArguments();

@@ -2,6 +2,7 @@
 
 #include "analysis/ConnectAnalysis.h"
 #include "exercise/LineExercise.h"
+#include "export/ConnectExport.h"
 #include "files/GraphFiles.h"
 #include "files/RecentFiles.h"
 #include "language/LanguageMenu.h"
@@ -13,6 +14,7 @@ TavikWindow::TavikWindow(QWidget* parent) : Hovedvindu(parent)
     ConnectLineExercise(*this);
     ConnectGraphFiles(*this);
     ConnectPrinting(*this);
+    ConnectExport(*this);
     ConnectAnalysis(*this);
     ConnectModels(*this);
     ConnectRecentFiles(*this);

@@ -156,18 +156,26 @@ void SkriverDialog::SetDefaults()
     Ysymbol->setText(QStringLiteral("y"));
 }
 
+PrintedColours PrintedColoursOf(bool colours, const FInput& functions)
+{
+    if (!colours)
+        return {Colours::Black, Colours::Black, {Colours::Black, Colours::Black, Colours::Black}, Colours::White};
+    const auto& strek = functions.Strek;
+    return {Colours::AxisLines, Colours::GridLines, {strek[0]->FillColor(), strek[1]->FillColor(), strek[2]->FillColor()},
+            Colours::GraphBackground};
+}
+
 void SkriverDialog::FillSwatches()
 {
-    const bool colours = Farger->isChecked();
+    const PrintedColours colours = PrintedColoursOf(Farger->isChecked(), functions_);
     for (ColourSwatch* axis : {XakseFarge, YakseFarge})
-        axis->SetFillColor(colours ? Colours::AxisLines : Colours::Black);
+        axis->SetFillColor(colours.axes);
     for (ColourSwatch* grid : {HorFarge, VerFarge})
-        grid->SetFillColor(colours ? Colours::GridLines : Colours::Black);
-    const auto& strek = functions_.Strek;
+        grid->SetFillColor(colours.grid);
     const std::array<ColourSwatch*, 3> curves{fxFarge, gxFarge, hxFarge};
     for (std::size_t k = 0; k < curves.size(); ++k)
-        curves[k]->SetFillColor(colours ? strek[k]->FillColor() : Colours::Black);
-    BakFarge->SetFillColor(colours ? Colours::GraphBackground : Colours::White);
+        curves[k]->SetFillColor(colours.curves[k]);
+    BakFarge->SetFillColor(colours.background);
 }
 
 void SkriverDialog::showEvent(QShowEvent* event)

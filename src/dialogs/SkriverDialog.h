@@ -3,9 +3,12 @@
 // width and colour of each kind of line, the axis symbols, colour or black and the paper
 // orientation. Created on first use, then only hidden, so what the user typed stays.
 
+#include "platform/Colour.h"
 #include "platform/PrinterSurface.h"
 
 #include <QDialog>
+
+#include <array>
 
 class QCheckBox;
 class QLineEdit;
@@ -13,6 +16,14 @@ class QRadioButton;
 class QPushButton;
 class ColourSwatch;
 class FInput;
+
+// The colours the lines are printed in: the screen's colours, or black on white.
+struct PrintedColours {
+    Colour axes, grid;
+    std::array<Colour, 3> curves;  // f, g, h
+    Colour background;
+};
+PrintedColours PrintedColoursOf(bool colours, const FInput& functions);
 
 class SkriverDialog : public QDialog {
     Q_OBJECT

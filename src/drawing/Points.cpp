@@ -3,6 +3,11 @@
 #include "platform/QtText.h"
 #include "platform/Surface.h"
 
+QString PointCaption(const PointSlot& point)
+{
+    return "(" + point.XPunkt + " , " + point.YPunkt + ")";
+}
+
 std::array<std::optional<PointLabel>, 10> DrawPointMarkers(Surface& surface, const PointSlots& points,
                                                            const MarkerSizes& sizes, double xmin, double xmaks)
 {
@@ -18,7 +23,7 @@ std::array<std::optional<PointLabel>, 10> DrawPointMarkers(Surface& surface, con
         const float top = static_cast<float>(-ToNumberLocale(point.YPunkt));
         surface.FillColor = point.FillColor;
         surface.Circle(x, top, sizes[i] * scale, point.FillColor);
-        labels[i] = PointLabel{"(" + point.XPunkt + " , " + point.YPunkt + ")", x, top};
+        labels[i] = PointLabel{PointCaption(point), x, top};
     }
     return labels;
 }

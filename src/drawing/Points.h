@@ -23,6 +23,9 @@ struct PointLabel {
     double top = 0.0;
 };
 
+// The label of a drawn point: its coordinates as typed, "(2 , 1,5)".
+QString PointCaption(const PointSlot& point);
+
 // Draws every slot whose x and y are numbers, in its colour at its size; gives the label of each
 // drawn slot.
 std::array<std::optional<PointLabel>, 10> DrawPointMarkers(Surface& surface, const PointSlots& points,

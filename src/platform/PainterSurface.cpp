@@ -82,13 +82,18 @@ double PainterSurface::DevicePixelRatio() const
     return Device()->devicePixelRatio();
 }
 
+double PainterSurface::PenPixels(int width) const
+{
+    return std::max(1, width) * PixelsPerDrawWidth();
+}
+
 void PainterSurface::UsePen(Colour colour, int width)
 {
     QPainter& painter = Painter();
     if (colour == penColour_ && width == penWidth_)
         return;
     // DrawWidth counts device pixels, whatever the screen's scale.
-    QPen pen(ToQColor(colour), std::max(1, width) / DevicePixelRatio());
+    QPen pen(ToQColor(colour), PenPixels(width) / DevicePixelRatio());
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     painter.setPen(pen);
@@ -105,7 +110,8 @@ void PainterSurface::PaintLine(double x1, double y1, double x2, double y2, Colou
     if (!ClipSegment(a, b, box))
         return;
     if (a.x() == b.x() || a.y() == b.y()) {
-        Painter().fillRect(CrispLineRect(a, b, std::max(1, width), DevicePixelRatio()), ToQColor(colour));
+        const int pixels = std::max(1, static_cast<int>(std::lround(PenPixels(width))));
+        Painter().fillRect(CrispLineRect(a, b, pixels, DevicePixelRatio()), ToQColor(colour));
         return;
     }
     UsePen(colour, width);

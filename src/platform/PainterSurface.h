@@ -21,6 +21,8 @@ public:
 
 protected:
     virtual QPaintDevice* Device() const = 0;
+    // Device pixels to one unit of DrawWidth: one on the screen and the printer.
+    virtual double PixelsPerDrawWidth() const { return 1.0; }
 
     // A line that is exactly horizontal or vertical is drawn on whole device pixels; any other line
     // is antialiased.
@@ -35,6 +37,7 @@ protected:
 private:
     QPainter& Painter();
     double DevicePixelRatio() const;
+    double PenPixels(int width) const;
     void UsePen(Colour colour, int width);
 
     std::unique_ptr<QPainter> painter_;

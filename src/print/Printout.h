@@ -14,6 +14,9 @@
 
 class CurveSampler;
 
+// The page is about 30 cm; a diagram far beyond it is a typing slip, not a layout.
+inline constexpr double LargestDiagramCm = 100.0;
+
 struct PrintLine {
     std::int16_t width = 1;  // printer pixels
     Colour colour = Colours::Black;
@@ -46,11 +49,18 @@ struct PrintPoint {
     Colour colour = Colours::Black;
 };
 
+// What a picture for a document adds so that it speaks for itself.
+struct PictureLabels {
+    std::array<QString, 10> points;   // a drawn point's coordinates as the screen shows them
+    std::array<QString, 3> formulas;  // the expression of each slot with a formula label, or empty
+};
+
 struct Printout {
     PrintSettings settings;
     GraphState graph;
     std::array<std::optional<PrintCurve>, 3> curves;  // empty: the slot prints nothing
     std::array<std::optional<PrintPoint>, 10> points;
+    std::optional<PictureLabels> labels;  // the printed page has none
 };
 
 // The sampler of a curve's expression: the engine's in the program, a stand-in in tests.

@@ -21,8 +21,6 @@
 
 namespace {
 
-// The page is about 30 cm; anything far beyond it is a typing slip, not a layout.
-constexpr double LargestCm = 100.0;
 // A unit so small that an axis would get more ticks than this cannot be printed sensibly.
 constexpr double MostTicksPerAxis = 10000.0;
 
@@ -47,9 +45,9 @@ std::optional<double> NumberIn(const QLineEdit* box)
 double Distance(QLineEdit* box, const QString& name)
 {
     const std::optional<double> cm = NumberIn(box);
-    if (!cm || std::fabs(*cm) > LargestCm)
+    if (!cm || std::fabs(*cm) > LargestDiagramCm)
         Refuse(box, Tavik::tr("Skjønner ikke...\n«%1» må være et tall fra %2 til %3 (centimeter).")
-                        .arg(name, QLocaleText(-LargestCm), QLocaleText(LargestCm)));
+                        .arg(name, QLocaleText(-LargestDiagramCm), QLocaleText(LargestDiagramCm)));
     return *cm;
 }
 
@@ -57,9 +55,9 @@ double Distance(QLineEdit* box, const QString& name)
 double Size(QLineEdit* box, const QString& name)
 {
     const std::optional<double> cm = NumberIn(box);
-    if (!cm || *cm <= 0.0 || *cm > LargestCm)
+    if (!cm || *cm <= 0.0 || *cm > LargestDiagramCm)
         Refuse(box, Tavik::tr("Skjønner ikke...\n«%1» må være et tall større enn 0 og høyst %2 (centimeter).")
-                        .arg(name, QLocaleText(LargestCm)));
+                        .arg(name, QLocaleText(LargestDiagramCm)));
     return *cm;
 }
 
@@ -107,7 +105,6 @@ PrintSettings ReadSettings(const SkriverDialog& d)
     v.curves = {Line(d.fxTykk, QStringLiteral("f(x)"), d.fxFarge), Line(d.gxTykk, QStringLiteral("g(x)"), d.gxFarge),
                 Line(d.hxTykk, QStringLiteral("h(x)"), d.hxFarge)};
     v.landscape = d.Liggende->isChecked();
-    RefuseOverflow(d, v);
     return v;
 }
 
@@ -172,6 +169,19 @@ QString GraphFault(const GraphState& graph)
 }
 
 std::variant<Printout, PrintFault> ReadPrintout(const SkriverDialog& dialog, Hovedvindu& main)
+{
+    std::variant<Printout, PrintFault> read = ReadDiagram(dialog, main);
+    if (auto* printout = std::get_if<Printout>(&read)) {
+        try {
+            RefuseOverflow(dialog, printout->settings);
+        } catch (const PrintRefusal& refusal) {
+            return refusal.fault;
+        }
+    }
+    return read;
+}
+
+std::variant<Printout, PrintFault> ReadDiagram(const SkriverDialog& dialog, Hovedvindu& main)
 {
     Printout p;
     p.graph = main;

@@ -19,6 +19,8 @@ struct PrintFault {
 };
 
 std::variant<Printout, PrintFault> ReadPrintout(const SkriverDialog& dialog, Hovedvindu& main);
+// The same without the page: the diagram may be larger than the paper.
+std::variant<Printout, PrintFault> ReadDiagram(const SkriverDialog& dialog, Hovedvindu& main);
 
 // The sample count of a slot: the screen's rule gives 50 for a count that is no whole number of
 // at least 2.

@@ -1,6 +1,8 @@
 #include "print/TegnUtskrift.h"
 
+#include "drawing/LabelPlacement.h"
 #include "expr/CurveSampler.h"
+#include "labels/Etikett.h"
 #include "platform/Polyline.h"
 #include "platform/PrinterSurface.h"
 #include "platform/QtText.h"
@@ -52,25 +54,25 @@ double PrintoutTop(const PrintSettings& v)
     return (v.topCm - PrinterMarginCm) * TwipsPerCm;
 }
 
-// The box's place and size; its top stands below the heading, when there is one.
-DiagramBox PlaceBox(Surface& s, const PrintSettings& v)
+// The box's place on the page; its top stands below the heading, when there is one.
+QPointF BoxCornerOnPage(Surface& s, const PrintSettings& v)
 {
-    DiagramBox b{};
-    b.L = (v.leftCm - PrinterMarginCm) * TwipsPerCm;
-    b.W = v.widthCm * TwipsPerCm;
-    b.H = v.heightCm * TwipsPerCm;
-    b.T = PrintoutTop(v);
+    double top = PrintoutTop(v);
     if (!v.heading.isEmpty()) {
         UseHeadingFont(s);
-        b.T += 1.5 * s.TextHeight(v.heading);
+        top += 1.5 * s.TextHeight(v.heading);
     }
-    return b;
+    return {(v.leftCm - PrinterMarginCm) * TwipsPerCm, top};
 }
 
-DiagramBox PlaceDiagram(Surface& s, const Printout& p)
+DiagramBox PlaceDiagram(QPointF corner, const Printout& p)
 {
     const GraphState& g = p.graph;
-    DiagramBox b = PlaceBox(s, p.settings);
+    DiagramBox b{};
+    b.L = corner.x();
+    b.T = corner.y();
+    b.W = p.settings.widthCm * TwipsPerCm;
+    b.H = p.settings.heightCm * TwipsPerCm;
     b.SX = b.W / (g.Xmaks - g.Xmin);
     b.SY = b.H / (g.Ymaks - g.Ymin);
     b.X0 = b.L - g.Xmin * b.SX;
@@ -208,6 +210,35 @@ void DrawPoints(Surface& s, const DiagramBox& b, const Printout& p)
     }
 }
 
+// Each drawn point's coordinates as typed, with the label's top left corner at the point.
+void DrawPointCaptions(Surface& s, const DiagramBox& b, const Printout& p, const PictureLabels& labels)
+{
+    s.FontTransparent = true;
+    s.ForeColor = Colours::Black;
+    for (std::size_t i = 0; i < p.points.size(); ++i)
+        if (p.points[i] && !labels.points[i].isEmpty())
+            PrintAt(s, b.PageX(p.points[i]->x), b.PageY(p.points[i]->y), labels.points[i]);
+}
+
+// The formula labels are laid out in graph coordinates, as on the screen: for them the surface's
+// scale is the graph's for a while.
+void DrawFormulaLabels(Surface& s, const DiagramBox& b, const Printout& p, const PictureLabels& labels)
+{
+    const double left = s.ScaleLeft, top = s.ScaleTop, width = s.ScaleWidth, height = s.ScaleHeight;
+    s.ScaleLeft = (left - b.X0) / b.SX;
+    s.ScaleWidth = width / b.SX;
+    s.ScaleTop = (top - b.Y0) / b.SY;
+    s.ScaleHeight = height / b.SY;
+    for (const LabelPlace& place : LabelPlaces(p.graph, labels.formulas, true)) {
+        const auto slot = static_cast<std::size_t>(place.slot);
+        SkrivEtikett(s, p.graph, place.slot, labels.formulas[slot], place.x, place.y, p.settings.curves[slot].colour);
+    }
+    s.ScaleLeft = left;
+    s.ScaleTop = top;
+    s.ScaleWidth = width;
+    s.ScaleHeight = height;
+}
+
 void DrawBandsAndHeading(Surface& s, QSizeF page, const DiagramBox& b, const PrintSettings& v)
 {
     s.FilledBox(0, 0, page.width(), b.T - UpperBandGap, Colours::White);
@@ -218,27 +249,49 @@ void DrawBandsAndHeading(Surface& s, QSizeF page, const DiagramBox& b, const Pri
     s.FilledBox(0, b.T + b.H + LowerBandGap, page.width(), page.height(), Colours::White);
 }
 
+DiagramBox DrawDiagram(Surface& s, QPointF corner, const Printout& p, const CurveSamplerFor* samplerFor)
+{
+    const DiagramBox box = PlaceDiagram(corner, p);
+    s.FontTransparent = false;
+    DrawAxes(s, box, p.settings);
+    UseFont(s, QStringLiteral("Arial"), 10, false);
+    DrawHorizontalLines(s, box, p);
+    DrawVerticalLines(s, box, p);
+    if (!samplerFor)
+        return box;
+    DrawCurves(s, box, p, *samplerFor);
+    DrawPoints(s, box, p);
+    if (p.labels) {
+        DrawPointCaptions(s, box, p, *p.labels);
+        DrawFormulaLabels(s, box, p, *p.labels);
+    }
+    return box;
+}
+
 }  // namespace
 
 PageOverflow DiagramOverflow(Surface& printer, QSizeF drawingArea, const PrintSettings& settings)
 {
     // Half a millimetre: the page's own size in twips and 567 twips to the centimetre differ a little.
     constexpr double slack = 28.0;
-    const DiagramBox b = PlaceBox(printer, settings);
-    return {b.L < -slack || b.L + b.W > drawingArea.width() + slack,
-            PrintoutTop(settings) < -slack || b.T + b.H > drawingArea.height() + slack};
+    const QPointF corner = BoxCornerOnPage(printer, settings);
+    return {corner.x() < -slack || corner.x() + settings.widthCm * TwipsPerCm > drawingArea.width() + slack,
+            PrintoutTop(settings) < -slack || corner.y() + settings.heightCm * TwipsPerCm > drawingArea.height() + slack};
+}
+
+void TegnDiagram(Surface& surface, QPointF boxCorner, const Printout& printout, const CurveSamplerFor& samplerFor)
+{
+    DrawDiagram(surface, boxCorner, printout, &samplerFor);
+}
+
+void TegnAksekors(Surface& surface, QPointF boxCorner, const Printout& printout)
+{
+    DrawDiagram(surface, boxCorner, printout, nullptr);
 }
 
 void TegnUtskrift(Surface& printer, QSizeF pageTwips, const Printout& printout, const CurveSamplerFor& samplerFor)
 {
-    const DiagramBox box = PlaceDiagram(printer, printout);
-    printer.FontTransparent = false;
-    DrawAxes(printer, box, printout.settings);
-    UseFont(printer, QStringLiteral("Arial"), 10, false);
-    DrawHorizontalLines(printer, box, printout);
-    DrawVerticalLines(printer, box, printout);
-    DrawCurves(printer, box, printout, samplerFor);
-    DrawPoints(printer, box, printout);
+    const DiagramBox box = DrawDiagram(printer, BoxCornerOnPage(printer, printout.settings), printout, &samplerFor);
     DrawBandsAndHeading(printer, pageTwips, box, printout.settings);
 }
 

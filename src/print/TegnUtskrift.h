@@ -1,10 +1,12 @@
 #pragma once
-// The printed diagram: heading, axes with arrowheads and symbols, grid lines or ticks with their
-// labels, the curves and the points, and the white bands above and below the diagram box, drawn
-// on a surface whose unit is the twip with the origin at the top left of the drawing area.
+// The diagram for paper: axes with arrowheads and symbols, grid lines or ticks with their labels,
+// the curves and the points, drawn on a surface whose unit is the twip. The printed page is the
+// heading and that diagram, with white bands above and below the box; a picture for a document is
+// the same diagram on a canvas of its own, with the labels the printout leaves out.
 
 #include "print/Printout.h"
 
+#include <QPointF>
 #include <QSizeF>
 
 class Surface;
@@ -12,6 +14,12 @@ class Surface;
 // The distances typed are from the paper's edge; the drawing area begins this far in.
 constexpr double PrinterMarginCm = 0.6;
 class PrinterSurface;
+
+// Draws the diagram with the box's top left corner at boxCorner (twips). The printout must hold
+// positive sizes and units and non-empty axis ranges (ReadPrintout makes sure of that).
+void TegnDiagram(Surface& surface, QPointF boxCorner, const Printout& printout, const CurveSamplerFor& samplerFor);
+// Only the axes with their symbols, the grid lines or ticks and the tick labels of the diagram.
+void TegnAksekors(Surface& surface, QPointF boxCorner, const Printout& printout);
 
 // Draws the page on the surface; pageTwips is the whole sheet. The printout must hold positive
 // sizes and units and non-empty axis ranges (ReadPrintout makes sure of that).

@@ -1,0 +1,95 @@
+#include "export/ExportCommand.h"
+
+#include "export/PictureFile.h"
+#include "files/GraphFiles.h"
+#include "export/TypedNumbers.h"
+#include "window/Hovedvindu.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace {
+
+constexpr int UsageFault = 2;
+constexpr int ExportFault = 1;
+
+int Refuse(const QString& text, int status)
+{
+    QTextStream(stderr) << text << '\n';
+    return status;
+}
+
+// Reads '16x11,3' or '16x11.3' into the choice; false when it is no width x height.
+bool ReadSize(const QString& text, PictureChoice& choice)
+{
+    const QStringList parts = text.split(QRegularExpression(QStringLiteral("[xX×]")));
+    if (parts.size() != 2)
+        return false;
+    const std::optional<double> width = TypedNumber(parts[0]);
+    const std::optional<double> height = TypedNumber(parts[1]);
+    if (!width || !height)
+        return false;
+    choice.widthCm = *width;
+    choice.heightCm = *height;
+    return true;
+}
+
+}  // namespace
+
+ExportOptions::ExportOptions()
+    : target(QStringLiteral("export"),
+             QStringLiteral("Lagrer bildet av grafen i filen UT (.png, .svg eller .pdf) uten å vise vinduet."),
+             QStringLiteral("UT")),
+      size(QStringLiteral("size"),
+           QStringLiteral("Diagrammets bredde x høyde i centimeter, for eksempel 16x11,3 (som i utskriften om "
+                          "ikke valgt)."),
+           QStringLiteral("BxH")),
+      dpi(QStringLiteral("dpi"), QStringLiteral("Oppløsningen til PNG-bilder i punkter per tomme (300 om ikke valgt)."),
+          QStringLiteral("N"))
+{
+}
+
+void AddExportOptions(QCommandLineParser& parser, const ExportOptions& options)
+{
+    parser.addOptions({options.target, options.size, options.dpi});
+}
+
+std::optional<int> RunExportCommand(const QCommandLineParser& parser, const ExportOptions& options,
+                                    const WindowMaker& makeWindow)
+{
+    if (!parser.isSet(options.target)) {
+        if (parser.isSet(options.size) || parser.isSet(options.dpi))
+            return Refuse(QStringLiteral("--size og --dpi hører til --export."), UsageFault);
+        return std::nullopt;
+    }
+    const QString out = parser.value(options.target);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 1)
+        return Refuse(QStringLiteral("Skriv navnet på én grafil (.tvk) etter --export %1.").arg(out), UsageFault);
+    if (!FormatOfFile(out))
+        return Refuse(FormatFault(out), UsageFault);
+    PictureChoice choice;
+    if (parser.isSet(options.size) && !ReadSize(parser.value(options.size), choice))
+        return Refuse(QStringLiteral("Skjønner ikke størrelsen «%1»: skriv bredde x høyde i centimeter, for "
+                                     "eksempel 16x11,3.")
+                          .arg(parser.value(options.size)),
+                      UsageFault);
+    if (parser.isSet(options.size) && !SizeFault(choice).isEmpty())
+        return Refuse(SizeFault(choice), UsageFault);
+    if (parser.isSet(options.dpi))
+        choice.dotsPerInch = TypedDotsPerInch(parser.value(options.dpi));
+    if (!DotsFault(choice).isEmpty())
+        return Refuse(DotsFault(choice), UsageFault);
+    const std::unique_ptr<Hovedvindu> main = makeWindow();
+    const QString unread = LoadGraphFile(*main, files.front());
+    if (!unread.isEmpty())
+        return Refuse(unread, ExportFault);
+    if (!parser.isSet(options.size)) {
+        const PictureChoice printed = PrintDialogChoice(*main);
+        choice.widthCm = printed.widthCm;
+        choice.heightCm = printed.heightCm;
+    }
+    const QString refusal = WritePictureFile(*main, out, choice);
+    return refusal.isEmpty() ? 0 : Refuse(refusal, ExportFault);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The command line's export: `--export OUT FILE.tvk [--size WxH] [--dpi N]` writes the picture of
+// a graph file and ends, without a window on the screen.
+
+#include <QCommandLineOption>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Hovedvindu;
+class QCommandLineParser;
+
+struct ExportOptions {
+    QCommandLineOption target;
+    QCommandLineOption size;
+    QCommandLineOption dpi;
+
+    ExportOptions();
+};
+
+// Adds the export's options to the parser.
+void AddExportOptions(QCommandLineParser& parser, const ExportOptions& options);
+
+// The window a graph file is read into; it is never shown.
+using WindowMaker = std::function<std::unique_ptr<Hovedvindu>()>;
+
+// Does the export the parsed command line asks for and gives the exit status, with any refusal
+// on standard error; nothing when it asks for none.
+std::optional<int> RunExportCommand(const QCommandLineParser& parser, const ExportOptions& options,
+                                    const WindowMaker& makeWindow);

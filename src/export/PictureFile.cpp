@@ -1,0 +1,102 @@
+#include "export/PictureFile.h"
+
+#include "export/Picture.h"
+#include "platform/BusyCursor.h"
+#include "platform/QtText.h"
+#include "print/EngineSampler.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace {
+
+constexpr double CmPerInch = 2.54;
+
+QString PixelFault(const Printout& printout, const PictureChoice& choice)
+{
+    const QSizeF canvas = PictureLayoutOf(printout).canvasCm / CmPerInch * choice.dotsPerInch;
+    if (std::ceil(canvas.width()) * std::ceil(canvas.height()) <= MostPixels)
+        return {};
+    return QStringLiteral("Bildet blir for stort: %1 × %2 punkter. Velg en mindre størrelse eller oppløsning.")
+        .arg(QLocaleText(std::ceil(canvas.width())), QLocaleText(std::ceil(canvas.height())));
+}
+
+}  // namespace
+
+std::optional<PaperFormat> FormatOfFile(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QStringLiteral("png"))
+        return PaperFormat::Png;
+    if (suffix == QStringLiteral("svg"))
+        return PaperFormat::Svg;
+    if (suffix == QStringLiteral("pdf"))
+        return PaperFormat::Pdf;
+    return std::nullopt;
+}
+
+QString FormatFault(const QString& fileName)
+{
+    if (FormatOfFile(fileName))
+        return {};
+    return QStringLiteral("Ukjent filtype for «%1»: filnavnet må slutte på .png, .svg eller .pdf.")
+        .arg(QDir::toNativeSeparators(fileName));
+}
+
+QString SizeFault(const PictureChoice& choice)
+{
+    const auto goodSize = [](double cm) { return cm > 0.0 && cm <= LargestDiagramCm; };
+    if (goodSize(choice.widthCm) && goodSize(choice.heightCm))
+        return {};
+    return QStringLiteral("Bredden og høyden må være tall større enn 0 og høyst %1 (centimeter).")
+        .arg(QLocaleText(LargestDiagramCm));
+}
+
+QString DotsFault(const PictureChoice& choice)
+{
+    if (choice.dotsPerInch >= FewestDotsPerInch && choice.dotsPerInch <= MostDotsPerInch)
+        return {};
+    return QStringLiteral("Oppløsningen må være et helt tall fra %1 til %2 (punkter per tomme).")
+        .arg(QLocaleText(FewestDotsPerInch), QLocaleText(MostDotsPerInch));
+}
+
+std::variant<QByteArray, QString> MakePicture(Hovedvindu& main, PaperFormat format, const PictureChoice& choice)
+{
+    const QString fault = SizeFault(choice).isEmpty() ? DotsFault(choice) : SizeFault(choice);
+    if (!fault.isEmpty())
+        return fault;
+    std::variant<Printout, QString> read = ReadPicture(main, choice);
+    if (const auto* refusal = std::get_if<QString>(&read))
+        return *refusal;
+    const Printout& printout = std::get<Printout>(read);
+    if (format == PaperFormat::Png) {
+        const QString tooLarge = PixelFault(printout, choice);
+        if (!tooLarge.isEmpty())
+            return tooLarge;
+    }
+    BusyCursor busy;
+    QByteArray file = DrawPicture(format, printout, choice.dotsPerInch, EngineSampler);
+    if (file.isEmpty())
+        return QStringLiteral("Bildet kunne ikke lages.");
+    return file;
+}
+
+QString WritePictureFile(Hovedvindu& main, const QString& fileName, const PictureChoice& choice)
+{
+    const std::optional<PaperFormat> format = FormatOfFile(fileName);
+    if (!format)
+        return FormatFault(fileName);
+    std::variant<QByteArray, QString> picture = MakePicture(main, *format, choice);
+    if (const auto* refusal = std::get_if<QString>(&picture))
+        return *refusal;
+    const QByteArray& bytes = std::get<QByteArray>(picture);
+    // Written beside the name and renamed at the end, so no half file is ever left there.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return QStringLiteral("Kan ikke skrive til filen\n%1\nVelg en annen mappe eller et annet navn.")
+            .arg(QDir::toNativeSeparators(fileName));
+    return {};
+}

@@ -1,0 +1,23 @@
+#include "export/TypedNumbers.h"
+
+#include "export/PictureFile.h"
+#include "graph/AxisScale.h"
+#include "platform/QtText.h"
+
+#include <cmath>
+
+std::optional<double> TypedNumber(const QString& text)
+{
+    const QString withComma = PunktTilKomma(text);
+    if (!IsLocaleNumber(withComma))
+        return std::nullopt;
+    return ToNumberLocale(withComma);
+}
+
+int TypedDotsPerInch(const QString& text)
+{
+    const std::optional<double> dots = TypedNumber(text);
+    if (!dots || *dots != std::floor(*dots) || std::fabs(*dots) > MostDotsPerInch)
+        return 0;
+    return static_cast<int>(*dots);
+}

@@ -1,0 +1,137 @@
+#include "PictureMeasure.h"
+#include "RunTavik.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double CmPerInch = 2.54;
+
+// x from -2 to 8 and y from -3 to 7 with grid lines; f(x) = x^2/4 - 1 in red, g(x) = 2sin(x) in
+// green, and the points (2 , 1,5) and (4 , 3).
+const QByteArray GraphFile =
+    "\"-2\",\"8\",\"-3\",\"7\",\"1\",\"1\",1,1\r\n"
+    "1,\"200\",\"x^2/4-1\",\"-2\",\"8\",1,1,255\r\n"
+    "1,\"200\",\"2*sin(x)\",\"-2\",\"8\",1,2,49152\r\n"
+    "1,\"50\",\"\",\"-3,5\",\"16,3\",1,1,16711680\r\n"
+    "255,\"2\",\"1,5\"\r\n"
+    "16711680,\"4\",\"3\"\r\n"
+    "0,\"\",\"\"\r\n0,\"\",\"\"\r\n0,\"\",\"\"\r\n0,\"\",\"\"\r\n0,\"\",\"\"\r\n0,\"\",\"\"\r\n0,\"\",\"\"\r\n0,\"\",\"\"\r\n"
+    "23,23,23,23,23,23,23,23,23,23\r\n"
+    "#FALSE#,#FALSE#,#FALSE#,\"\",#FALSE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,0,0,0,0,0,0,\"\",\"\"\r\n";
+
+// The axes' brown (80 40 00), also where a smooth edge has blended it half with the white; the
+// grid's light orange (FF C0 80) is not taken.
+bool IsAxisColour(QRgb pixel)
+{
+    return qRed(pixel) < 0xC8 && qRed(pixel) - qBlue(pixel) > 50 && qRed(pixel) > qGreen(pixel) + 25;
+}
+
+bool IsRed(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) < 80;
+}
+
+class ExportCommandTest : public testing::Test {
+protected:
+    ExportCommandTest()
+    {
+        QFile file(Path(QStringLiteral("graf.tvk")));
+        file.open(QIODevice::WriteOnly);
+        file.write(GraphFile);
+    }
+
+    QString Path(const QString& name) const { return folder.filePath(name); }
+    QStringList FolderFiles() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(ExportCommandTest, WritesThePictureAtTheSizeAndResolutionAskedInEachFormat)
+{
+    const TavikRun png = RunTavik({QStringLiteral("--export"), Path(QStringLiteral("graf.png")), Path(QStringLiteral("graf.tvk")),
+                                   QStringLiteral("--size"), QStringLiteral("19,8x14"), QStringLiteral("--dpi"),
+                                   QStringLiteral("200")});
+    ASSERT_EQ(png.exitCode, 0) << png.err.toStdString();
+    const QImage image(Path(QStringLiteral("graf.png")));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.dotsPerMeterX(), 7874);  // 200 dpi
+    // The x axis, 19,8 cm at 200 dpi plus the widening of its ends by half its 6/600 inch each.
+    EXPECT_NEAR(LongestLine(image, Qt::Horizontal, IsAxisColour).length, 19.8 / CmPerInch * 200 + 2, 2.0);
+    EXPECT_GT(LongestLine(image, Qt::Horizontal, IsRed).length, 0) << "f(x) is drawn in its red";
+
+    // A point in the size, and the print dialog's 19,8 x 14 cm when none is given. The vector
+    // formats are seen at 300 dpi, where an axis is three whole pixels.
+    const TavikRun svg = RunTavik({QStringLiteral("--export"), Path(QStringLiteral("graf.SVG")), Path(QStringLiteral("graf.tvk")),
+                                   QStringLiteral("--size"), QStringLiteral("16x11.3")});
+    ASSERT_EQ(svg.exitCode, 0) << svg.err.toStdString();
+    QFile svgFile(Path(QStringLiteral("graf.SVG")));
+    ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+    const QByteArray drawing = svgFile.readAll();
+    EXPECT_TRUE(QSvgRenderer(drawing).isValid());
+    EXPECT_NEAR(LongestLine(RenderSvg(drawing, 300), Qt::Vertical, IsAxisColour).length, 11.3 / CmPerInch * 300 + 3, 2.0);
+
+    const TavikRun pdf = RunTavik({QStringLiteral("--export"), Path(QStringLiteral("graf.pdf")), Path(QStringLiteral("graf.tvk"))});
+    ASSERT_EQ(pdf.exitCode, 0) << pdf.err.toStdString();
+    EXPECT_NEAR(LongestLine(RenderPdf(Path(QStringLiteral("graf.pdf")), 300), Qt::Horizontal, IsAxisColour).length,
+                19.8 / CmPerInch * 300 + 3, 2.0);
+    EXPECT_EQ(FolderFiles(), QStringList({QStringLiteral("graf.pdf"), QStringLiteral("graf.png"), QStringLiteral("graf.SVG"),
+                                          QStringLiteral("graf.tvk")}));
+}
+
+TEST_F(ExportCommandTest, RefusalsSayWhyAndLeaveNothingAtTheTarget)
+{
+    QFile broken(Path(QStringLiteral("feil.tvk")));
+    broken.open(QIODevice::WriteOnly);
+    broken.write(GraphFile.left(GraphFile.indexOf("\r\n") + 2));
+    broken.close();
+    QFile old(Path(QStringLiteral("gammel.png")));
+    old.open(QIODevice::WriteOnly);
+    old.write("gammelt innhold");
+    old.close();
+    struct Case {
+        QString target;
+        QString graph;
+        QStringList more;
+        QString says;
+    };
+    const QString graph = QStringLiteral("graf.tvk");
+    const QString out = QStringLiteral("ut.png");
+    const Case cases[] = {
+        {out, QStringLiteral("finnes-ikke.tvk"), {}, QStringLiteral("finnes-ikke.tvk")},
+        {out, QStringLiteral("feil.tvk"), {}, QStringLiteral("feil.tvk")},
+        {QStringLiteral("ut.jpg"), graph, {}, QStringLiteral(".png, .svg eller .pdf")},
+        {QStringLiteral("ut"), graph, {}, QStringLiteral(".png, .svg eller .pdf")},
+        {out, graph, {QStringLiteral("--size"), QStringLiteral("16")}, QStringLiteral("bredde x høyde")},
+        {out, graph, {QStringLiteral("--size"), QStringLiteral("16x11,3x2")}, QStringLiteral("bredde x høyde")},
+        {out, graph, {QStringLiteral("--size"), QStringLiteral("0x11")}, QStringLiteral("større enn 0")},
+        {out, graph, {QStringLiteral("--size"), QStringLiteral("101x11")}, QStringLiteral("høyst 100")},
+        {out, graph, {QStringLiteral("--dpi"), QStringLiteral("72,5")}, QStringLiteral("helt tall fra 10 til 2400")},
+        {out, graph, {QStringLiteral("--dpi"), QStringLiteral("9")}, QStringLiteral("helt tall fra 10 til 2400")},
+        {out, graph, {QStringLiteral("--dpi"), QStringLiteral("2401")}, QStringLiteral("helt tall fra 10 til 2400")},
+        {out, graph, {QStringLiteral("--size"), QStringLiteral("100x100"), QStringLiteral("--dpi"), QStringLiteral("2400")},
+         QStringLiteral("for stort")},
+        {QStringLiteral("mangler/ut.png"), graph, {}, QStringLiteral("Kan ikke skrive")},
+        {QStringLiteral("gammel.png"), graph, {QStringLiteral("--dpi"), QStringLiteral("abc")}, QStringLiteral("helt tall")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.toStdString() + " " + c.graph.toStdString() + " " + c.more.join(' ').toStdString());
+        const TavikRun run = RunTavik(QStringList{QStringLiteral("--export"), Path(c.target), Path(c.graph)} + c.more);
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
+        EXPECT_EQ(FolderFiles(), QStringList({QStringLiteral("feil.tvk"), QStringLiteral("gammel.png"), graph}));
+    }
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "gammelt innhold");
+
+    const TavikRun sizeAlone = RunTavik({Path(graph), QStringLiteral("--size"), QStringLiteral("16x11")});
+    EXPECT_NE(sizeAlone.exitCode, 0);
+    EXPECT_TRUE(sizeAlone.err.contains(QStringLiteral("--export"))) << sizeAlone.err.toStdString();
+}
+
+}  // namespace

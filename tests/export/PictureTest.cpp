@@ -1,0 +1,124 @@
+#include "PictureMeasure.h"
+#include "export/Picture.h"
+#include "print/EngineSampler.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr double CmPerInch = 2.54;
+constexpr double CmPerPoint = CmPerInch / 72.0;
+
+// A diagram in black with ticks instead of grid lines, so that the two axes are its longest
+// lines: the x axis runs the box's width at y = 0, the y axis its height at x = 0.
+Printout BlackDiagram(double widthCm, double heightCm)
+{
+    Printout p;
+    p.curves[0] = PrintCurve{QStringLiteral("x^2/10"), -2, 2, 20, true};
+    p.settings.widthCm = widthCm;
+    p.settings.heightCm = heightCm;
+    p.settings.xAxis = p.settings.yAxis = {6, Colours::Black};
+    p.settings.horizontal = p.settings.vertical = {2, Colours::Black};
+    p.graph.Xmin = -2;
+    p.graph.Xmaks = 8;
+    p.graph.Ymin = -3;
+    p.graph.Ymaks = 7;
+    p.graph.Xenh = p.graph.Yenh = 1;
+    p.graph.hst = p.graph.vst = 0;
+    return p;
+}
+
+// The picture as pixels at the resolution, and its canvas as the file states it, in cm.
+struct Rendered {
+    QImage image;
+    QSizeF canvasCm;
+};
+
+Rendered Render(PaperFormat format, const QByteArray& file, int dpi)
+{
+    if (format == PaperFormat::Png) {
+        const QImage image = QImage::fromData(file, "PNG");
+        const double dotsPerCm = image.dotsPerMeterX() / 100.0;
+        return {image, QSizeF(image.width() / dotsPerCm, image.height() / dotsPerCm)};
+    }
+    if (format == PaperFormat::Svg) {
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("<svg width=\"([0-9.]+)mm\" height=\"([0-9.]+)mm\"")).match(QString::fromUtf8(file));
+        return {RenderSvg(file, dpi), QSizeF(size.captured(1).toDouble() / 10, size.captured(2).toDouble() / 10)};
+    }
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("bilde.pdf"));
+    QFile pdf(name);
+    pdf.open(QIODevice::WriteOnly);
+    pdf.write(file);
+    pdf.close();
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
+                                             .match(QString::fromLatin1(file));
+    return {RenderPdf(name, dpi), QSizeF(size.captured(1).toDouble() * CmPerPoint, size.captured(2).toDouble() * CmPerPoint)};
+}
+
+TEST(Picture, TheBoxIsItsSizeInCentimetresOnACanvasJustAroundItInEveryFormat)
+{
+    struct Case {
+        PaperFormat format;
+        const char* name;
+    };
+    for (const Case c : {Case{PaperFormat::Png, "PNG"}, Case{PaperFormat::Svg, "SVG"}, Case{PaperFormat::Pdf, "PDF"}})
+        for (const QSizeF box : {QSizeF(19.8, 14.0), QSizeF(8.0, 5.5)})
+            for (const int dpi : {96, 200}) {
+                SCOPED_TRACE(testing::Message() << c.name << " " << box.width() << " x " << box.height() << " cm, "
+                                                << dpi << " dpi");
+                const Printout p = BlackDiagram(box.width(), box.height());
+                const Rendered r = Render(c.format, DrawPicture(c.format, p, dpi, EngineSampler), dpi);
+                ASSERT_FALSE(r.image.isNull());
+                // Above the box 100 twips, below it 50 (the printed page's bands), then up to a
+                // whole point: 14 cm gives 404,35 pt, so 405 pt; 5,5 cm gives 163,4 pt, so 164 pt.
+                const double heightPoints = box.height() == 14.0 ? 405 : 164;
+                // A PNG is whole pixels, up to one more than the canvas.
+                const double slack = c.format == PaperFormat::Png ? CmPerInch / dpi : 0.002;
+                EXPECT_NEAR(r.canvasCm.height(), heightPoints * CmPerPoint, slack);
+                // To the sides only half of the end labels "-2" and "8" and the axis's arrowhead.
+                EXPECT_GT(r.canvasCm.width(), box.width() + 0.1);
+                EXPECT_LT(r.canvasCm.width(), box.width() + 1.0);
+
+                const double pixelsPerCm = dpi / CmPerInch;
+                // An axis 6/600 inch wide is drawn with its ends widened by half of that.
+                const double lineWidth = std::max(1.0, std::round(6.0 * dpi / 600.0));
+                const PixelRun xAxis = LongestLine(r.image, Qt::Horizontal, IsDark);
+                const PixelRun yAxis = LongestLine(r.image, Qt::Vertical, IsDark);
+                EXPECT_NEAR(xAxis.length, box.width() * pixelsPerCm + lineWidth, 2.0);
+                EXPECT_NEAR(yAxis.length, box.height() * pixelsPerCm + lineWidth, 2.0);
+                // The y axis stands a fifth of the way across; the box's top is 100 twips down.
+                const double left = PictureLayoutOf(p).boxCornerCm.x();
+                EXPECT_NEAR(yAxis.start, 100.0 / 567.0 * pixelsPerCm - lineWidth / 2, 2.0);
+                EXPECT_NEAR(xAxis.start, left * pixelsPerCm - lineWidth / 2, 2.0);
+            }
+}
+
+TEST(Picture, PngStoresItsResolutionAndSvgIsLinesAndTextInMillimetres)
+{
+    const Printout p = BlackDiagram(8.0, 5.5);
+    for (const int dpi : {72, 300}) {
+        const QImage png = QImage::fromData(DrawPicture(PaperFormat::Png, p, dpi, EngineSampler), "PNG");
+        // Whole dots per metre, as PNG keeps them: 300 dpi is 11811,02 per metre.
+        EXPECT_EQ(png.dotsPerMeterX(), std::lround(dpi / 0.0254)) << dpi;
+        EXPECT_EQ(png.dotsPerMeterY(), std::lround(dpi / 0.0254)) << dpi;
+    }
+    const QString svg = QString::fromUtf8(DrawPicture(PaperFormat::Svg, p, 300, EngineSampler));
+    EXPECT_TRUE(svg.contains(QRegularExpression(QStringLiteral("<polyline[^>]*points=\"[^\"]+ [^\"]+\""))))
+        << svg.left(400).toStdString();
+    EXPECT_TRUE(svg.contains(QRegularExpression(QStringLiteral("<text[^>]*>\\s*8</text>"))));
+    EXPECT_FALSE(svg.contains(QStringLiteral("<image")));
+    const QSizeF canvas = PictureLayoutOf(p).canvasCm * 10;
+    EXPECT_TRUE(svg.contains(QStringLiteral("width=\"%1mm\" height=\"%2mm\"")
+                                 .arg(canvas.width(), 0, 'f', 3)
+                                 .arg(canvas.height(), 0, 'f', 3)))
+        << svg.left(200).toStdString();
+}
+
+}  // namespace
