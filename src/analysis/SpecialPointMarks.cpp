@@ -20,6 +20,20 @@ void Ring(Surface& surface, double x, double y, Colour colour)
     surface.Circle(x, -y, surface.UserWidthOf(RingPixels), colour);
 }
 
+// A caption stands above and to the right of its ring, clear of the x-axis's tick labels, which
+// stand below the axis; it moves below or to the left where it would leave the window.
+void PlaceCaption(Surface& surface, const CurveWindow& window, double x, double y, const QString& caption)
+{
+    const double gapAcross = surface.UserWidthOf(RingPixels + 2);
+    const double gapDown = surface.UserHeightOf(RingPixels);
+    const double width = surface.TextWidth(caption);
+    const double height = surface.TextHeight(caption);
+    const bool roomRight = x + gapAcross + width <= window.Xmaks;
+    const bool roomAbove = -y - gapDown - height >= -window.Ymaks;
+    surface.CurrentX = roomRight ? x + gapAcross : x - gapAcross - width;
+    surface.CurrentY = roomAbove ? -y - gapDown - height : -y + gapDown;
+}
+
 }  // namespace
 
 void DrawSpecialPointMarks(Surface& surface, const CurveWindow& window, std::span<const SpecialPoint> points,
@@ -45,8 +59,7 @@ void DrawSpecialPointMarks(Surface& surface, const CurveWindow& window, std::spa
             continue;
         captions.insert(caption);
         surface.ForeColor = point.colour;
-        surface.CurrentX = point.x + surface.UserWidthOf(RingPixels + 2);
-        surface.CurrentY = -y + surface.UserHeightOf(RingPixels);
+        PlaceCaption(surface, window, point.x, y, caption);
         surface.Print(caption);
     }
     surface.DrawWidth = width;
