@@ -29,11 +29,26 @@ bool ErIndreParentes(char32_t tegn, std::int64_t p, std::int64_t forste, std::in
     return (tegn == U'(' && p != forste) || (tegn == U')' && p != siste);
 }
 
+// The characters beside position p within the part (0 beyond its ends).
+char32_t Before(const Typesetting& setting, const FractionPart& del, std::int32_t p)
+{
+    return p > del.forste ? setting.etikett.Tegn(p - 1) : 0;
+}
+
+char32_t After(const Typesetting& setting, const FractionPart& del, std::int32_t p)
+{
+    return p < del.siste ? setting.etikett.Tegn(p + 1) : 0;
+}
+
 // The actions both parts share; false when the character has none there.
-bool TegnFellesTegn(Typesetting& setting, const FractionPart& del)
+bool TegnFellesTegn(Typesetting& setting, const FractionPart& del, std::int32_t p)
 {
     const char32_t tegn = setting.AktueltTegn;
-    if (IsNumberCharacter(tegn))
+    if (ShowsProductDot(Before(setting, del, p), tegn, After(setting, del, p))) {
+        EndExponent(setting);
+        setting.surface.CurrentY = del.grunnlinje;
+        PrintCharacter(setting.surface, ProductDot);
+    } else if (IsNumberCharacter(tegn))
         PrintCharacter(setting.surface, tegn);
     else if (tegn == U'/')
         DrawSlashInPart(setting);
@@ -52,7 +67,7 @@ bool TegnFellesTegn(Typesetting& setting, const FractionPart& del)
 // blank, and the negative sign as a dash.
 void DrawNumeratorCharacter(Typesetting& setting, const FractionPart& del, std::int32_t p)
 {
-    if (TegnFellesTegn(setting, del))
+    if (TegnFellesTegn(setting, del, p))
         return;
     Surface& surface = setting.surface;
     const char32_t tegn = setting.AktueltTegn;
@@ -73,7 +88,7 @@ void DrawNumeratorCharacter(Typesetting& setting, const FractionPart& del, std::
 // A denominator draws x as typed, the negative sign as "÷" and no other letter.
 void DrawDenominatorCharacter(Typesetting& setting, const FractionPart& del, std::int32_t p)
 {
-    if (TegnFellesTegn(setting, del))
+    if (TegnFellesTegn(setting, del, p))
         return;
     Surface& surface = setting.surface;
     const char32_t tegn = setting.AktueltTegn;
@@ -105,6 +120,12 @@ QString Maaletekst(const std::u32string& del)
     const auto n = static_cast<std::int64_t>(del.size());
     for (std::int64_t k = 0; k < n; ++k) {
         const char32_t tegn = del[static_cast<std::size_t>(k)];
+        const char32_t before = k > 0 ? del[static_cast<std::size_t>(k - 1)] : 0;
+        const char32_t after = k + 1 < n ? del[static_cast<std::size_t>(k + 1)] : 0;
+        if (ShowsProductDot(before, tegn, after)) {
+            tekst += CharacterText(ProductDot);
+            continue;
+        }
         const bool ytreParentes = (tegn == U'(' || tegn == U')') && !ErIndreParentes(tegn, k, 0, n - 1);
         if (ytreParentes || tegn == U'/' || tegn == U'*' || tegn == U'^')
             continue;

@@ -82,6 +82,10 @@ void TegnUtenforBrok(Typesetting& setting)
         StartExponent(setting);
     } else if (tegn == U'÷' || tegn == U'¤') {
         PrintCharacter(surface, tegn);
+    } else if (ShowsProductDot(setting.ForrigeTegn, tegn, setting.etikett.Tegn(setting.j + 1))) {
+        EndExponent(setting);
+        surface.CurrentY = grunnlinje;
+        PrintCharacter(surface, ProductDot);
     } else {
         DrawLetter(setting);
     }

@@ -55,6 +55,11 @@ bool IsNumberCharacter(char32_t tegn)
     return (tegn >= U'0' && tegn <= U'9') || tegn == U',' || tegn == U'.';
 }
 
+bool ShowsProductDot(char32_t before, char32_t tegn, char32_t after)
+{
+    return tegn == U'*' && IsNumberCharacter(before) && IsNumberCharacter(after);
+}
+
 char32_t LowerCaseLetter(char32_t bokstav)
 {
     return bokstav >= U'A' && bokstav <= U'Z' ? bokstav - U'A' + U'a' : bokstav;

@@ -35,4 +35,8 @@ void DrawMinus(Typesetting& setting, double grunnlinje);
 // "+" on the base line, with 30 h on either side.
 void DrawPlus(Typesetting& setting, double grunnlinje);
 bool IsNumberCharacter(char32_t tegn);  // a digit, "," or "."
+// The "*" of a product is left out of a label, except between two numbers: "2*3" would read
+// as 23, so there it is drawn as a raised dot.
+inline constexpr char32_t ProductDot = U'\u00B7';
+bool ShowsProductDot(char32_t before, char32_t tegn, char32_t after);
 char32_t LowerCaseLetter(char32_t bokstav);  // an ASCII letter in lower case

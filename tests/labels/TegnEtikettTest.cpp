@@ -71,10 +71,13 @@ const Fall Fallene[] = {
     // No times sign; the minus is a raised dash.
     {1, "2*x-3", {}, {{"2", Rett, 0, Etter()}, {"x", Kursiv, 0, Etter()}, {EnDash, Rett, -30, Etter(30)},
                       {"3", Rett, 0, Etter(30)}}},
-    // A times sign does not end the exponent, a parenthesis does.
-    {0, "x^2*3(1)2^x", {}, {{"x", Kursiv, 0, Etter()}, {"2", Liten, -50, Etter()}, {"3", Liten, -50, Etter()},
+    // A times sign between two numbers is drawn as a dot on the base line, which ends the
+    // exponent (x²·3, not x²³); a parenthesis ends it too. Elsewhere the sign is left out.
+    {0, "x^2*3(1)2^x", {}, {{"x", Kursiv, 0, Etter()}, {"2", Liten, -50, Etter()}, {"\u00B7", Rett, 0, Etter()},
+                            {"3", Rett, 0, Etter()},
                             {"(", Rett, 0, Etter(15)}, {"1", Rett, 0, Etter(15)}, {")", Rett, 0, Etter(15)},
                             {"2", Rett, 0, Etter(15)}, {"x", LitenKursiv, -50, Etter()}}},
+    {0, "2*3", {}, {{"2", Rett, 0, Etter()}, {"\u00B7", Rett, 0, Etter()}, {"3", Rett, 0, Etter()}}},
     // A letter keeps the size that the text before it left, on the base line.
     {0, "2^3s", {}, {{"2", Rett, 0, Etter()}, {"3", Liten, -50, Etter()}, {"s", Liten, 0, Etter()}}},
     // Only the letters of the function names are written, in lower case; "n", "g" and an "s"
@@ -112,6 +115,10 @@ const Fall Fallene[] = {
     // The denominator starts unraised and full size.
     {0, "(x^2)/(4)", Brok{"x2", "4"},
      {{"x", Kursiv, -200, Teller()}, {"2", Liten, -250, Etter()}, {"4", Rett, 200, Nevner(30)}}},
+    // The dot between two numbers is measured and drawn in a part as well.
+    {0, "(2*3)/(4)", Brok{"2\u00B73", "4"},
+     {{"2", Rett, -200, Teller()}, {"\u00B7", Rett, -200, Etter()}, {"3", Rett, -200, Etter()},
+      {"4", Rett, 200, Nevner(30)}}},
     // A numerator writes x in lower case, the negative sign as a dash and the letters of the
     // function names without a blank; a denominator writes x as typed and no other letter.
     {0, "(X)/(X)", Brok{"X", "X"}, {{"x", Kursiv, -200, Teller()}, {"X", Kursiv, 200, Nevner(30)}}},
