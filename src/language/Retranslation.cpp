@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QWidget>
@@ -29,6 +30,9 @@ void RetranslateWidget(QWidget* widget)
         Retranslate(button->text(), [button](const QString& text) { button->setText(text); });
     else if (auto* group = qobject_cast<QGroupBox*>(widget))
         Retranslate(group->title(), [group](const QString& text) { group->setTitle(text); });
+    else if (auto* list = qobject_cast<QComboBox*>(widget))
+        for (int i = 0; i < list->count(); ++i)
+            Retranslate(list->itemText(i), [list, i](const QString& text) { list->setItemText(i, text); });
     // A menu's and a menu bar's items, a submenu's title among them.
     for (QAction* action : widget->actions())
         Retranslate(action->text(), [action](const QString& text) { action->setText(text); });
