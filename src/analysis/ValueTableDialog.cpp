@@ -22,7 +22,7 @@ ValueTableDialog::ValueTableDialog(Hovedvindu& main) : QDialog(&main), main_(mai
 {
     MakeFixedDialog(*this, Tavik::tr("Verditabell"), 7200, 6600, CloseButton::Shown);
     MakeCaption(this, Tavik::tr("Fra"), 120, 180, 9.75);
-    Fra = MakeTextBox(this, 600, 120, 1215, 375, 9.75);
+    Fra = MakeTextBox(this, 660, 120, 1155, 375, 9.75);
     MakeCaption(this, Tavik::tr("Til"), 2040, 180, 9.75);
     Til = MakeTextBox(this, 2520, 120, 1215, 375, 9.75);
     MakeCaption(this, Tavik::tr("Steg"), 3960, 180, 9.75);

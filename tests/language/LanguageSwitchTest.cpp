@@ -50,6 +50,14 @@ protected:
         return *window.findChild<Dialog*>();
     }
 
+    static const QLabel* Caption(const QWidget& dialog, const std::string& text)
+    {
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text().toStdString() == text)
+                return label;
+        return nullptr;
+    }
+
     QAction* Item(QMenu* menu, const QString& caption) const
     {
         for (QAction* action : menu->actions())
@@ -118,11 +126,12 @@ struct DialogWording {
     std::string powerModel;
     std::string pointCount;
     std::string tooManyRows;
+    std::string from;
 };
 
 // Dialogs open while the language changes: a caption with a slot's name, a refusal with a number in
-// it and a drop-down list's items are written anew; the special points' list is data and keeps its
-// Bokmål words.
+// it, a drop-down list's items and a caption's width follow; the special points' list is data and
+// keeps its Bokmål words.
 TEST_F(LanguageSwitchTest, OpenDialogsFollowAndTheSpecialPointsStayData)
 {
     window.fInput().FavX[0]->setText(QStringLiteral("x^2-4"));
@@ -140,11 +149,11 @@ TEST_F(LanguageSwitchTest, OpenDialogsFollowAndTheSpecialPointsStayData)
     ASSERT_TRUE(list.startsWith(QStringLiteral("f\tnullpunkt\t-2\t0\n"))) << list.toStdString();
     const DialogWording wordings[] = {
         {Language::English, "Export graph", "SVG drawing (.svg)", "Draw as g(x)", "Power", "Points: 2",
-         "The step gives more than 10000 rows."},
+         "The step gives more than 10000 rows.", "From"},
         {Language::Nynorsk, "Eksporter grafen", "SVG-teikning (.svg)", "Teikn som g(x)", "Potens", "Punkt: 2",
-         "Steget gir meir enn 10000 rader."},
+         "Steget gir meir enn 10000 rader.", "Frå"},
         {Language::Bokmaal, "Eksporter grafen", "SVG-tegning (.svg)", "Tegn som g(x)", "Potens", "Punkter: 2",
-         "Steget gir mer enn 10000 rader."},
+         "Steget gir mer enn 10000 rader.", "Fra"},
     };
     for (const DialogWording& w : wordings) {
         UseLanguage(w.language);
@@ -155,6 +164,10 @@ TEST_F(LanguageSwitchTest, OpenDialogsFollowAndTheSpecialPointsStayData)
         EXPECT_EQ(regression.Models[3]->text().toStdString(), w.powerModel);
         EXPECT_EQ(regression.Result->text().section(QLatin1Char('\n'), 2).toStdString(), w.pointCount);
         EXPECT_EQ(table.Message->text().toStdString(), w.tooManyRows);
+        // A caption placed by itself grows with a longer word instead of being cut off.
+        const QLabel* from = Caption(table, w.from);
+        ASSERT_NE(from, nullptr) << w.from;
+        EXPECT_EQ(from->width(), from->sizeHint().width()) << w.from;
         window.Oppdater(Hva::alt);
         EXPECT_EQ(points.List->toPlainText().toStdString(), list.toStdString());
     }
