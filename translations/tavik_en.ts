@@ -1081,5 +1081,9 @@ Slope: %2</translation>
         <source>Skriv x-verdien som et tall, for eksempel 1,5.</source>
         <translation>Write the x value as a number, for example 1,5.</translation>
     </message>
+    <message>
+        <source>graf</source>
+        <translation>graph</translation>
+    </message>
 </context>
 </TS>

@@ -1081,5 +1081,9 @@ Stigingstal: %2</translation>
         <source>Skriv x-verdien som et tall, for eksempel 1,5.</source>
         <translation>Skriv x-verdien som eit tal, til dømes 1,5.</translation>
     </message>
+    <message>
+        <source>graf</source>
+        <translation>graf</translation>
+    </message>
 </context>
 </TS>

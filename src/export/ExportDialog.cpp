@@ -111,8 +111,8 @@ void ExportDialog::ChooseFile()
 {
     const PaperFormat format = ChosenFormat();
     const QString current = QDir::fromNativeSeparators(File->text());
-    const QString suggested = current.isEmpty() ? QDir::current().filePath(QStringLiteral("graf.") + ExtensionOf(format))
-                                                : current;
+    const QString suggested =
+        current.isEmpty() ? QDir::current().filePath(Tavik::tr("graf") + u'.' + ExtensionOf(format)) : current;
     const QString chosen = QFileDialog::getSaveFileName(
         this, Tavik::tr("Eksporter grafen"), suggested,
         Format->currentText().replace(QStringLiteral("(."), QStringLiteral("(*.")));
