@@ -783,5 +783,307 @@ Make “From top” or “Chart height” smaller%1 (the distance from the edge 
         <source>Fant ingen lommeregner som kunne startes på denne maskinen.</source>
         <translation>Found no calculator that could be started on this machine.</translation>
     </message>
+    <message>
+        <source>Oppgi grafen som skal analyseres: --analyse FIL.</source>
+        <translation>Name the graph to analyse: --analyse FILE.</translation>
+    </message>
+    <message>
+        <source>Antall desimaler må være et helt tall fra 0 til 10, ikke «%1».</source>
+        <translation>The number of decimals must be a whole number from 0 to 10, not “%1”.</translation>
+    </message>
+    <message>
+        <source>Spesielle punkter</source>
+        <translation>Special points</translation>
+    </message>
+    <message>
+        <source>Verditabell</source>
+        <translation>Table of values</translation>
+    </message>
+    <message>
+        <source>Koordinater (av/på)</source>
+        <translation>Coordinates (on/off)</translation>
+    </message>
+    <message>
+        <source>Desimaler</source>
+        <translation>Decimals</translation>
+    </message>
+    <message>
+        <source>Vis på grafen</source>
+        <translation>Show on the graph</translation>
+    </message>
+    <message>
+        <source>Kopier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Steget kan ikke være 0.</source>
+        <translation>The step cannot be 0.</translation>
+    </message>
+    <message>
+        <source>Steget må ha samme fortegn som Til − Fra.</source>
+        <translation>The step must have the same sign as To − From.</translation>
+    </message>
+    <message>
+        <source>Steget gir mer enn %1 rader.</source>
+        <translation>The step gives more than %1 rows.</translation>
+    </message>
+    <message>
+        <source>Fra</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Til</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Steg</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Fra, Til og Steg må være tall.</source>
+        <translation>From, To and Step must be numbers.</translation>
+    </message>
+    <message>
+        <source>fil</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>[fil]</source>
+        <translation>[file]</translation>
+    </message>
+    <message>
+        <source>Skriver de spesielle punktene til grafene i filen.</source>
+        <translation>Writes the special points of the graphs in the file.</translation>
+    </message>
+    <message>
+        <source>Antall desimaler (0–10) for --analyse.</source>
+        <translation>Number of decimals (0–10) for --analyse.</translation>
+    </message>
+    <message>
+        <source>antall</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>Kopier grafen</source>
+        <translation>Copy graph</translation>
+    </message>
+    <message>
+        <source>Eksporter grafen…</source>
+        <translation>Export graph…</translation>
+    </message>
+    <message>
+        <source>Lagrer bildet av grafen i filen UT (.png, .svg eller .pdf) uten å vise vinduet.</source>
+        <translation>Saves the picture of the graph in the file OUT (.png, .svg or .pdf) without showing the window.</translation>
+    </message>
+    <message>
+        <source>UT</source>
+        <translation>OUT</translation>
+    </message>
+    <message>
+        <source>Diagrammets bredde x høyde i centimeter, for eksempel 16x11,3 (som i utskriften om ikke valgt).</source>
+        <translation>The chart&apos;s width x height in centimetres, for example 16x11,3 (as in the printout if not given).</translation>
+    </message>
+    <message>
+        <source>BxH</source>
+        <translation>WxH</translation>
+    </message>
+    <message>
+        <source>Oppløsningen til PNG-bilder i punkter per tomme (300 om ikke valgt).</source>
+        <translation>The resolution of PNG images in dots per inch (300 if not given).</translation>
+    </message>
+    <message>
+        <source>--size og --dpi hører til --export.</source>
+        <translation>--size and --dpi go with --export.</translation>
+    </message>
+    <message>
+        <source>Skriv navnet på én grafil (.tvk) etter --export %1.</source>
+        <translation>Write the name of one graph file (.tvk) after --export %1.</translation>
+    </message>
+    <message>
+        <source>Skjønner ikke størrelsen «%1»: skriv bredde x høyde i centimeter, for eksempel 16x11,3.</source>
+        <translation>Cannot understand the size “%1”: write width x height in centimetres, for example 16x11,3.</translation>
+    </message>
+    <message>
+        <source>Eksporter grafen</source>
+        <translation>Export graph</translation>
+    </message>
+    <message>
+        <source>PNG-bilde (.png)</source>
+        <translation>PNG image (.png)</translation>
+    </message>
+    <message>
+        <source>SVG-tegning (.svg)</source>
+        <translation>SVG drawing (.svg)</translation>
+    </message>
+    <message>
+        <source>PDF-dokument (.pdf)</source>
+        <translation>PDF document (.pdf)</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Oppløsning:</source>
+        <translation>Resolution:</translation>
+    </message>
+    <message>
+        <source>punkter per tomme</source>
+        <translation>dots per inch</translation>
+    </message>
+    <message>
+        <source>Velg…</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>Fil:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Eksporter</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Velg filen grafen skal lagres i.</source>
+        <translation>Choose the file to save the graph in.</translation>
+    </message>
+    <message>
+        <source>Bildet blir for stort: %1 × %2 punkter. Velg en mindre størrelse eller oppløsning.</source>
+        <translation>The picture gets too large: %1 × %2 pixels. Choose a smaller size or resolution.</translation>
+    </message>
+    <message>
+        <source>Ukjent filtype for «%1»: filnavnet må slutte på .png, .svg eller .pdf.</source>
+        <translation>Unknown file type for “%1”: the file name must end in .png, .svg or .pdf.</translation>
+    </message>
+    <message>
+        <source>Bredden og høyden må være tall større enn 0 og høyst %1 (centimeter).</source>
+        <translation>The width and the height must be numbers greater than 0 and at most %1 (centimetres).</translation>
+    </message>
+    <message>
+        <source>Oppløsningen må være et helt tall fra %1 til %2 (punkter per tomme).</source>
+        <translation>The resolution must be a whole number from %1 to %2 (dots per inch).</translation>
+    </message>
+    <message>
+        <source>Bildet kunne ikke lages.</source>
+        <translation>The picture could not be made.</translation>
+    </message>
+    <message>
+        <source>Regresjon…</source>
+        <translation>Regression…</translation>
+    </message>
+    <message>
+        <source>Tangent…</source>
+        <translation>Tangent…</translation>
+    </message>
+    <message>
+        <source>Tegn som %1</source>
+        <translation>Draw as %1</translation>
+    </message>
+    <message>
+        <source>For få punkter: andregradsmodellen trenger minst tre punkter der både x og y er tall.</source>
+        <translation>Too few points: the quadratic model needs at least three points where both x and y are numbers.</translation>
+    </message>
+    <message>
+        <source>For få punkter: modellen trenger minst to punkter der både x og y er tall.</source>
+        <translation>Too few points: the model needs at least two points where both x and y are numbers.</translation>
+    </message>
+    <message>
+        <source>Andregradsmodellen trenger punkter med minst tre ulike x-verdier.</source>
+        <translation>The quadratic model needs points with at least three different x values.</translation>
+    </message>
+    <message>
+        <source>Alle punktene har samme x-verdi, så ingen modell kan tilpasses.</source>
+        <translation>All the points have the same x value, so no model can be fitted.</translation>
+    </message>
+    <message>
+        <source>Denne modellen bruker logaritmen til y, så alle y-verdiene må være større enn 0.</source>
+        <translation>This model uses the logarithm of y, so all the y values must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Potensmodellen bruker logaritmen til x, så alle x-verdiene må være større enn 0.</source>
+        <translation>The power model uses the logarithm of x, so all the x values must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Tallene i modellen blir for store til å regnes ut.</source>
+        <translation>The numbers in the model get too large to work out.</translation>
+    </message>
+    <message>
+        <source>%1 har ingen verdi i x = %2, så den har ingen tangent der.</source>
+        <translation>%1 has no value at x = %2, so it has no tangent there.</translation>
+    </message>
+    <message>
+        <source>%1 har ikke verdier på begge sider av x = %2, så den har ingen tangent der.</source>
+        <translation>%1 does not have values on both sides of x = %2, so it has no tangent there.</translation>
+    </message>
+    <message>
+        <source>%1 har en pol i x = %2, så den har ingen tangent der.</source>
+        <translation>%1 has a pole at x = %2, so it has no tangent there.</translation>
+    </message>
+    <message>
+        <source>%1 har et sprang i x = %2, så den har ingen tangent der.</source>
+        <translation>%1 has a jump at x = %2, so it has no tangent there.</translation>
+    </message>
+    <message>
+        <source>%1 har et knekkpunkt i x = %2: stigningen er ulik på hver side, så den har ingen tangent der.</source>
+        <translation>%1 has a corner at x = %2: the slope differs from one side to the other, so it has no tangent there.</translation>
+    </message>
+    <message>
+        <source>Stigningen til %1 i x = %2 kan ikke bestemmes nøyaktig nok fra verdiene, så tangenten tegnes ikke.</source>
+        <translation>The slope of %1 at x = %2 cannot be determined accurately enough from the values, so the tangent is not drawn.</translation>
+    </message>
+    <message>
+        <source>Tallene i tangenten til %1 i x = %2 blir for store til å regnes ut.</source>
+        <translation>The numbers in the tangent to %1 at x = %2 get too large to work out.</translation>
+    </message>
+    <message>
+        <source>Lineær</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Andregrad</source>
+        <translation>Quadratic</translation>
+    </message>
+    <message>
+        <source>Eksponentiell</source>
+        <translation>Exponential</translation>
+    </message>
+    <message>
+        <source>Potens</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Regresjon</source>
+        <translation>Regression</translation>
+    </message>
+    <message>
+        <source>y = %1
+R² = %2
+Punkter: %3</source>
+        <translation>y = %1
+R² = %2
+Points: %3</translation>
+    </message>
+    <message>
+        <source>y = %1
+Stigningstall: %2</source>
+        <translation>y = %1
+Slope: %2</translation>
+    </message>
+    <message>
+        <source>Tangent</source>
+        <translation>Tangent</translation>
+    </message>
+    <message>
+        <source>%1 er tom: skriv inn et funksjonsuttrykk for den først.</source>
+        <translation>%1 is empty: enter a function expression for it first.</translation>
+    </message>
+    <message>
+        <source>Skriv x-verdien som et tall, for eksempel 1,5.</source>
+        <translation>Write the x value as a number, for example 1,5.</translation>
+    </message>
+    <message>
+        <source>graf</source>
+        <translation>graph</translation>
+    </message>
 </context>
 </TS>

@@ -783,5 +783,307 @@ Gjer «Frå toppen» eller «Diagramhøgd» mindre%1 (avstanden frå kanten må 
         <source>Fant ingen lommeregner som kunne startes på denne maskinen.</source>
         <translation>Fann ingen kalkulator som kunne startast på denne maskina.</translation>
     </message>
+    <message>
+        <source>Oppgi grafen som skal analyseres: --analyse FIL.</source>
+        <translation>Oppgje grafen som skal analyserast: --analyse FIL.</translation>
+    </message>
+    <message>
+        <source>Antall desimaler må være et helt tall fra 0 til 10, ikke «%1».</source>
+        <translation>Talet på desimalar må vere eit heilt tal frå 0 til 10, ikkje «%1».</translation>
+    </message>
+    <message>
+        <source>Spesielle punkter</source>
+        <translation>Spesielle punkt</translation>
+    </message>
+    <message>
+        <source>Verditabell</source>
+        <translation>Verditabell</translation>
+    </message>
+    <message>
+        <source>Koordinater (av/på)</source>
+        <translation>Koordinatar (av/på)</translation>
+    </message>
+    <message>
+        <source>Desimaler</source>
+        <translation>Desimalar</translation>
+    </message>
+    <message>
+        <source>Vis på grafen</source>
+        <translation>Vis på grafen</translation>
+    </message>
+    <message>
+        <source>Kopier</source>
+        <translation>Kopier</translation>
+    </message>
+    <message>
+        <source>Steget kan ikke være 0.</source>
+        <translation>Steget kan ikkje vere 0.</translation>
+    </message>
+    <message>
+        <source>Steget må ha samme fortegn som Til − Fra.</source>
+        <translation>Steget må ha same forteikn som Til − Frå.</translation>
+    </message>
+    <message>
+        <source>Steget gir mer enn %1 rader.</source>
+        <translation>Steget gir meir enn %1 rader.</translation>
+    </message>
+    <message>
+        <source>Fra</source>
+        <translation>Frå</translation>
+    </message>
+    <message>
+        <source>Til</source>
+        <translation>Til</translation>
+    </message>
+    <message>
+        <source>Steg</source>
+        <translation>Steg</translation>
+    </message>
+    <message>
+        <source>Fra, Til og Steg må være tall.</source>
+        <translation>Frå, Til og Steg må vere tal.</translation>
+    </message>
+    <message>
+        <source>fil</source>
+        <translation>fil</translation>
+    </message>
+    <message>
+        <source>[fil]</source>
+        <translation>[fil]</translation>
+    </message>
+    <message>
+        <source>Skriver de spesielle punktene til grafene i filen.</source>
+        <translation>Skriv dei spesielle punkta til grafane i fila.</translation>
+    </message>
+    <message>
+        <source>Antall desimaler (0–10) for --analyse.</source>
+        <translation>Talet på desimalar (0–10) for --analyse.</translation>
+    </message>
+    <message>
+        <source>antall</source>
+        <translation>antal</translation>
+    </message>
+    <message>
+        <source>Kopier grafen</source>
+        <translation>Kopier grafen</translation>
+    </message>
+    <message>
+        <source>Eksporter grafen…</source>
+        <translation>Eksporter grafen…</translation>
+    </message>
+    <message>
+        <source>Lagrer bildet av grafen i filen UT (.png, .svg eller .pdf) uten å vise vinduet.</source>
+        <translation>Lagrar biletet av grafen i fila UT (.png, .svg eller .pdf) utan å vise vindauget.</translation>
+    </message>
+    <message>
+        <source>UT</source>
+        <translation>UT</translation>
+    </message>
+    <message>
+        <source>Diagrammets bredde x høyde i centimeter, for eksempel 16x11,3 (som i utskriften om ikke valgt).</source>
+        <translation>Breidda x høgda til diagrammet i centimeter, til dømes 16x11,3 (som i utskrifta om ikkje valt).</translation>
+    </message>
+    <message>
+        <source>BxH</source>
+        <translation>BxH</translation>
+    </message>
+    <message>
+        <source>Oppløsningen til PNG-bilder i punkter per tomme (300 om ikke valgt).</source>
+        <translation>Oppløysinga til PNG-bilete i punkt per tomme (300 om ikkje valt).</translation>
+    </message>
+    <message>
+        <source>--size og --dpi hører til --export.</source>
+        <translation>--size og --dpi høyrer til --export.</translation>
+    </message>
+    <message>
+        <source>Skriv navnet på én grafil (.tvk) etter --export %1.</source>
+        <translation>Skriv namnet på éi graffil (.tvk) etter --export %1.</translation>
+    </message>
+    <message>
+        <source>Skjønner ikke størrelsen «%1»: skriv bredde x høyde i centimeter, for eksempel 16x11,3.</source>
+        <translation>Skjønar ikkje storleiken «%1»: skriv breidd x høgd i centimeter, til dømes 16x11,3.</translation>
+    </message>
+    <message>
+        <source>Eksporter grafen</source>
+        <translation>Eksporter grafen</translation>
+    </message>
+    <message>
+        <source>PNG-bilde (.png)</source>
+        <translation>PNG-bilete (.png)</translation>
+    </message>
+    <message>
+        <source>SVG-tegning (.svg)</source>
+        <translation>SVG-teikning (.svg)</translation>
+    </message>
+    <message>
+        <source>PDF-dokument (.pdf)</source>
+        <translation>PDF-dokument (.pdf)</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Oppløsning:</source>
+        <translation>Oppløysing:</translation>
+    </message>
+    <message>
+        <source>punkter per tomme</source>
+        <translation>punkt per tomme</translation>
+    </message>
+    <message>
+        <source>Velg…</source>
+        <translation>Vel…</translation>
+    </message>
+    <message>
+        <source>Fil:</source>
+        <translation>Fil:</translation>
+    </message>
+    <message>
+        <source>Eksporter</source>
+        <translation>Eksporter</translation>
+    </message>
+    <message>
+        <source>Velg filen grafen skal lagres i.</source>
+        <translation>Vel fila grafen skal lagrast i.</translation>
+    </message>
+    <message>
+        <source>Bildet blir for stort: %1 × %2 punkter. Velg en mindre størrelse eller oppløsning.</source>
+        <translation>Biletet blir for stort: %1 × %2 punkt. Vel ein mindre storleik eller oppløysing.</translation>
+    </message>
+    <message>
+        <source>Ukjent filtype for «%1»: filnavnet må slutte på .png, .svg eller .pdf.</source>
+        <translation>Ukjend filtype for «%1»: filnamnet må slutte på .png, .svg eller .pdf.</translation>
+    </message>
+    <message>
+        <source>Bredden og høyden må være tall større enn 0 og høyst %1 (centimeter).</source>
+        <translation>Breidda og høgda må vere tal større enn 0 og høgst %1 (centimeter).</translation>
+    </message>
+    <message>
+        <source>Oppløsningen må være et helt tall fra %1 til %2 (punkter per tomme).</source>
+        <translation>Oppløysinga må vere eit heilt tal frå %1 til %2 (punkt per tomme).</translation>
+    </message>
+    <message>
+        <source>Bildet kunne ikke lages.</source>
+        <translation>Biletet kunne ikkje lagast.</translation>
+    </message>
+    <message>
+        <source>Regresjon…</source>
+        <translation>Regresjon…</translation>
+    </message>
+    <message>
+        <source>Tangent…</source>
+        <translation>Tangent…</translation>
+    </message>
+    <message>
+        <source>Tegn som %1</source>
+        <translation>Teikn som %1</translation>
+    </message>
+    <message>
+        <source>For få punkter: andregradsmodellen trenger minst tre punkter der både x og y er tall.</source>
+        <translation>For få punkt: andregradsmodellen treng minst tre punkt der både x og y er tal.</translation>
+    </message>
+    <message>
+        <source>For få punkter: modellen trenger minst to punkter der både x og y er tall.</source>
+        <translation>For få punkt: modellen treng minst to punkt der både x og y er tal.</translation>
+    </message>
+    <message>
+        <source>Andregradsmodellen trenger punkter med minst tre ulike x-verdier.</source>
+        <translation>Andregradsmodellen treng punkt med minst tre ulike x-verdiar.</translation>
+    </message>
+    <message>
+        <source>Alle punktene har samme x-verdi, så ingen modell kan tilpasses.</source>
+        <translation>Alle punkta har same x-verdi, så ingen modell kan tilpassast.</translation>
+    </message>
+    <message>
+        <source>Denne modellen bruker logaritmen til y, så alle y-verdiene må være større enn 0.</source>
+        <translation>Denne modellen brukar logaritmen til y, så alle y-verdiane må vere større enn 0.</translation>
+    </message>
+    <message>
+        <source>Potensmodellen bruker logaritmen til x, så alle x-verdiene må være større enn 0.</source>
+        <translation>Potensmodellen brukar logaritmen til x, så alle x-verdiane må vere større enn 0.</translation>
+    </message>
+    <message>
+        <source>Tallene i modellen blir for store til å regnes ut.</source>
+        <translation>Tala i modellen blir for store til å reknast ut.</translation>
+    </message>
+    <message>
+        <source>%1 har ingen verdi i x = %2, så den har ingen tangent der.</source>
+        <translation>%1 har ingen verdi i x = %2, så det finst ingen tangent der.</translation>
+    </message>
+    <message>
+        <source>%1 har ikke verdier på begge sider av x = %2, så den har ingen tangent der.</source>
+        <translation>%1 har ikkje verdiar på begge sider av x = %2, så det finst ingen tangent der.</translation>
+    </message>
+    <message>
+        <source>%1 har en pol i x = %2, så den har ingen tangent der.</source>
+        <translation>%1 har ein pol i x = %2, så det finst ingen tangent der.</translation>
+    </message>
+    <message>
+        <source>%1 har et sprang i x = %2, så den har ingen tangent der.</source>
+        <translation>%1 har eit sprang i x = %2, så det finst ingen tangent der.</translation>
+    </message>
+    <message>
+        <source>%1 har et knekkpunkt i x = %2: stigningen er ulik på hver side, så den har ingen tangent der.</source>
+        <translation>%1 har eit knekkpunkt i x = %2: stiginga er ulik på kvar side, så det finst ingen tangent der.</translation>
+    </message>
+    <message>
+        <source>Stigningen til %1 i x = %2 kan ikke bestemmes nøyaktig nok fra verdiene, så tangenten tegnes ikke.</source>
+        <translation>Stiginga til %1 i x = %2 kan ikkje bestemmast nøyaktig nok frå verdiane, så tangenten blir ikkje teikna.</translation>
+    </message>
+    <message>
+        <source>Tallene i tangenten til %1 i x = %2 blir for store til å regnes ut.</source>
+        <translation>Tala i tangenten til %1 i x = %2 blir for store til å reknast ut.</translation>
+    </message>
+    <message>
+        <source>Lineær</source>
+        <translation>Lineær</translation>
+    </message>
+    <message>
+        <source>Andregrad</source>
+        <translation>Andregrad</translation>
+    </message>
+    <message>
+        <source>Eksponentiell</source>
+        <translation>Eksponentiell</translation>
+    </message>
+    <message>
+        <source>Potens</source>
+        <translation>Potens</translation>
+    </message>
+    <message>
+        <source>Regresjon</source>
+        <translation>Regresjon</translation>
+    </message>
+    <message>
+        <source>y = %1
+R² = %2
+Punkter: %3</source>
+        <translation>y = %1
+R² = %2
+Punkt: %3</translation>
+    </message>
+    <message>
+        <source>y = %1
+Stigningstall: %2</source>
+        <translation>y = %1
+Stigingstal: %2</translation>
+    </message>
+    <message>
+        <source>Tangent</source>
+        <translation>Tangent</translation>
+    </message>
+    <message>
+        <source>%1 er tom: skriv inn et funksjonsuttrykk for den først.</source>
+        <translation>%1 er tom: skriv inn eit funksjonsuttrykk der først.</translation>
+    </message>
+    <message>
+        <source>Skriv x-verdien som et tall, for eksempel 1,5.</source>
+        <translation>Skriv x-verdien som eit tal, til dømes 1,5.</translation>
+    </message>
+    <message>
+        <source>graf</source>
+        <translation>graf</translation>
+    </message>
 </context>
 </TS>

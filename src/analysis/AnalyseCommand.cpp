@@ -4,6 +4,7 @@
 #include "analysis/SpecialPointsText.h"
 #include "files/GraphFiles.h"
 #include "platform/QtText.h"
+#include "platform/Translation.h"
 #include "window/Hovedvindu.h"
 
 #include <QTextStream>
@@ -36,10 +37,11 @@ int Refuse(const QString& message)
 int RunAnalyse(const QString& file, const std::optional<QString>& decimalsText)
 {
     if (file.isEmpty())
-        return Refuse(QStringLiteral("Oppgi grafen som skal analyseres: --analyse FIL."));
+        return Refuse(Tavik::tr("Oppgi grafen som skal analyseres: --analyse FIL."));
     const std::optional<int> decimals = decimalsText ? DecimalsOf(*decimalsText) : StartDecimals;
     if (!decimals)
-        return Refuse(QStringLiteral("Antall desimaler må være et helt tall fra 0 til 10, ikke «%1».").arg(*decimalsText));
+        return Refuse(
+            Tavik::tr("Antall desimaler må være et helt tall fra 0 til 10, ikke «%1».").arg(*decimalsText));
     Hovedvindu main;
     const QString refusal = LoadGraphFile(main, file);
     if (!refusal.isEmpty())

@@ -4,6 +4,7 @@
 #include "analysis/SpecialPointsDialog.h"
 #include "analysis/ValueTableDialog.h"
 #include "platform/ShowModeless.h"
+#include "platform/Translation.h"
 #include "window/Hovedvindu.h"
 #include "window/MenuItems.h"
 
@@ -13,9 +14,9 @@ void ConnectAnalysis(Hovedvindu& main)
 {
     auto* points = new SpecialPointsDialog(main);
     auto* table = new ValueTableDialog(main);
-    QAction* showPoints = AddMenuItem(main.ToolsMenu, QStringLiteral("Spesielle punkter"));
-    QAction* showTable = AddMenuItem(main.ToolsMenu, QStringLiteral("Verditabell"));
-    QAction* readout = AddMenuItem(main.SettingsMenu, QStringLiteral("Koordinater (av/på)"), {}, true);
+    QAction* showPoints = AddMenuItem(main.ToolsMenu, Tavik::tr("Spesielle punkter"));
+    QAction* showTable = AddMenuItem(main.ToolsMenu, Tavik::tr("Verditabell"));
+    QAction* readout = AddMenuItem(main.SettingsMenu, Tavik::tr("Koordinater (av/på)"), {}, true);
     QObject::connect(showPoints, &QAction::triggered, points, [points] { ShowModeless(*points); });
     QObject::connect(showTable, &QAction::triggered, table, [table] { ShowModeless(*table); });
     new CoordinateReadout(main, *readout);

@@ -74,6 +74,7 @@ void AddMeetings(std::vector<SpecialPoint>& points, const Examined& a, const Exa
     const SampledCurve second = samplesOver(b);
     const ExaminedFunction difference(*a.sampler, *b.sampler);
     const FoundPoints found = FindPoints(difference, first.xs, ExaminedValues(first.ys, second.ys));
+    // The pair's name is data, as the kinds are: never translated.
     AddZeros(points, a.curve.name + QStringLiteral(" og ") + b.curve.name, PointKind::Skjaeringspunkt, found,
              *a.sampler, a.curve.plan.colour);
 }

@@ -11,7 +11,8 @@
 #include <span>
 #include <vector>
 
-// The kind's word is the program's text for it.
+// The kind's word is the program's text for it. The words, like "f og g" for a pair, belong to the
+// list's data format (the dialog, "Kopier", --analyse) and are the same in every language.
 enum class PointKind { Nullpunkt, Toppunkt, Bunnpunkt, Skjaeringspunkt };
 
 QString KindText(PointKind kind);

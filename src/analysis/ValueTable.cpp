@@ -2,6 +2,7 @@
 
 #include "analysis/SpecialPointsText.h"
 #include "expr/CurveSampler.h"
+#include "platform/Translation.h"
 
 #include <cmath>
 
@@ -29,12 +30,12 @@ QString JoinRow(const std::vector<QString>& cells, const QString& before, const 
 std::variant<std::vector<double>, QString> TableXs(double fra, double til, double steg)
 {
     if (steg == 0)
-        return QStringLiteral("Steget kan ikke være 0.");
+        return Tavik::tr("Steget kan ikke være 0.");
     if ((til - fra) / steg < 0)
-        return QStringLiteral("Steget må ha samme fortegn som Til − Fra.");
+        return Tavik::tr("Steget må ha samme fortegn som Til − Fra.");
     const double last = std::floor((til - fra) / steg + 1e-9);
     if (!(last < LargestTable))
-        return QStringLiteral("Steget gir mer enn %1 rader.").arg(LargestTable);
+        return Tavik::tr("Steget gir mer enn %1 rader.").arg(LargestTable);
     std::vector<double> xs;
     for (int k = 0; k <= static_cast<int>(last); ++k)
         xs.push_back(fra + k * steg);

@@ -4,10 +4,12 @@
 #include "dialogs/DialogLayout.h"
 #include "graph/AxisScale.h"
 #include "platform/QtText.h"
+#include "platform/Translation.h"
 #include "platform/Twips.h"
 #include "window/Hovedvindu.h"
 
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,14 +20,14 @@
 
 ValueTableDialog::ValueTableDialog(Hovedvindu& main) : QDialog(&main), main_(main)
 {
-    MakeFixedDialog(*this, QStringLiteral("Verditabell"), 7200, 6600, CloseButton::Shown);
-    MakeCaption(this, QStringLiteral("Fra"), 120, 180, 9.75);
-    Fra = MakeTextBox(this, 600, 120, 1215, 375, 9.75);
-    MakeCaption(this, QStringLiteral("Til"), 2040, 180, 9.75);
+    MakeFixedDialog(*this, Tavik::tr("Verditabell"), 7200, 6600, CloseButton::Shown);
+    MakeCaption(this, Tavik::tr("Fra"), 120, 180, 9.75);
+    Fra = MakeTextBox(this, 660, 120, 1155, 375, 9.75);
+    MakeCaption(this, Tavik::tr("Til"), 2040, 180, 9.75);
     Til = MakeTextBox(this, 2520, 120, 1215, 375, 9.75);
-    MakeCaption(this, QStringLiteral("Steg"), 3960, 180, 9.75);
+    MakeCaption(this, Tavik::tr("Steg"), 3960, 180, 9.75);
     Steg = MakeTextBox(this, 4560, 120, 1215, 375, 9.75);
-    Kopier = MakeButton(this, QStringLiteral("Kopier"), 5880, 120, 1200, 375, 9.75);
+    Kopier = MakeButton(this, Tavik::tr("Kopier"), 5880, 120, 1200, 375, 9.75);
     Message = MakeCaption(this, QString(), 120, 600, 9.75);
     Message->setFixedWidth(Twips(6960));
     Table = new QTableWidget(this);
@@ -50,13 +52,21 @@ void ValueTableDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+// A refusal in the message is written anew in the language now in use.
+void ValueTableDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && fieldsGiven_)
+        MakeTable();
+}
+
 void ValueTableDialog::MakeTable()
 {
     table_ = {};
     Message->clear();
     const QString fra = PunktTilKomma(Fra->text()), til = PunktTilKomma(Til->text()), steg = PunktTilKomma(Steg->text());
     if (!IsLocaleNumber(fra) || !IsLocaleNumber(til) || !IsLocaleNumber(steg)) {
-        Message->setText(QStringLiteral("Fra, Til og Steg må være tall."));
+        Message->setText(Tavik::tr("Fra, Til og Steg må være tall."));
     } else {
         const auto xs = TableXs(ToNumberLocale(fra), ToNumberLocale(til), ToNumberLocale(steg));
         if (const QString* refusal = std::get_if<QString>(&xs))

@@ -48,13 +48,11 @@ std::variant<int, OpenWindow> RunCommandLine(const QStringList& arguments)
     parser.setApplicationDescription(Tavik::tr("Tavik tegner grafer til funksjoner og punkter."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("fil"), Tavik::tr("Grafen (.tvk) som skal åpnes."),
-                                 QStringLiteral("[fil]"));
+    parser.addPositionalArgument(Tavik::tr("fil"), Tavik::tr("Grafen (.tvk) som skal åpnes."), Tavik::tr("[fil]"));
     const QCommandLineOption analyse(QStringLiteral("analyse"),
-                                     QStringLiteral("Skriver de spesielle punktene til grafene i filen."),
-                                     QStringLiteral("fil"));
-    const QCommandLineOption decimals(QStringLiteral("decimals"), QStringLiteral("Antall desimaler (0–10) for --analyse."),
-                                      QStringLiteral("antall"));
+                                     Tavik::tr("Skriver de spesielle punktene til grafene i filen."), Tavik::tr("fil"));
+    const QCommandLineOption decimals(QStringLiteral("decimals"), Tavik::tr("Antall desimaler (0–10) for --analyse."),
+                                      Tavik::tr("antall"));
     parser.addOptions({analyse, decimals});
     const ExportOptions exportOptions;
     AddExportOptions(parser, exportOptions);

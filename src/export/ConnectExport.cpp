@@ -4,6 +4,7 @@
 #include "export/ExportDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/ShowModeless.h"
+#include "platform/Translation.h"
 #include "window/Hovedvindu.h"
 #include "window/MenuItems.h"
 
@@ -14,7 +15,7 @@
 
 void ConnectExport(Hovedvindu& main)
 {
-    QAction* copy = AddMenuItem(main.FileMenu, QStringLiteral("Kopier grafen"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction* copy = AddMenuItem(main.FileMenu, Tavik::tr("Kopier grafen"), QKeySequence(Qt::CTRL | Qt::Key_C));
     QObject::connect(copy, &QAction::triggered, &main, [&main] {
         const QString refusal = CopyGraph(main);
         if (!refusal.isEmpty())
@@ -22,7 +23,7 @@ void ConnectExport(Hovedvindu& main)
     });
     // Made afresh for each use, with the choices last kept; one that is open is brought to the front.
     auto dialog = std::make_shared<QPointer<ExportDialog>>();
-    QAction* exportItem = AddMenuItem(main.FileMenu, QStringLiteral("Eksporter grafen…"));
+    QAction* exportItem = AddMenuItem(main.FileMenu, Tavik::tr("Eksporter grafen…"));
     QObject::connect(exportItem, &QAction::triggered, &main, [&main, dialog] {
         if (!*dialog) {
             *dialog = new ExportDialog(main, &main);

@@ -3,6 +3,7 @@
 #include "export/PictureFile.h"
 #include "files/GraphFiles.h"
 #include "export/TypedNumbers.h"
+#include "platform/Translation.h"
 #include "window/Hovedvindu.h"
 
 #include <QCommandLineParser>
@@ -39,13 +40,13 @@ bool ReadSize(const QString& text, PictureChoice& choice)
 
 ExportOptions::ExportOptions()
     : target(QStringLiteral("export"),
-             QStringLiteral("Lagrer bildet av grafen i filen UT (.png, .svg eller .pdf) uten å vise vinduet."),
-             QStringLiteral("UT")),
+             Tavik::tr("Lagrer bildet av grafen i filen UT (.png, .svg eller .pdf) uten å vise vinduet."),
+             Tavik::tr("UT")),
       size(QStringLiteral("size"),
-           QStringLiteral("Diagrammets bredde x høyde i centimeter, for eksempel 16x11,3 (som i utskriften om "
-                          "ikke valgt)."),
-           QStringLiteral("BxH")),
-      dpi(QStringLiteral("dpi"), QStringLiteral("Oppløsningen til PNG-bilder i punkter per tomme (300 om ikke valgt)."),
+           Tavik::tr("Diagrammets bredde x høyde i centimeter, for eksempel 16x11,3 (som i utskriften om "
+                     "ikke valgt)."),
+           Tavik::tr("BxH")),
+      dpi(QStringLiteral("dpi"), Tavik::tr("Oppløsningen til PNG-bilder i punkter per tomme (300 om ikke valgt)."),
           QStringLiteral("N"))
 {
 }
@@ -60,19 +61,19 @@ std::optional<int> RunExportCommand(const QCommandLineParser& parser, const Expo
 {
     if (!parser.isSet(options.target)) {
         if (parser.isSet(options.size) || parser.isSet(options.dpi))
-            return Refuse(QStringLiteral("--size og --dpi hører til --export."), UsageFault);
+            return Refuse(Tavik::tr("--size og --dpi hører til --export."), UsageFault);
         return std::nullopt;
     }
     const QString out = parser.value(options.target);
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1)
-        return Refuse(QStringLiteral("Skriv navnet på én grafil (.tvk) etter --export %1.").arg(out), UsageFault);
+        return Refuse(Tavik::tr("Skriv navnet på én grafil (.tvk) etter --export %1.").arg(out), UsageFault);
     if (!FormatOfFile(out))
         return Refuse(FormatFault(out), UsageFault);
     PictureChoice choice;
     if (parser.isSet(options.size) && !ReadSize(parser.value(options.size), choice))
-        return Refuse(QStringLiteral("Skjønner ikke størrelsen «%1»: skriv bredde x høyde i centimeter, for "
-                                     "eksempel 16x11,3.")
+        return Refuse(Tavik::tr("Skjønner ikke størrelsen «%1»: skriv bredde x høyde i centimeter, for "
+                                "eksempel 16x11,3.")
                           .arg(parser.value(options.size)),
                       UsageFault);
     if (parser.isSet(options.size) && !SizeFault(choice).isEmpty())

@@ -4,6 +4,7 @@
 #include "export/TypedNumbers.h"
 #include "platform/MessageBox.h"
 #include "platform/QtText.h"
+#include "platform/Translation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,32 +49,32 @@ QString WithExtension(const QString& fileName, PaperFormat format)
 
 ExportDialog::ExportDialog(Hovedvindu& main, QWidget* parent) : QDialog(parent), main_(main)
 {
-    setWindowTitle(QStringLiteral("Eksporter grafen"));
+    setWindowTitle(Tavik::tr("Eksporter grafen"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* form = new QFormLayout(this);
     form->setSizeConstraint(QLayout::SetFixedSize);
     Format = new QComboBox(this);
-    Format->addItems({QStringLiteral("PNG-bilde (.png)"), QStringLiteral("SVG-tegning (.svg)"),
-                      QStringLiteral("PDF-dokument (.pdf)")});
-    form->addRow(QStringLiteral("Format:"), Format);
+    Format->addItems({Tavik::tr("PNG-bilde (.png)"), Tavik::tr("SVG-tegning (.svg)"),
+                      Tavik::tr("PDF-dokument (.pdf)")});
+    form->addRow(Tavik::tr("Format:"), Format);
     Width = new QLineEdit(this);
     Height = new QLineEdit(this);
     Resolution = new QLineEdit(this);
-    form->addRow(QStringLiteral("Diagrambredde:"), WithUnit(Width, QStringLiteral("cm")));
-    form->addRow(QStringLiteral("Diagramhøyde:"), WithUnit(Height, QStringLiteral("cm")));
-    form->addRow(QStringLiteral("Oppløsning:"), WithUnit(Resolution, QStringLiteral("punkter per tomme")));
-    Farger = new QCheckBox(QStringLiteral("Farger"), this);
+    form->addRow(Tavik::tr("Diagrambredde:"), WithUnit(Width, Tavik::tr("cm")));
+    form->addRow(Tavik::tr("Diagramhøyde:"), WithUnit(Height, Tavik::tr("cm")));
+    form->addRow(Tavik::tr("Oppløsning:"), WithUnit(Resolution, Tavik::tr("punkter per tomme")));
+    Farger = new QCheckBox(Tavik::tr("Farger"), this);
     form->addRow(QString(), Farger);
     File = new QLineEdit(this);
     File->setMinimumWidth(File->fontMetrics().averageCharWidth() * 40);
-    Choose = new QPushButton(QStringLiteral("Velg…"), this);
+    Choose = new QPushButton(Tavik::tr("Velg…"), this);
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(File);
     fileRow->addWidget(Choose);
-    form->addRow(QStringLiteral("Fil:"), fileRow);
+    form->addRow(Tavik::tr("Fil:"), fileRow);
     auto* buttons = new QDialogButtonBox(this);
-    ExportButton = buttons->addButton(QStringLiteral("Eksporter"), QDialogButtonBox::AcceptRole);
-    Cancel = buttons->addButton(QStringLiteral("Avbryt"), QDialogButtonBox::RejectRole);
+    ExportButton = buttons->addButton(Tavik::tr("Eksporter"), QDialogButtonBox::AcceptRole);
+    Cancel = buttons->addButton(Tavik::tr("Avbryt"), QDialogButtonBox::RejectRole);
     ExportButton->setDefault(true);
     form->addRow(buttons);
 
@@ -110,10 +111,10 @@ void ExportDialog::ChooseFile()
 {
     const PaperFormat format = ChosenFormat();
     const QString current = QDir::fromNativeSeparators(File->text());
-    const QString suggested = current.isEmpty() ? QDir::current().filePath(QStringLiteral("graf.") + ExtensionOf(format))
-                                                : current;
+    const QString suggested =
+        current.isEmpty() ? QDir::current().filePath(Tavik::tr("graf") + u'.' + ExtensionOf(format)) : current;
     const QString chosen = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Eksporter grafen"), suggested,
+        this, Tavik::tr("Eksporter grafen"), suggested,
         Format->currentText().replace(QStringLiteral("(."), QStringLiteral("(*.")));
     if (!chosen.isEmpty())
         File->setText(QDir::toNativeSeparators(WithExtension(chosen, format)));
@@ -128,7 +129,7 @@ void ExportDialog::ExportButton_Click()
     choices.picture.dotsPerInch = TypedDotsPerInch(Resolution->text());
     choices.picture.colours = Farger->isChecked();
     choices.fileName = WithExtension(QDir::fromNativeSeparators(File->text().trimmed()), choices.format);
-    QString refusal = choices.fileName.isEmpty() ? QStringLiteral("Velg filen grafen skal lagres i.") : QString();
+    QString refusal = choices.fileName.isEmpty() ? Tavik::tr("Velg filen grafen skal lagres i.") : QString();
     if (refusal.isEmpty())
         refusal = WritePictureFile(main_, choices.fileName, choices.picture);
     if (!refusal.isEmpty()) {

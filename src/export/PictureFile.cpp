@@ -3,6 +3,7 @@
 #include "export/Picture.h"
 #include "platform/BusyCursor.h"
 #include "platform/QtText.h"
+#include "platform/Translation.h"
 #include "print/EngineSampler.h"
 
 #include <QDir>
@@ -20,7 +21,7 @@ QString PixelFault(const Printout& printout, const PictureChoice& choice)
     const QSizeF canvas = PictureLayoutOf(printout).canvasCm / CmPerInch * choice.dotsPerInch;
     if (std::ceil(canvas.width()) * std::ceil(canvas.height()) <= MostPixels)
         return {};
-    return QStringLiteral("Bildet blir for stort: %1 × %2 punkter. Velg en mindre størrelse eller oppløsning.")
+    return Tavik::tr("Bildet blir for stort: %1 × %2 punkter. Velg en mindre størrelse eller oppløsning.")
         .arg(QLocaleText(std::ceil(canvas.width())), QLocaleText(std::ceil(canvas.height())));
 }
 
@@ -42,7 +43,7 @@ QString FormatFault(const QString& fileName)
 {
     if (FormatOfFile(fileName))
         return {};
-    return QStringLiteral("Ukjent filtype for «%1»: filnavnet må slutte på .png, .svg eller .pdf.")
+    return Tavik::tr("Ukjent filtype for «%1»: filnavnet må slutte på .png, .svg eller .pdf.")
         .arg(QDir::toNativeSeparators(fileName));
 }
 
@@ -51,7 +52,7 @@ QString SizeFault(const PictureChoice& choice)
     const auto goodSize = [](double cm) { return cm > 0.0 && cm <= LargestDiagramCm; };
     if (goodSize(choice.widthCm) && goodSize(choice.heightCm))
         return {};
-    return QStringLiteral("Bredden og høyden må være tall større enn 0 og høyst %1 (centimeter).")
+    return Tavik::tr("Bredden og høyden må være tall større enn 0 og høyst %1 (centimeter).")
         .arg(QLocaleText(LargestDiagramCm));
 }
 
@@ -59,7 +60,7 @@ QString DotsFault(const PictureChoice& choice)
 {
     if (choice.dotsPerInch >= FewestDotsPerInch && choice.dotsPerInch <= MostDotsPerInch)
         return {};
-    return QStringLiteral("Oppløsningen må være et helt tall fra %1 til %2 (punkter per tomme).")
+    return Tavik::tr("Oppløsningen må være et helt tall fra %1 til %2 (punkter per tomme).")
         .arg(QLocaleText(FewestDotsPerInch), QLocaleText(MostDotsPerInch));
 }
 
@@ -80,7 +81,7 @@ std::variant<QByteArray, QString> MakePicture(Hovedvindu& main, PaperFormat form
     BusyCursor busy;
     QByteArray file = DrawPicture(format, printout, choice.dotsPerInch, EngineSampler);
     if (file.isEmpty())
-        return QStringLiteral("Bildet kunne ikke lages.");
+        return Tavik::tr("Bildet kunne ikke lages.");
     return file;
 }
 
@@ -96,7 +97,7 @@ QString WritePictureFile(Hovedvindu& main, const QString& fileName, const Pictur
     // Written beside the name and renamed at the end, so no half file is ever left there.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("Kan ikke skrive til filen\n%1\nVelg en annen mappe eller et annet navn.")
+        return Tavik::tr("Kan ikke skrive til filen\n%1\nVelg en annen mappe eller et annet navn.")
             .arg(QDir::toNativeSeparators(fileName));
     return {};
 }

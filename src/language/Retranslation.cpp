@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QWidget>
@@ -20,15 +21,28 @@ void Retranslate(const QString& shown, Set set)
         set(Tavik::tr(bokmaal.toUtf8().constData()));
 }
 
+// A caption sized to its text is sized to the new one, as a longer word would be cut off; a label
+// given a size of its own keeps it.
+void SetLabelText(QLabel* label, const QString& text)
+{
+    const bool fitted = label->size() == label->sizeHint();
+    label->setText(text);
+    if (fitted)
+        label->adjustSize();
+}
+
 void RetranslateWidget(QWidget* widget)
 {
     Retranslate(widget->windowTitle(), [widget](const QString& text) { widget->setWindowTitle(text); });
     if (auto* label = qobject_cast<QLabel*>(widget))
-        Retranslate(label->text(), [label](const QString& text) { label->setText(text); });
+        Retranslate(label->text(), [label](const QString& text) { SetLabelText(label, text); });
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         Retranslate(button->text(), [button](const QString& text) { button->setText(text); });
     else if (auto* group = qobject_cast<QGroupBox*>(widget))
         Retranslate(group->title(), [group](const QString& text) { group->setTitle(text); });
+    else if (auto* list = qobject_cast<QComboBox*>(widget))
+        for (int i = 0; i < list->count(); ++i)
+            Retranslate(list->itemText(i), [list, i](const QString& text) { list->setItemText(i, text); });
     // A menu's and a menu bar's items, a submenu's title among them.
     for (QAction* action : widget->actions())
         Retranslate(action->text(), [action](const QString& text) { action->setText(text); });

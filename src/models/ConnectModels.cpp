@@ -3,6 +3,7 @@
 #include "models/RegressionDialog.h"
 #include "models/TangentDialog.h"
 #include "platform/ShowModeless.h"
+#include "platform/Translation.h"
 #include "window/Hovedvindu.h"
 #include "window/MenuItems.h"
 
@@ -28,6 +29,6 @@ void ConnectDialog(Hovedvindu& main, QMenu* menu, const QString& caption)
 
 void ConnectModels(Hovedvindu& main)
 {
-    ConnectDialog<RegressionDialog>(main, main.DataMenu, QStringLiteral("Regresjon…"));
-    ConnectDialog<TangentDialog>(main, main.ToolsMenu, QStringLiteral("Tangent…"));
+    ConnectDialog<RegressionDialog>(main, main.DataMenu, Tavik::tr("Regresjon…"));
+    ConnectDialog<TangentDialog>(main, main.ToolsMenu, Tavik::tr("Tangent…"));
 }

@@ -4,6 +4,7 @@
 #include "models/DrawInSlot.h"
 #include "models/ModelMessages.h"
 #include "platform/MessageBox.h"
+#include "platform/Translation.h"
 #include "platform/Twips.h"
 #include "window/Hovedvindu.h"
 
@@ -21,6 +22,11 @@ constexpr int ButtonGap = 120;
 constexpr int ButtonHeight = 375;
 constexpr int Margin = 240;
 
+QString DrawAsCaption(int k)
+{
+    return Tavik::tr("Tegn som %1").arg(SlotName(k));
+}
+
 }  // namespace
 
 ModelDialog::ModelDialog(Hovedvindu& main, const QString& caption, int widthTwips, int resultTop)
@@ -35,7 +41,7 @@ ModelDialog::ModelDialog(Hovedvindu& main, const QString& caption, int widthTwip
     Result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     for (int k = 0; k < 3; ++k) {
-        DrawAs[k] = MakeButton(this, QStringLiteral("Tegn som ") + SlotName(k), Margin + k * (ButtonWidth + ButtonGap),
+        DrawAs[k] = MakeButton(this, DrawAsCaption(k), Margin + k * (ButtonWidth + ButtonGap),
                                buttonsTop, ButtonWidth, ButtonHeight, TextPoints);
         connect(DrawAs[k], &QPushButton::clicked, this, [this, k] { DrawAs_Click(k); });
     }
@@ -65,11 +71,17 @@ void ModelDialog::showEvent(QShowEvent* event)
     Refresh();
 }
 
-// Back in front, perhaps after the points or the functions were changed in their dialogs.
+// Back in front, perhaps after the points or the functions were changed in their dialogs; or in
+// another language, where the captions with a slot's name and the result are written anew.
 void ModelDialog::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    const bool inFront = event->type() == QEvent::ActivationChange && isActiveWindow();
+    const bool newLanguage = event->type() == QEvent::LanguageChange;
+    if (newLanguage)
+        for (int k = 0; k < 3; ++k)
+            DrawAs[k]->setText(DrawAsCaption(k));
+    if (inFront || newLanguage)
         Refresh();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The Norwegian texts of the two model dialogs: why no model is fitted, why a curve has no
+// The texts of the two model dialogs: why no model is fitted, why a curve has no
 // tangent, and the names of the slots.
 
 #include "models/Fits.h"

@@ -5,6 +5,7 @@
 #include "models/ModelMessages.h"
 #include "models/ModelText.h"
 #include "platform/QtText.h"
+#include "platform/Translation.h"
 #include "window/Hovedvindu.h"
 
 #include <QRadioButton>
@@ -17,24 +18,24 @@ constexpr int ChoicePitch = 330;
 
 struct Choice {
     Model model;
-    const char16_t* caption;
+    const char* caption;
     const char16_t* form;
 };
 constexpr std::array<Choice, 4> Choices{{
-    {Model::Lineaer, u"Lineær", u"y = a·x + b"},
-    {Model::Andregrad, u"Andregrad", u"y = a·x² + b·x + c"},
-    {Model::Eksponentiell, u"Eksponentiell", u"y = a·bˣ"},
-    {Model::Potens, u"Potens", u"y = a·xᵇ"},
+    {Model::Lineaer, QT_TRANSLATE_NOOP("Tavik", "Lineær"), u"y = a·x + b"},
+    {Model::Andregrad, QT_TRANSLATE_NOOP("Tavik", "Andregrad"), u"y = a·x² + b·x + c"},
+    {Model::Eksponentiell, QT_TRANSLATE_NOOP("Tavik", "Eksponentiell"), u"y = a·bˣ"},
+    {Model::Potens, QT_TRANSLATE_NOOP("Tavik", "Potens"), u"y = a·xᵇ"},
 }};
 
 }  // namespace
 
 RegressionDialog::RegressionDialog(Hovedvindu& main)
-    : ModelDialog(main, QStringLiteral("Regresjon"), Width, ChoiceTop + 4 * ChoicePitch + 120)
+    : ModelDialog(main, Tavik::tr("Regresjon"), Width, ChoiceTop + 4 * ChoicePitch + 120)
 {
     for (std::size_t i = 0; i < Choices.size(); ++i) {
         const int top = ChoiceTop + static_cast<int>(i) * ChoicePitch;
-        Models[i] = MakeChoice(QString::fromUtf16(Choices[i].caption), 240, top, 1800);
+        Models[i] = MakeChoice(Tavik::tr(Choices[i].caption), 240, top, 1800);
         MakeCaption(this, QString::fromUtf16(Choices[i].form), 2160, top + 30, 9.75);
     }
     Models[0]->setChecked(true);
@@ -56,8 +57,9 @@ RegressionDialog::Shown RegressionDialog::Work()
     if (!result.fit)
         return {FitRefusalText(model, result.refusal), {}};
     const Fit& fit = *result.fit;
-    const QString reading = QStringLiteral("y = ") + QString::fromStdString(ModelText(fit, ReadingNotation))
-        + QStringLiteral("\nR² = ") + QString::fromStdString(LocaleText(fit.rSquared, 6))
-        + QStringLiteral("\nPunkter: ") + QIntegerText(static_cast<std::int16_t>(points.size()));
+    const QString reading = Tavik::tr("y = %1\nR² = %2\nPunkter: %3")
+                                .arg(QString::fromStdString(ModelText(fit, ReadingNotation)),
+                                     QString::fromStdString(LocaleText(fit.rSquared, 6)),
+                                     QIntegerText(static_cast<std::int16_t>(points.size())));
     return {reading, QString::fromStdString(ModelText(fit, ExpressionNotation))};
 }

@@ -8,6 +8,7 @@
 #include "models/ModelText.h"
 #include "models/Tangent.h"
 #include "platform/QtText.h"
+#include "platform/Translation.h"
 #include "window/Hovedvindu.h"
 
 #include <QLineEdit>
@@ -22,13 +23,14 @@ constexpr int AtTop = 600;
 QString Reading(const TangentLine& line)
 {
     const std::array coefficients{line.slope, line.intercept};
-    return QStringLiteral("y = ") + QString::fromStdString(PolynomialText(coefficients, ReadingNotation))
-        + QStringLiteral("\nStigningstall: ") + QString::fromStdString(CoefficientText(line.slope, ReadingNotation));
+    return Tavik::tr("y = %1\nStigningstall: %2")
+        .arg(QString::fromStdString(PolynomialText(coefficients, ReadingNotation)),
+             QString::fromStdString(CoefficientText(line.slope, ReadingNotation)));
 }
 
 }  // namespace
 
-TangentDialog::TangentDialog(Hovedvindu& main) : ModelDialog(main, QStringLiteral("Tangent"), Width, AtTop + 600)
+TangentDialog::TangentDialog(Hovedvindu& main) : ModelDialog(main, Tavik::tr("Tangent"), Width, AtTop + 600)
 {
     for (int k = 0; k < 3; ++k)
         Functions[k] = MakeChoice(SlotName(k), 240 + k * 1080, RowTop, 960);
@@ -52,9 +54,9 @@ TangentDialog::Shown TangentDialog::Work()
     const int k = ChosenSlot();
     const FunctionSlot slot = main_.fInput().Slot(k);
     if (slot.FavX.isEmpty())
-        return {QStringLiteral("%1 er tom: skriv inn et funksjonsuttrykk for den først.").arg(SlotName(k)), {}};
+        return {Tavik::tr("%1 er tom: skriv inn et funksjonsuttrykk for den først.").arg(SlotName(k)), {}};
     if (!IsLocaleNumber(At->text()))
-        return {QStringLiteral("Skriv x-verdien som et tall, for eksempel 1,5."), {}};
+        return {Tavik::tr("Skriv x-verdien som et tall, for eksempel 1,5."), {}};
     const double a = ToNumberLocale(At->text());
     const TangentResult result = TangentAt(CurveSampler(slot.FavX.toStdString(), slot.Radianer), a);
     if (!result.line) {

@@ -20,7 +20,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -36,13 +35,13 @@ int DotsPerMetre(int dpi)
     return static_cast<int>(std::lround(dpi / 0.0254));
 }
 
-// The main window with f(x) = x, its settings in Qt's test place instead of the user's, and the
+// The main window with f(x) = x, the export's settings cleared (they are the run's own, in the folder
+// the test main gives it: the test processes ctest runs side by side never share them), and the
 // messages collected instead of shown.
 class ExportWindowTest : public testing::Test {
 protected:
     ExportWindowTest()
     {
-        QStandardPaths::setTestModeEnabled(true);
         QSettings().remove(QStringLiteral("eksport"));
         InterceptMessages([this](const QString& text, const QString&) { messages << text; });
         main.fInput().FavX[0]->setText(QStringLiteral("x"));
@@ -51,7 +50,6 @@ protected:
     {
         InterceptMessages({});
         QSettings().remove(QStringLiteral("eksport"));
-        QStandardPaths::setTestModeEnabled(false);
     }
 
     QAction* Item(const QString& caption) const
@@ -84,7 +82,8 @@ protected:
 
 TEST_F(ExportWindowTest, CopyPutsThePictureOnTheClipboardAsPngAndSvg)
 {
-    EXPECT_TRUE(QSettings().fileName().contains(QStringLiteral(".qttest"))) << QSettings().fileName().toStdString();
+    EXPECT_TRUE(QSettings().fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")))
+        << QSettings().fileName().toStdString();
     QGuiApplication::clipboard()->clear();
     Item(QStringLiteral("Kopier grafen"))->trigger();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();

@@ -1,12 +1,24 @@
+#include "analysis/SpecialPointsDialog.h"
+#include "analysis/ValueTableDialog.h"
 #include "app/TavikWindow.h"
 #include "dialogs/AkseInput.h"
+#include "dialogs/FInput.h"
+#include "dialogs/XYInput.h"
+#include "export/ExportDialog.h"
 #include "files/GraphFiles.h"
 #include "language/LanguageChoice.h"
+#include "models/RegressionDialog.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <gtest/gtest.h>
 
@@ -28,6 +40,22 @@ protected:
         for (const QAction* menu : window.menuBar()->actions())
             titles << menu->text();
         return titles;
+    }
+
+    // The dialog a menu item shows.
+    template <typename Dialog>
+    Dialog& Open(QMenu* menu, const QString& caption)
+    {
+        Item(menu, caption)->trigger();
+        return *window.findChild<Dialog*>();
+    }
+
+    static const QLabel* Caption(const QWidget& dialog, const std::string& text)
+    {
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text().toStdString() == text)
+                return label;
+        return nullptr;
     }
 
     QAction* Item(QMenu* menu, const QString& caption) const
@@ -88,6 +116,61 @@ TEST_F(LanguageSwitchTest, TheLanguageMenuSwitchesAndIsRemembered)
     Item(languages, QStringLiteral("Nynorsk"))->trigger();
     EXPECT_EQ(window.SettingsMenu->title().toStdString(), "Innstillingar");
     EXPECT_EQ(ChosenLanguage(), Language::Nynorsk);
+}
+
+struct DialogWording {
+    Language language;
+    std::string exportTitle;
+    std::string svgItem;
+    std::string drawAsG;
+    std::string powerModel;
+    std::string pointCount;
+    std::string tooManyRows;
+    std::string from;
+};
+
+// Dialogs open while the language changes: a caption with a slot's name, a refusal with a number in
+// it, a drop-down list's items and a caption's width follow; the special points' list is data and
+// keeps its Bokmål words.
+TEST_F(LanguageSwitchTest, OpenDialogsFollowAndTheSpecialPointsStayData)
+{
+    window.fInput().FavX[0]->setText(QStringLiteral("x^2-4"));
+    for (int i = 0; i < 2; ++i) {
+        window.xyInput().XPunkt[i]->setText(QString::number(i + 1));
+        window.xyInput().YPunkt[i]->setText(QString::number(2 * i + 2));
+    }
+    window.Oppdater(Hva::alt);
+    auto& exporter = Open<ExportDialog>(window.FileMenu, QStringLiteral("Eksporter grafen…"));
+    auto& regression = Open<RegressionDialog>(window.DataMenu, QStringLiteral("Regresjon…"));
+    auto& table = Open<ValueTableDialog>(window.ToolsMenu, QStringLiteral("Verditabell"));
+    table.Steg->setText(QStringLiteral("0,0001"));
+    auto& points = Open<SpecialPointsDialog>(window.ToolsMenu, QStringLiteral("Spesielle punkter"));
+    const QString list = points.List->toPlainText();
+    ASSERT_TRUE(list.startsWith(QStringLiteral("f\tnullpunkt\t-2\t0\n"))) << list.toStdString();
+    const DialogWording wordings[] = {
+        {Language::English, "Export graph", "SVG drawing (.svg)", "Draw as g(x)", "Power", "Points: 2",
+         "The step gives more than 10000 rows.", "From"},
+        {Language::Nynorsk, "Eksporter grafen", "SVG-teikning (.svg)", "Teikn som g(x)", "Potens", "Punkt: 2",
+         "Steget gir meir enn 10000 rader.", "Frå"},
+        {Language::Bokmaal, "Eksporter grafen", "SVG-tegning (.svg)", "Tegn som g(x)", "Potens", "Punkter: 2",
+         "Steget gir mer enn 10000 rader.", "Fra"},
+    };
+    for (const DialogWording& w : wordings) {
+        UseLanguage(w.language);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(exporter.windowTitle().toStdString(), w.exportTitle);
+        EXPECT_EQ(exporter.Format->itemText(1).toStdString(), w.svgItem);
+        EXPECT_EQ(regression.DrawAs[1]->text().toStdString(), w.drawAsG);
+        EXPECT_EQ(regression.Models[3]->text().toStdString(), w.powerModel);
+        EXPECT_EQ(regression.Result->text().section(QLatin1Char('\n'), 2).toStdString(), w.pointCount);
+        EXPECT_EQ(table.Message->text().toStdString(), w.tooManyRows);
+        // A caption placed by itself grows with a longer word instead of being cut off.
+        const QLabel* from = Caption(table, w.from);
+        ASSERT_NE(from, nullptr) << w.from;
+        EXPECT_EQ(from->width(), from->sizeHint().width()) << w.from;
+        window.Oppdater(Hva::alt);
+        EXPECT_EQ(points.List->toPlainText().toStdString(), list.toStdString());
+    }
 }
 
 }  // namespace
