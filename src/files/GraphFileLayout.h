@@ -5,6 +5,7 @@
 
 #include "files/AxisTexts.h"
 #include "files/GraphFile.h"
+#include "graph/Records.h"
 #include "platform/Translation.h"
 
 #include <QString>
@@ -17,7 +18,6 @@ namespace graph_file_layout {
 constexpr std::int32_t AnyColour = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t MaxColour = std::numeric_limits<std::int32_t>::max();
 
-inline QString SlotName(int slot) { return QStringLiteral("fgh").mid(slot, 1) + QStringLiteral("(x)"); }
 inline QString PointName(int point) { return Tavik::tr("punkt %1").arg(point); }
 
 template <typename Fields, typename Axis>

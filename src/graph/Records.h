@@ -9,6 +9,12 @@
 
 #include <cstdint>
 
+// The name a function slot is shown by: "f(x)", "g(x)" or "h(x)" for 0, 1, 2.
+inline QString SlotName(int slot)
+{
+    return QStringLiteral("fgh").mid(slot, 1) + QStringLiteral("(x)");
+}
+
 // A function slot f, g or h of the function dialog.
 struct FunctionSlot {
     QString FavX;      // the expression

@@ -2,11 +2,6 @@
 
 #include "platform/Translation.h"
 
-QString SlotName(int k)
-{
-    return QString(QChar(u"fgh"[k])) + QStringLiteral("(x)");
-}
-
 QString FitRefusalText(Model model, FitRefusal refusal)
 {
     const bool parabola = model == Model::Andregrad;

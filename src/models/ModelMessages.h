@@ -2,13 +2,12 @@
 // The texts of the two model dialogs: why no model is fitted, why a curve has no
 // tangent, and the names of the slots.
 
+#include "graph/Records.h"
 #include "models/Fits.h"
 #include "models/Tangent.h"
 
 #include <QString>
 
-// "f(x)", "g(x)" or "h(x)" for k = 0, 1, 2.
-QString SlotName(int k);
 
 QString FitRefusalText(Model model, FitRefusal refusal);
 
