@@ -179,8 +179,13 @@ void AkseInput::RangeFieldLeft(QLineEdit* field)
     if (IsLocaleNumber(fromText) && IsLocaleNumber(toText)) {
         const double from = ToNumberLocale(fromText);
         const double to = ToNumberLocale(toText);
-        if (IsDrawableRange(from, to))
-            StateEndOf(field) = (field == MiniX || field == MiniY) ? from : to;
+        // The other end in the graph state may differ from its field, whose leaving did not
+        // take a text that made no range: the end left must make a range with it too.
+        const bool lower = field == MiniX || field == MiniY;
+        const double other = StateEndOf(xAxis ? (lower ? MaksiX : MiniX) : (lower ? MaksiY : MiniY));
+        const double end = lower ? from : to;
+        if (IsDrawableRange(from, to) && IsDrawableRange(lower ? end : other, lower ? other : end))
+            StateEndOf(field) = end;
     }
     if (xAxis) {
         VelgXenhet(state_);

@@ -166,6 +166,20 @@ TEST_F(AkseInputTest, LeavingARangeFieldUpdatesThatEndAndTheUnitWithoutARedraw)
     EXPECT_EQ(dialog.EnhetY->text(), QStringLiteral("1"));
 }
 
+// The other end's field may hold a text its own leaving did not take (-12 with -20 is no
+// range); the end left then may not reverse the graph's range (-3.5 ... -5).
+TEST_F(AkseInputTest, LeavingARangeFieldNeverReversesTheGraphsRange)
+{
+    Type(dialog.MaksiX, "-20");
+    Type(dialog.MiniX, "-12");
+    Leave(dialog.MiniX);
+    EXPECT_EQ(main.Xmin, -3.5);
+    Type(dialog.MaksiX, "-5");
+    Leave(dialog.MaksiX);
+    EXPECT_EQ(main.Xmin, -3.5);
+    EXPECT_EQ(main.Xmaks, 16.3);
+}
+
 TEST_F(AkseInputTest, GlemDetRestoresTheFieldsAsShownButNotTheGraph)
 {
     Type(dialog.MiniX, "0");
