@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -31,7 +32,9 @@ constexpr int LargestFontSize = 72;
 bool IsDrawableRange(double from, double to)
 {
     const double width = to - from;
-    return std::isfinite(width) && width > 1e-12 * std::max(std::fabs(from), std::fabs(to)) && width > 0;
+    // The unit, a twelfth or a tenth of the width, must be a normal number above 0.
+    return std::isfinite(width) && width > 1e-12 * std::max(std::fabs(from), std::fabs(to)) &&
+           width / 12 >= std::numeric_limits<double>::min();
 }
 
 bool IsUsableUnit(const QString& text, double rangeWidth)

@@ -86,7 +86,9 @@ TEST_F(AkseInputTest, RangesThatAreNoNumbersOrCannotBeDrawnAreRefused)
     };
     for (const Case& c : {Case{"abc", "10,7", "Skjønner ikke..."}, Case{"-3,3", "", "Skjønner ikke..."},
                           Case{"2", "2,0", "Fra y og til y må være to forskjellige tall."},
-                          Case{"-1E308", "1E308", "Fra y og til y må være to forskjellige tall."}}) {
+                          Case{"-1E308", "1E308", "Fra y og til y må være to forskjellige tall."},
+                          // so narrow that its unit, a tenth of it, is no number above 0
+                          Case{"0", "4,9E-324", "Fra y og til y må være to forskjellige tall."}}) {
         dialog.show();
         messages.clear();
         titles.clear();

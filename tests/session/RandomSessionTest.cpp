@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,14 +20,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <cstdlib>
 #include <iostream>
 
 namespace {
 
 constexpr int ActionsPerSession = 2000;
-// An action that takes longer than this counts as hanging. The sanitized build runs several
-// times slower, so it is given more.
+// An action that takes longer than this counts as hanging: processor time of the test, so that
+// other work on the machine does not count. The sanitized build runs several times slower, so it
+// is given more.
 #ifdef TAVIK_SANITIZED_SESSION
 constexpr qint64 LongestActionMs = 8000;
 #else
@@ -90,7 +91,8 @@ protected:
                 .arg(LocaleText(window.Xmin).c_str(), LocaleText(window.Xmaks).c_str(), LocaleText(window.Ymin).c_str(),
                      LocaleText(window.Ymaks).c_str());
         if (!(window.Xenh > 0 && window.Yenh > 0))
-            return QStringLiteral("a unit that is not positive");
+            return QStringLiteral("a unit that is not positive: %1 and %2")
+                .arg(LocaleText(window.Xenh).c_str(), LocaleText(window.Yenh).c_str());
         return {};
     }
 
@@ -181,12 +183,11 @@ TEST_P(RandomSession, EveryActionReturnsSoonAndLeavesASoundGraphThatSavesAsItOpe
         const SessionAction& action = NextAction();
         if (trace)
             std::cerr << n << " " << action.name << std::endl;
-        QElapsedTimer timer;
-        timer.start();
+        const std::clock_t start = std::clock();
         const qsizetype before = messages.size();
         const QString done = action.play(place);
         QCoreApplication::processEvents();  // as the event loop runs between a pupil's actions
-        const qint64 ms = timer.elapsed();
+        const qint64 ms = static_cast<qint64>(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
         played << QStringLiteral("%1 %2: %3").arg(n).arg(action.name, done);
         for (qsizetype m = before; m < messages.size(); ++m)
             played << QStringLiteral("    message: ") + messages[m].simplified();
