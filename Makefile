@@ -40,7 +40,8 @@ sanitize-configure: deps
 
 sanitize: sanitize-configure
 	@cmake --build $(SANITIZE_DIR)
-	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/fuzz/lsan.supp ctest --output-on-failure -j2
 
 # Each fuzz target for FUZZ_SECONDS, from its seed corpus; what it finds is left in $(SANITIZE_DIR)/fuzz.
 fuzz: sanitize-configure

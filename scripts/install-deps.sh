@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   fonts-liberation fonts-dejavu-core
   poppler-utils
+  clang libclang-rt-dev
 )
 
 missing=()
