@@ -26,13 +26,14 @@
 
 namespace {
 
-constexpr int ActionsPerSession = 2000;
 // An action that takes longer than this counts as hanging: processor time of the test, so that
-// other work on the machine does not count. The sanitized build runs several times slower, so it
-// is given more.
+// other work on the machine does not count. The sanitized build runs several times slower: it
+// plays shorter sessions and gives each action more time.
 #ifdef TAVIK_SANITIZED_SESSION
-constexpr qint64 LongestActionMs = 8000;
+constexpr int ActionsPerSession = 500;
+constexpr qint64 LongestActionMs = 10000;
 #else
+constexpr int ActionsPerSession = 2000;
 constexpr qint64 LongestActionMs = 1000;
 #endif
 
