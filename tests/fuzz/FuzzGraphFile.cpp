@@ -1,5 +1,7 @@
 // Any bytes as a graph file: the reader either refuses with a message or accepts, and what it
-// accepts, written and read again, gives the same record and then the same bytes (a fixed point).
+// accepts, written, read and written again, gives the same bytes (a fixed point). The record may
+// change in the first writing: the exercise's positions are singles written with 7 digits, and a
+// file made by hand may give them more.
 #include "files/GraphFileFormat.h"
 
 #include <cstdint>
@@ -29,11 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     try {
         const QByteArray written = EncodeGraphFile(file);
-        const GraphFile again = DecodeGraphFile(written);
-        if (!(again == file))
-            Fault("the written file reads as another record");
-        if (EncodeGraphFile(again) != written)
-            Fault("the record read again is written as other bytes");
+        if (EncodeGraphFile(DecodeGraphFile(written)) != written)
+            Fault("the written file, read and written again, gives other bytes");
     } catch (const GraphFileFault& fault) {
         Fault("an accepted file cannot be written and read again:", fault.message);
     }
