@@ -2,7 +2,10 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run test bench differential package clean
+SANITIZE_DIR ?= build-sanitize
+FUZZ_SECONDS ?= 60
+
+.PHONY: deps configure build run test bench differential sanitize-configure sanitize fuzz package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -33,5 +36,21 @@ differential: configure
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
+# The suite and the replay of every fuzz corpus, built by clang with AddressSanitizer and
+# UndefinedBehaviorSanitizer in a folder of its own; any report fails.
+sanitize-configure: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DTAVIK_SANITIZE=ON > /dev/null
+
+sanitize: sanitize-configure
+	@cmake --build $(SANITIZE_DIR)
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/fuzz/lsan.supp ctest --output-on-failure -j2
+
+# Each fuzz target for FUZZ_SECONDS, from its seed corpus; what it finds is left in $(SANITIZE_DIR)/fuzz.
+fuzz: sanitize-configure
+	@cmake --build $(SANITIZE_DIR) --target fuzz_targets
+	@tests/fuzz/run-fuzzers.sh $(SANITIZE_DIR) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -11,6 +11,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   poppler-utils
   appstream desktop-file-utils dpkg-dev qt6-translations-l10n
+  clang libclang-rt-dev
 )
 
 missing=()

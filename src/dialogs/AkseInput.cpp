@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -32,7 +33,9 @@ constexpr int LargestFontSize = 72;
 bool IsDrawableRange(double from, double to)
 {
     const double width = to - from;
-    return std::isfinite(width) && width > 1e-12 * std::max(std::fabs(from), std::fabs(to)) && width > 0;
+    // The unit, a twelfth or a tenth of the width, must be a normal number above 0.
+    return std::isfinite(width) && width > 1e-12 * std::max(std::fabs(from), std::fabs(to)) &&
+           width / 12 >= std::numeric_limits<double>::min();
 }
 
 bool IsUsableUnit(const QString& text, double rangeWidth)
@@ -180,8 +183,13 @@ void AkseInput::RangeFieldLeft(QLineEdit* field)
     if (IsLocaleNumber(fromText) && IsLocaleNumber(toText)) {
         const double from = ToNumberLocale(fromText);
         const double to = ToNumberLocale(toText);
-        if (IsDrawableRange(from, to))
-            StateEndOf(field) = (field == MiniX || field == MiniY) ? from : to;
+        // The other end in the graph state may differ from its field, whose leaving did not
+        // take a text that made no range: the end left must make a range with it too.
+        const bool lower = field == MiniX || field == MiniY;
+        const double other = StateEndOf(xAxis ? (lower ? MaksiX : MiniX) : (lower ? MaksiY : MiniY));
+        const double end = lower ? from : to;
+        if (IsDrawableRange(from, to) && IsDrawableRange(lower ? end : other, lower ? other : end))
+            StateEndOf(field) = end;
     }
     if (xAxis) {
         VelgXenhet(state_);

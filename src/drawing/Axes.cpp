@@ -31,7 +31,8 @@ void RepairRange(double& minimum, double& maksimum, double startMinimum, double 
 long long TickCount(double minimum, double maksimum, double unit)
 {
     const double count = std::floor(maksimum / unit) - std::ceil(minimum / unit) + 1;
-    return count > 1e6 ? 1000000 : static_cast<long long>(count);
+    // No number when both ends over the unit are infinite: as many as too many.
+    return count <= 1e6 ? static_cast<long long>(count) : 1000000;
 }
 
 double UsableUnit(double unit, double minimum, double maksimum, double divisor)

@@ -68,8 +68,14 @@ inline double RoundExactlyToInteger(Scaled scaled)
 }  // namespace
 
 // Built twice: with the processor's FMA instruction where it has one, else with the library's
-// fma. Both are exact, so the results are the same bit for bit.
-__attribute__((target_clones("fma", "default"))) double FifteenDigitValue(double value)
+// fma. Both are exact, so the results are the same bit for bit. Clang before 16 gives the
+// dispatcher a name of its own that calls from other files miss; there it is built once.
+#if defined(__clang__) && __clang_major__ < 16
+#define FMA_CLONES
+#else
+#define FMA_CLONES __attribute__((target_clones("fma", "default")))
+#endif
+FMA_CLONES double FifteenDigitValue(double value)
 {
     const double magnitude = std::fabs(value);
     if (!(magnitude >= SmallestFast && magnitude < LargestFast)) [[unlikely]]

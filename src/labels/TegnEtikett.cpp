@@ -3,6 +3,8 @@
 #include "labels/Typesetting.h"
 #include "labels/TegnBrok.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double Navneluft = 40.0;      // horizontal layout units after the function's letter
@@ -91,6 +93,13 @@ void TegnUtenforBrok(Typesetting& setting)
     }
 }
 
+// A label runs only rightwards, so once its current point has passed the surface's right edge
+// nothing more of it would show; a pasted text of thousands of characters stops there.
+bool PastRightEdge(const Surface& surface)
+{
+    return surface.CurrentX > std::max(surface.ScaleLeft, surface.ScaleLeft + surface.ScaleWidth);
+}
+
 }  // namespace
 
 void TegnEtikett(Surface& surface, const LabelData& etikett)
@@ -103,7 +112,7 @@ void TegnEtikett(Surface& surface, const LabelData& etikett)
     Typesetting setting{surface, etikett};
     SkrivFunksjonsnavn(surface, setting);
     const std::int32_t lengde = etikett.Lengde();
-    for (setting.j = 1; setting.j <= lengde; ++setting.j) {
+    for (setting.j = 1; setting.j <= lengde && !PastRightEdge(surface); ++setting.j) {
         surface.CurrentY = etikett.EtikettY;
         for (int i = 1; i <= etikett.AntBrokposter(); ++i)
             if (etikett.Brok(i).Start == setting.j)

@@ -1,5 +1,7 @@
 #include "platform/Surface.h"
 
+#include <cmath>
+
 void Surface::ResetScaleToTwips()
 {
     const QSizeF size = DeviceSize();
@@ -87,10 +89,21 @@ void Surface::Cls()
     CurrentY = ScaleTop;
 }
 
+namespace {
+
+// offset * pixels / scale; divided first where only the product is beyond the range of a double.
+double DeviceOffset(double offset, double pixels, double scale)
+{
+    const double product = offset * pixels;
+    return std::isfinite(product) ? product / scale : offset / scale * pixels;
+}
+
+}  // namespace
+
 QPointF Surface::ToDevice(double x, double y) const
 {
     const QSizeF size = DeviceSize();
-    return {(x - ScaleLeft) * size.width() / ScaleWidth, (y - ScaleTop) * size.height() / ScaleHeight};
+    return {DeviceOffset(x - ScaleLeft, size.width(), ScaleWidth), DeviceOffset(y - ScaleTop, size.height(), ScaleHeight)};
 }
 
 QPointF Surface::ToUser(QPointF device) const

@@ -4,14 +4,30 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 ZoomLine::ZoomLine(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
 }
 
+namespace {
+
+// An end brought in to where no widget's size overflows. The lines run along the axes, so the
+// part on screen stays where it was.
+QPointF Bounded(QPointF end)
+{
+    constexpr double Far = 1e6;  // pixels, beyond any screen
+    return {std::clamp(end.x(), -Far, Far), std::clamp(end.y(), -Far, Far)};
+}
+
+}  // namespace
+
 void ZoomLine::SetEnds(QPointF from, QPointF to)
 {
+    from = Bounded(from);
+    to = Bounded(to);
     // The widget covers the line's bounding box, at least one pixel in each direction.
     const QRect box = QRectF(from, to).normalized().toAlignedRect().adjusted(0, 0, 1, 1);
     setGeometry(box);

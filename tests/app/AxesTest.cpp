@@ -156,6 +156,7 @@ TEST_F(AxesTest, UnusableUnitsAndRangesAreReplacedInsteadOfHanging)
     const Case cases[] = {
         {-3.5, 16.3, 0, 1}, {-3.5, 16.3, -2, 1}, {-3.5, 16.3, 0.01, 1}, {0, 100, 1e-300, 10},
         {5, 5, 1, 1},  // widened to 5 … 6
+        {1e300, 1.2e300, 1e-300, 1e298},  // both ends over the unit are infinite: no count at all
     };
     for (const Case& c : cases) {
         state.Xmin = c.xmin;

@@ -244,3 +244,18 @@ TEST_F(MouseZoomTest, ZoomInBelowWhatDoublesResolveKeepsTheView)
 }
 
 }  // namespace
+
+// A press far outside the window (in a view zoomed far out since) puts an end beyond any pixel a
+// widget can have: the line still covers the part of it on screen.
+TEST(ZoomLineTest, EndsFarBeyondTheWindowGiveALineOverThePartOnScreen)
+{
+    QWidget graph;
+    graph.resize(400, 300);
+    ZoomLine line(&graph);
+    line.SetEnds(QPointF(10, 20), QPointF(1e12, 20));
+    EXPECT_EQ(line.geometry().topLeft(), QPoint(10, 20));
+    EXPECT_GE(line.geometry().right(), 400);
+    line.SetEnds(QPointF(-3e15, 20), QPointF(10, 20));
+    EXPECT_LE(line.geometry().left(), 0);
+    EXPECT_EQ(line.geometry().right(), 10);
+}

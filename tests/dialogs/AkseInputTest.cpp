@@ -86,7 +86,9 @@ TEST_F(AkseInputTest, RangesThatAreNoNumbersOrCannotBeDrawnAreRefused)
     };
     for (const Case& c : {Case{"abc", "10,7", "Skjønner ikke..."}, Case{"-3,3", "", "Skjønner ikke..."},
                           Case{"2", "2,0", "Fra y og til y må være to forskjellige tall."},
-                          Case{"-1E308", "1E308", "Fra y og til y må være to forskjellige tall."}}) {
+                          Case{"-1E308", "1E308", "Fra y og til y må være to forskjellige tall."},
+                          // so narrow that its unit, a tenth of it, is no number above 0
+                          Case{"0", "4,9E-324", "Fra y og til y må være to forskjellige tall."}}) {
         dialog.show();
         messages.clear();
         titles.clear();
@@ -164,6 +166,20 @@ TEST_F(AkseInputTest, LeavingARangeFieldUpdatesThatEndAndTheUnitWithoutARedraw)
     EXPECT_EQ(main.Ymin, 0.5);
     EXPECT_EQ(dialog.MiniY->text(), QStringLiteral("0.5"));  // the field's own text stays
     EXPECT_EQ(dialog.EnhetY->text(), QStringLiteral("1"));
+}
+
+// The other end's field may hold a text its own leaving did not take (-12 with -20 is no
+// range); the end left then may not reverse the graph's range (-3.5 ... -5).
+TEST_F(AkseInputTest, LeavingARangeFieldNeverReversesTheGraphsRange)
+{
+    Type(dialog.MaksiX, "-20");
+    Type(dialog.MiniX, "-12");
+    Leave(dialog.MiniX);
+    EXPECT_EQ(main.Xmin, -3.5);
+    Type(dialog.MaksiX, "-5");
+    Leave(dialog.MaksiX);
+    EXPECT_EQ(main.Xmin, -3.5);
+    EXPECT_EQ(main.Xmaks, 16.3);
 }
 
 TEST_F(AkseInputTest, GlemDetRestoresTheFieldsAsShownButNotTheGraph)

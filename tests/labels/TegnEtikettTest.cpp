@@ -301,6 +301,16 @@ TEST_F(TegnEtikettTest, SurvivesMoreThanAHundredFractionsAndOverlongTexts)
     EXPECT_TRUE(surface.OpsOfKind(SurfaceOp::Kind::Line).empty());
 }
 
+// A pasted text thousands of characters long is typeset up to the surface's right edge (12800)
+// and no further than the character that crosses it: nothing beyond would show.
+TEST_F(TegnEtikettTest, StopsAtTheRightEdgeOfTheSurface)
+{
+    const std::vector<SurfaceOp> runs = Skriv(QString("x+").repeated(5000));
+    ASSERT_FALSE(runs.empty());
+    EXPECT_GT(Slutt(runs.back()), 12800);
+    EXPECT_LE(std::count_if(runs.begin(), runs.end(), [](const SurfaceOp& run) { return run.x1 > 12800; }), 1);
+}
+
 TEST_F(TegnEtikettTest, LeavesTheLabelsFontAndColourAndAFixedCurrentPoint)
 {
     surface.FontName = "Arial";

@@ -33,6 +33,18 @@ TEST_F(SurfaceTest, MapsUserUnitsToDevicePixels)
     EXPECT_DOUBLE_EQ(surface.UserWidthOf(20), 2.0);
 }
 
+// A view as wide as doubles go: the point's distance from the left times the pixels is beyond
+// the range of a double, its place on the device is not.
+TEST_F(SurfaceTest, MapsPointsOfTheWidestViewsToDevicePixels)
+{
+    surface.ScaleLeft = -8e307;
+    surface.ScaleWidth = 1.6e308;
+    surface.ScaleTop = 8e307;
+    surface.ScaleHeight = -1.6e308;
+    EXPECT_EQ(surface.ToDevice(0, 0), QPointF(100, 50));
+    EXPECT_EQ(surface.ToDevice(8e307, -8e307), QPointF(200, 100));
+}
+
 TEST_F(SurfaceTest, LineMovesTheCurrentPointAndPaintsInItsColour)
 {
     surface.DrawWidth = 3;

@@ -52,7 +52,7 @@ protected:
         return std::count_if(lines.begin(), lines.end(), matches);
     }
     const SurfaceOp& XAxis() const { return page.ops.at(0); }
-    const SurfaceOp& YAxis() const { return page.OpsOfKind(Kind::Line).at(3); }
+    SurfaceOp YAxis() const { return page.OpsOfKind(Kind::Line).at(3); }
     const SurfaceOp* TextOp(const QString& text) const
     {
         const auto it = std::find_if(page.ops.begin(), page.ops.end(),
