@@ -16,7 +16,7 @@ void ShowUsableSampleCount(QLineEdit& antPlott)
 {
     const double count = UsableSampleCount(antPlott.text());
     if (!IsLocaleNumber(antPlott.text()) || ToNumberLocale(antPlott.text()) != count)
-        antPlott.setText(QString::number(count));
+        antPlott.setText(QLocaleText(count));
 }
 
 void TegnFunksjon(Hovedvindu& main)
