@@ -33,13 +33,17 @@ void Complain(const QString& text)
 
 void ChoosePlatformFor(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return;
+    bool windowless = false;
     for (int i = 1; i < argc; ++i)
-        if (IsWindowless(argv[i])) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            return;
-        }
+        windowless = windowless || IsWindowless(argv[i]);
+    if (!windowless)
+        return;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Standard error is for our own messages: Qt's notices (such as a missing runtime folder when
+    // no one is logged in) would only bury them.
+    if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
+        qputenv("QT_LOGGING_RULES", "default.warning=false");
 }
 
 std::variant<int, OpenWindow> RunCommandLine(const QStringList& arguments)

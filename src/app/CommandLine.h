@@ -7,7 +7,8 @@
 #include <variant>
 
 // Work without a window needs no display: this chooses Qt's offscreen platform for it, unless a
-// platform is set already. Call before the application object exists.
+// platform is set already, and keeps Qt's own notices off standard error. Call before the
+// application object exists.
 void ChoosePlatformFor(int argc, char** argv);
 
 // The window is to be shown, with the graph file to open in it (empty: none).

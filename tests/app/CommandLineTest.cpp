@@ -18,6 +18,6 @@ TEST(CommandLine, RefusesAnUnknownOptionInNorwegian)
 {
     const TavikRun unknown = RunTavik({QStringLiteral("--tegn")});
     EXPECT_NE(unknown.exitCode, 0);
-    EXPECT_TRUE(unknown.err.contains(QStringLiteral("Ukjent valg «tegn».\n"))) << unknown.err.toStdString();
+    EXPECT_EQ(unknown.err.toStdString(), "Ukjent valg «tegn».\n");
     EXPECT_TRUE(unknown.out.isEmpty());
 }
