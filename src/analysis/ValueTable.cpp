@@ -2,6 +2,8 @@
 
 #include "analysis/SpecialPointsText.h"
 #include "expr/CurveSampler.h"
+#include "graph/AxisScale.h"
+#include "platform/QtText.h"
 #include "platform/Translation.h"
 
 #include <cmath>
@@ -40,6 +42,14 @@ std::variant<std::vector<double>, QString> TableXs(double fra, double til, doubl
     for (int k = 0; k <= static_cast<int>(last); ++k)
         xs.push_back(fra + k * steg);
     return xs;
+}
+
+std::variant<std::vector<double>, QString> TypedTableXs(const QString& fra, const QString& til, const QString& steg)
+{
+    const QString fraText = PunktTilKomma(fra), tilText = PunktTilKomma(til), stegText = PunktTilKomma(steg);
+    if (!IsLocaleNumber(fraText) || !IsLocaleNumber(tilText) || !IsLocaleNumber(stegText))
+        return Tavik::tr("Fra, Til og Steg må være tall.");
+    return TableXs(ToNumberLocale(fraText), ToNumberLocale(tilText), ToNumberLocale(stegText));
 }
 
 ValueTable MakeValueTable(std::span<const AnalysedCurve> curves, std::span<const double> xs)
