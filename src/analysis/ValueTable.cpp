@@ -39,8 +39,12 @@ std::variant<std::vector<double>, QString> TableXs(double fra, double til, doubl
     if (!(last < LargestTable))
         return Tavik::tr("Steget gir mer enn %1 rader.").arg(LargestTable);
     std::vector<double> xs;
-    for (int k = 0; k <= static_cast<int>(last); ++k)
-        xs.push_back(fra + k * steg);
+    // The slack above lets the last row pass Til by rounding, even beyond the largest double;
+    // that row is Til.
+    for (int k = 0; k <= static_cast<int>(last); ++k) {
+        const double x = fra + k * steg;
+        xs.push_back((x - til) * steg > 0 ? til : x);
+    }
     return xs;
 }
 
