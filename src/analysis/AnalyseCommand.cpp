@@ -15,7 +15,14 @@ namespace {
 
 constexpr int StartDecimals = 2;
 
-// The count of decimals as typed: a whole number from 0 to 10.
+int Refuse(const QString& message)
+{
+    QTextStream(stderr) << message << '\n';
+    return 1;
+}
+
+}  // namespace
+
 std::optional<int> DecimalsOf(const QString& text)
 {
     if (!IsLocaleNumber(text))
@@ -25,14 +32,6 @@ std::optional<int> DecimalsOf(const QString& text)
         return std::nullopt;
     return static_cast<int>(decimals);
 }
-
-int Refuse(const QString& message)
-{
-    QTextStream(stderr) << message << '\n';
-    return 1;
-}
-
-}  // namespace
 
 int RunAnalyse(const QString& file, const std::optional<QString>& decimalsText)
 {

@@ -2,6 +2,8 @@
 
 #include "analysis/SpecialPointsText.h"
 #include "expr/CurveSampler.h"
+#include "graph/AxisScale.h"
+#include "platform/QtText.h"
 #include "platform/Translation.h"
 
 #include <cmath>
@@ -37,9 +39,21 @@ std::variant<std::vector<double>, QString> TableXs(double fra, double til, doubl
     if (!(last < LargestTable))
         return Tavik::tr("Steget gir mer enn %1 rader.").arg(LargestTable);
     std::vector<double> xs;
-    for (int k = 0; k <= static_cast<int>(last); ++k)
-        xs.push_back(fra + k * steg);
+    // The slack above lets the last row pass Til by rounding, even beyond the largest double;
+    // that row is Til.
+    for (int k = 0; k <= static_cast<int>(last); ++k) {
+        const double x = fra + k * steg;
+        xs.push_back((x - til) * steg > 0 ? til : x);
+    }
     return xs;
+}
+
+std::variant<std::vector<double>, QString> TypedTableXs(const QString& fra, const QString& til, const QString& steg)
+{
+    const QString fraText = PunktTilKomma(fra), tilText = PunktTilKomma(til), stegText = PunktTilKomma(steg);
+    if (!IsLocaleNumber(fraText) || !IsLocaleNumber(tilText) || !IsLocaleNumber(stegText))
+        return Tavik::tr("Fra, Til og Steg må være tall.");
+    return TableXs(ToNumberLocale(fraText), ToNumberLocale(tilText), ToNumberLocale(stegText));
 }
 
 ValueTable MakeValueTable(std::span<const AnalysedCurve> curves, std::span<const double> xs)

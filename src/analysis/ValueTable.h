@@ -22,6 +22,9 @@ struct ValueTable {
 // The x of the rows, or the message why the step cannot be used.
 std::variant<std::vector<double>, QString> TableXs(double fra, double til, double steg);
 
+// The same from the boxes Fra, Til and Steg as typed, with a decimal comma or a point.
+std::variant<std::vector<double>, QString> TypedTableXs(const QString& fra, const QString& til, const QString& steg);
+
 ValueTable MakeValueTable(std::span<const AnalysedCurve> curves, std::span<const double> xs);
 
 QString TableText(const ValueTable& table);

@@ -2,7 +2,6 @@
 
 #include "analysis/DrawnCurves.h"
 #include "dialogs/DialogLayout.h"
-#include "graph/AxisScale.h"
 #include "platform/QtText.h"
 #include "platform/Translation.h"
 #include "platform/Twips.h"
@@ -64,16 +63,11 @@ void ValueTableDialog::MakeTable()
 {
     table_ = {};
     Message->clear();
-    const QString fra = PunktTilKomma(Fra->text()), til = PunktTilKomma(Til->text()), steg = PunktTilKomma(Steg->text());
-    if (!IsLocaleNumber(fra) || !IsLocaleNumber(til) || !IsLocaleNumber(steg)) {
-        Message->setText(Tavik::tr("Fra, Til og Steg må være tall."));
-    } else {
-        const auto xs = TableXs(ToNumberLocale(fra), ToNumberLocale(til), ToNumberLocale(steg));
-        if (const QString* refusal = std::get_if<QString>(&xs))
-            Message->setText(*refusal);
-        else
-            table_ = MakeValueTable(DrawnCurves(main_), std::get<std::vector<double>>(xs));
-    }
+    const auto xs = TypedTableXs(Fra->text(), Til->text(), Steg->text());
+    if (const QString* refusal = std::get_if<QString>(&xs))
+        Message->setText(*refusal);
+    else
+        table_ = MakeValueTable(DrawnCurves(main_), std::get<std::vector<double>>(xs));
     ShowTable();
 }
 

@@ -21,7 +21,8 @@ int Refuse(const QString& text, int status)
     return status;
 }
 
-// Reads '16x11,3' or '16x11.3' into the choice; false when it is no width x height.
+}  // namespace
+
 bool ReadSize(const QString& text, PictureChoice& choice)
 {
     const QStringList parts = text.split(QRegularExpression(QStringLiteral("[xX×]")));
@@ -35,8 +36,6 @@ bool ReadSize(const QString& text, PictureChoice& choice)
     choice.heightCm = *height;
     return true;
 }
-
-}  // namespace
 
 ExportOptions::ExportOptions()
     : target(QStringLiteral("export"),

@@ -2,6 +2,8 @@
 // The command line's export: `--export OUT FILE.tvk [--size WxH] [--dpi N]` writes the picture of
 // a graph file and ends, without a window on the screen.
 
+#include "export/ReadPicture.h"
+
 #include <QCommandLineOption>
 
 #include <functional>
@@ -18,6 +20,9 @@ struct ExportOptions {
 
     ExportOptions();
 };
+
+// Reads '16x11,3' or '16x11.3' into the choice; false when it is no width x height.
+bool ReadSize(const QString& text, PictureChoice& choice);
 
 // Adds the export's options to the parser.
 void AddExportOptions(QCommandLineParser& parser, const ExportOptions& options);

@@ -118,7 +118,9 @@ void Perform(const CompiledProgram& program, const Instruction& instruction, Run
         return lanes.Each([&](LaneRegisters x) { return StoreAsItStands(x[l], x[t]); });
     case Step::Magnitude:
         return lanes.Each([&](LaneRegisters x) {
-            return StoreAsItStands(instruction.negate ? -std::fabs(x[l]) : std::fabs(x[l]), x[t]);
+            // Negated as the text engine reads a minus before the magnitude's text: ÷0 is 0.
+            const double magnitude = std::fabs(x[l]);
+            return StoreAsItStands(instruction.negate && magnitude != 0.0 ? -magnitude : magnitude, x[t]);
         });
     case Step::Function:
         return lanes.Each([&](LaneRegisters x) {

@@ -22,6 +22,6 @@ void ConnectLanguageMenu(Hovedvindu& main)
         QAction* item = AddMenuItem(menu, name, {}, true);
         group->addAction(item);
         item->setChecked(language == LanguageInUse());
-        QObject::connect(item, &QAction::triggered, &main, [language] { ChooseLanguage(language); });
+        QObject::connect(item, &QAction::triggered, &main, [chosen = language] { ChooseLanguage(chosen); });
     }
 }

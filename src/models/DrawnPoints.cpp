@@ -3,13 +3,20 @@
 #include "dialogs/XYInput.h"
 #include "platform/QtText.h"
 
+std::optional<DataPoint> DrawnPoint(const QString& x, const QString& y)
+{
+    if (!IsLocaleNumber(x) || !IsLocaleNumber(y))
+        return std::nullopt;
+    return DataPoint{ToNumberLocale(x), ToNumberLocale(y)};
+}
+
 std::vector<DataPoint> DrawnPoints(const XYInput& points)
 {
     std::vector<DataPoint> drawn;
     for (int i = 0; i < 10; ++i) {
         const PointSlot point = points.Point(i);
-        if (IsLocaleNumber(point.XPunkt) && IsLocaleNumber(point.YPunkt))
-            drawn.push_back({ToNumberLocale(point.XPunkt), ToNumberLocale(point.YPunkt)});
+        if (const std::optional<DataPoint> drawnPoint = DrawnPoint(point.XPunkt, point.YPunkt))
+            drawn.push_back(*drawnPoint);
     }
     return drawn;
 }

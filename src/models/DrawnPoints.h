@@ -4,8 +4,14 @@
 
 #include "models/Fits.h"
 
+#include <QString>
+
+#include <optional>
 #include <vector>
 
 class XYInput;
+
+// The point of a row's x and y as typed, when both are numbers.
+std::optional<DataPoint> DrawnPoint(const QString& x, const QString& y);
 
 std::vector<DataPoint> DrawnPoints(const XYInput& points);

@@ -18,6 +18,8 @@ TEST(ValueTable, RowsRunFromFraToTilAndTooManyOrAWrongStepAreRefused)
         {1, 2, -1, {}, 0},
         {1, 2, 0, {}, 0},
         {-1e308, 1e308, 1e300, {}, 0},
+        // Til taken as the last row when rounding lets it pass Til, here beyond the largest double.
+        {1e300, 1.7976931348623157e308, 1.7976931263843157e308, {1e300, 1.7976931348623157e308}, 2},
     };
     for (const auto& c : cases) {
         const auto xs = TableXs(c.fra, c.til, c.steg);

@@ -54,6 +54,7 @@ TEST(CompiledExpression, SplicesOfComputedNumbersMatchTheTextEngine)
         "(X)E3", "X E 2", "1E(X)", "XE", "PIX", "EXP(X)", "E X P(X)", "E(X)", "Y(X)", "Q÷SIN(X)", "2+÷COS X",
         "ATAN(X)", "ASIN(X)", "ACOS(X)", "ACOS(÷X)", "TAN(X)", "LOG(X)", "SQR(X)", "1/X", "0^X", "X^X", "X^0.5",
         "(X)(X)", "2(X)", "X2", "2X", "÷(X)^2", "÷÷X", "X÷1", "EXP(X)*1E300", "(X*1E300)*1E10", "1E308*10+X",
+        "÷ABS(X)",
         // 1.79769313486231E+308 * 1.000000000000003 is a double whose 15-digit text is too large to read.
         "1/(X*1E308*1.000000000000003)", "(X*1E308*1.000000000000003)^0", "SIN(X*1E308*1.000000000000003)",
         "(X*1E308*1.000000000000003)/0", "((X*1E308*1.000000000000003))", "(X*1E308*1.000000000000003)-X",

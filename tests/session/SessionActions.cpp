@@ -1,5 +1,7 @@
 #include "SessionActions.h"
 
+#include "analysis/SpecialPointsDialog.h"
+#include "analysis/ValueTableDialog.h"
 #include "app/TavikWindow.h"
 #include "dialogs/AkseInput.h"
 #include "dialogs/FInput.h"
@@ -7,7 +9,11 @@
 #include "dialogs/LagreForm.h"
 #include "dialogs/SkriverDialog.h"
 #include "dialogs/XYInput.h"
+#include "export/ExportDialog.h"
 #include "files/GraphFiles.h"
+#include "models/RegressionDialog.h"
+#include "models/TangentDialog.h"
+#include "platform/Translation.h"
 #include "window/GraphView.h"
 
 #include <QAction>
@@ -15,8 +21,12 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include <array>
@@ -250,6 +260,167 @@ QString ResizeWindow(SessionPlace& s)
     return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
 }
 
+// The menu's item of this caption in the language now in use.
+QAction* MenuItem(QMenu* menu, const char* bokmaal)
+{
+    for (QAction* action : menu->actions())
+        if (action->text() == Tavik::tr(bokmaal))
+            return action;
+    throw std::logic_error(std::string("no menu item ") + bokmaal);
+}
+
+// The feature's dialog, made by its menu item on first use and shown by it whenever hidden.
+template <typename Dialog>
+Dialog& FeatureDialog(TavikWindow& window, QMenu* menu, const char* caption)
+{
+    auto* dialog = window.findChild<Dialog*>();
+    if (dialog == nullptr || !dialog->isVisible()) {
+        MenuItem(menu, caption)->trigger();
+        QCoreApplication::processEvents();
+        dialog = window.findChild<Dialog*>();
+    }
+    if (dialog == nullptr)
+        throw std::logic_error(std::string("no dialog from ") + caption);
+    return *dialog;
+}
+
+template <std::size_t N>
+QString AnyOf(Pupil& pupil, const std::array<const char*, N>& texts)
+{
+    return QString::fromUtf8(texts[static_cast<std::size_t>(pupil.Pick(static_cast<int>(N)))]);
+}
+
+// Mostly a number a pupil would type there, now and then any number of the pupil's odd kinds.
+template <std::size_t N>
+QString LikelyNumber(Pupil& pupil, const std::array<const char*, N>& likely)
+{
+    return pupil.Chance(4) ? pupil.Number() : AnyOf(pupil, likely);
+}
+
+QString CopyGraph(SessionPlace& s)
+{
+    MenuItem(s.window.FileMenu, "Kopier grafen")->trigger();
+    return {};
+}
+
+// The picture written into the session's folder, in a format and under a name of any kind.
+QString ExportPicture(SessionPlace& s)
+{
+    auto& d = FeatureDialog<ExportDialog>(s.window, s.window.FileMenu, "Eksporter grafen…");
+    static const std::array<const char*, 5> sizes{"16", "11,3", "5.5", "25", "0,5"};
+    static const std::array<const char*, 4> resolutions{"72", "96", "150", "300"};
+    static const std::array<const char*, 6> names{"bilde", "bilde.png", "bilde.svg", "bilde.pdf", "bilde.jpg",
+                                                  "finnes-ikke/bilde.png"};
+    d.Format->setCurrentIndex(s.pupil.Pick(d.Format->count()));
+    QString done = QStringLiteral("format %1 farger %2").arg(d.Format->currentIndex()).arg(Toggled(d.Farger, s.pupil));
+    done += QStringLiteral(" bredde ") + Typed(d.Width, LikelyNumber(s.pupil, sizes));
+    done += QStringLiteral(" høyde ") + Typed(d.Height, LikelyNumber(s.pupil, sizes));
+    done += QStringLiteral(" oppløsning ") + Typed(d.Resolution, LikelyNumber(s.pupil, resolutions));
+    const QString name = AnyOf(s.pupil, names);
+    d.File->setText(s.folder + QLatin1Char('/') + name);
+    done += QStringLiteral(" fil ") + name;
+    if (s.pupil.Chance(5)) {
+        d.Cancel->click();
+        return done + QStringLiteral(" then cancel");
+    }
+    d.ExportButton_Click();
+    return done;
+}
+
+QString ShowSpecialPoints(SessionPlace& s)
+{
+    auto& d = FeatureDialog<SpecialPointsDialog>(s.window, s.window.ToolsMenu, "Spesielle punkter");
+    d.Desimaler->setValue(s.pupil.Pick(15) - 2);
+    QString done = QStringLiteral("desimaler %1 vis på grafen %2").arg(d.Desimaler->value()).arg(Toggled(d.VisPaaGrafen, s.pupil));
+    if (s.pupil.Chance(3)) {
+        d.Kopier->click();
+        done += QStringLiteral(" then kopier");
+    }
+    return done;
+}
+
+QString TypeValueTable(SessionPlace& s)
+{
+    auto& d = FeatureDialog<ValueTableDialog>(s.window, s.window.ToolsMenu, "Verditabell");
+    static const std::array<const char*, 6> ends{"-5", "0", "3,5", "10", "-2.5", "100"};
+    static const std::array<const char*, 5> steps{"1", "0,5", "0.1", "-1", "2"};
+    const std::array<NamedField, 3> fields{{{"Fra", d.Fra}, {"Til", d.Til}, {"Steg", d.Steg}}};
+    QString done;
+    for (const NamedField& field : fields)
+        if (s.pupil.Chance(2))
+            done += QStringLiteral("%1 ").arg(field.name) +
+                    Typed(field.field, field.field == d.Steg ? LikelyNumber(s.pupil, steps) : LikelyNumber(s.pupil, ends)) +
+                    QStringLiteral(" ");
+    if (s.pupil.Chance(3)) {
+        d.Kopier->click();
+        done += QStringLiteral("then kopier");
+    }
+    return done;
+}
+
+QString MoveWithReadout(SessionPlace& s)
+{
+    QAction* readout = MenuItem(s.window.SettingsMenu, "Koordinater (av/på)");
+    if (s.pupil.Chance(3))
+        readout->trigger();
+    GraphView& graph = s.window.graph();
+    QString done = readout->isChecked() ? QStringLiteral("readout on, to") : QStringLiteral("readout off, to");
+    for (int n = s.pupil.Pick(4); n >= 0; --n) {
+        const QPoint to = s.pupil.PixelIn(graph.size());
+        QTest::mouseMove(&graph, to);
+        done += QStringLiteral(" (%1, %2)").arg(to.x()).arg(to.y());
+    }
+    return done;
+}
+
+QString MaybeDrawAs(ModelDialog& d, Pupil& pupil)
+{
+    if (pupil.Chance(2))
+        return {};
+    QPushButton* button = d.DrawAs[static_cast<std::size_t>(pupil.Pick(3))];
+    button->click();
+    return QStringLiteral(" then ") + button->text();
+}
+
+QString FitRegression(SessionPlace& s)
+{
+    auto& d = FeatureDialog<RegressionDialog>(s.window, s.window.DataMenu, "Regresjon…");
+    QRadioButton* model = d.Models[static_cast<std::size_t>(s.pupil.Pick(4))];
+    model->setChecked(true);
+    return model->text() + MaybeDrawAs(d, s.pupil);
+}
+
+QString FindTangent(SessionPlace& s)
+{
+    auto& d = FeatureDialog<TangentDialog>(s.window, s.window.ToolsMenu, "Tangent…");
+    QRadioButton* slot = d.Functions[static_cast<std::size_t>(s.pupil.Pick(3))];
+    slot->setChecked(true);
+    static const std::array<const char*, 5> xs{"1", "0", "-2", "1,5", "0.5"};
+    return slot->text() + QStringLiteral(" x ") + Typed(d.At, LikelyNumber(s.pupil, xs)) + MaybeDrawAs(d, s.pupil);
+}
+
+// "Språk" is the last item of the settings menu.
+QString ChooseLanguage(SessionPlace& s)
+{
+    const QList<QAction*> languages = s.window.SettingsMenu->actions().last()->menu()->actions();
+    QAction* language = languages[s.pupil.Pick(static_cast<int>(languages.size()))];
+    language->trigger();
+    return language->text();
+}
+
+QString OpenRecentFile(SessionPlace& s)
+{
+    QMenu* recent = MenuItem(s.window.FileMenu, "Sist brukte")->menu();
+    emit recent->aboutToShow();
+    const QList<QAction*> files = recent->actions();
+    if (files.isEmpty())
+        return QStringLiteral("none");
+    QAction* file = files[s.pupil.Pick(static_cast<int>(files.size()))];
+    if (file->isEnabled())
+        file->trigger();
+    return file->text() + (file->isEnabled() ? QString() : QStringLiteral(" (greyed out)"));
+}
+
 }  // namespace
 
 const std::vector<SessionAction>& SessionActions()
@@ -269,6 +440,15 @@ const std::vector<SessionAction>& SessionActions()
         {"open a damaged file", 1, OpenDamagedFile},
         {"print to PDF", 1, PrintToPdf},
         {"resize the window", 1, ResizeWindow},
+        {"copy the graph", 1, CopyGraph},
+        {"export the picture", 1, ExportPicture},
+        {"show the special points", 2, ShowSpecialPoints},
+        {"make a value table", 2, TypeValueTable},
+        {"move with the readout", 2, MoveWithReadout},
+        {"fit a regression", 2, FitRegression},
+        {"find a tangent", 2, FindTangent},
+        {"choose a language", 1, ChooseLanguage},
+        {"open a recent file", 1, OpenRecentFile},
     };
     return actions;
 }
