@@ -17,6 +17,7 @@ int ReadoutDecimals(double unit);
 QString ReadoutText(double x, double y, double xUnit, double yUnit);
 
 class CoordinateReadout : public QObject {
+    Q_OBJECT
 public:
     CoordinateReadout(Hovedvindu& main, QAction& toggle);
 

@@ -172,9 +172,9 @@ TEST_F(AnalysisWindowTest, ReadoutFollowsThePointerWithoutCoveringControlsAndRes
     GraphView& graph = main.graph();
     QAction* toggle = MenuItem(main.SettingsMenu, QStringLiteral("Koordinater (av/på)"));
     ASSERT_TRUE(toggle && toggle->isCheckable() && !toggle->isChecked());
-    QLabel* readout = nullptr;
-    for (auto* candidate : main.findChildren<CoordinateReadout*>())
-        readout = candidate->label();
+    const QList<CoordinateReadout*> readouts = main.findChildren<CoordinateReadout*>();
+    ASSERT_EQ(readouts.size(), 1);
+    QLabel* readout = readouts.front()->label();
     ASSERT_TRUE(readout);
     const auto move = [&graph](QPoint at, Qt::MouseButtons buttons) {
         QMouseEvent event(QEvent::MouseMove, at, graph.mapToGlobal(at), Qt::NoButton, buttons, {});
