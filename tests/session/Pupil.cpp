@@ -32,8 +32,10 @@ QString Pupil::Expression()
         return QString("(").repeated(1 + Pick(3000)) + "x" + QString(")").repeated(Pick(3000));  // deeply nested
     case 1:
         // Very long. A curve costs its length times its samples: 16,000 terms drawn with the
-        // largest sample count take seconds, beyond what this session allows an action.
-        return QString("x+").repeated(1 + Pick(2000)) + "1";
+        // largest sample count take seconds, and with the special points marked every redraw
+        // also searches each curve at 20,000 samples; 2,000 terms came within a few tenths of
+        // the second this session allows an action, so the longest here is 1,000.
+        return QString("x+").repeated(1 + Pick(1000)) + "1";
     case 2:
         return QString("9").repeated(1 + Pick(400)) + QString("E").repeated(Pick(2)) + QString::number(Pick(999));
     case 3:
