@@ -2,7 +2,7 @@
 // than one full redraw of them at the largest sample count. Prints the line "analysis/redraw: R",
 // the median time of the search over the median time of the redraw; the target is an R of at most 1.
 #include "analysis/DrawnCurves.h"
-#include "analysis/SpecialPoints.h"
+#include "analysis/KeyPoints.h"
 #include "app/TavikWindow.h"
 #include "graph/SampleCount.h"
 
@@ -30,7 +30,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < each; ++i)
             redraws.push_back(Milliseconds([&window] { window.Oppdater(Hva::alt); }));
         for (int i = 0; i < each; ++i)
-            searches.push_back(Milliseconds([&window, &found] { found = FindSpecialPoints(DrawnCurves(window)).size(); }));
+            searches.push_back(Milliseconds([&window, &found] { found = FindKeyPoints(DrawnCurves(window)).size(); }));
     }
     const double search = Median(searches);
     const double redraw = Median(redraws);

@@ -1,7 +1,7 @@
 #include "analysis/AnalyseCommand.h"
 
 #include "analysis/DrawnCurves.h"
-#include "analysis/SpecialPointsText.h"
+#include "analysis/KeyPointsText.h"
 #include "files/GraphFiles.h"
 #include "platform/QtText.h"
 #include "platform/Translation.h"
@@ -45,6 +45,6 @@ int RunAnalyse(const QString& file, const std::optional<QString>& decimalsText)
     const QString refusal = LoadGraphFile(main, file);
     if (!refusal.isEmpty())
         return Refuse(refusal);
-    QTextStream(stdout) << SpecialPointsText(FindSpecialPoints(DrawnCurves(main)), *decimals);
+    QTextStream(stdout) << KeyPointsText(FindKeyPoints(DrawnCurves(main)), *decimals);
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "analysis/ConnectAnalysis.h"
 
 #include "analysis/CoordinateReadout.h"
-#include "analysis/SpecialPointsDialog.h"
+#include "analysis/KeyPointsDialog.h"
 #include "analysis/ValueTableDialog.h"
 #include "platform/ShowModeless.h"
 #include "platform/Translation.h"
@@ -12,7 +12,7 @@
 
 void ConnectAnalysis(Hovedvindu& main)
 {
-    auto* points = new SpecialPointsDialog(main);
+    auto* points = new KeyPointsDialog(main);
     auto* table = new ValueTableDialog(main);
     QAction* showPoints = AddMenuItem(main.ToolsMenu, Tavik::tr("Spesielle punkter"));
     QAction* showTable = AddMenuItem(main.ToolsMenu, Tavik::tr("Verditabell"));

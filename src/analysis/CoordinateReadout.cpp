@@ -1,6 +1,6 @@
 #include "analysis/CoordinateReadout.h"
 
-#include "analysis/SpecialPointsText.h"
+#include "analysis/KeyPointsText.h"
 #include "platform/Fonts.h"
 #include "window/GraphView.h"
 #include "window/Hovedvindu.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The curves the window draws, as the search for special points and the value table take them.
 
-#include "analysis/SpecialPoints.h"
+#include "analysis/KeyPoints.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "analysis/ValueTable.h"
 
-#include "analysis/SpecialPointsText.h"
+#include "analysis/KeyPointsText.h"
 #include "expr/CurveSampler.h"
 #include "graph/AxisScale.h"
 #include "platform/QtText.h"

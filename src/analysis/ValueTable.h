@@ -2,7 +2,7 @@
 // The value table: x from Fra to Til in steps of Steg, and the value of each drawn curve there.
 // As text with tabs and as an HTML table, so that it pastes as a real table.
 
-#include "analysis/SpecialPoints.h"
+#include "analysis/KeyPoints.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 #include "analysis/CoordinateReadout.h"
-#include "analysis/SpecialPointsDialog.h"
+#include "analysis/KeyPointsDialog.h"
 #include "analysis/ValueTableDialog.h"
 #include "app/TavikWindow.h"
 #include "dialogs/FInput.h"
@@ -49,10 +49,10 @@ protected:
         main.Oppdater(Hva::alt);
     }
 
-    SpecialPointsDialog& ShowPoints()
+    KeyPointsDialog& ShowPoints()
     {
         MenuItem(main.ToolsMenu, QStringLiteral("Spesielle punkter"))->trigger();
-        return *main.findChild<SpecialPointsDialog*>();
+        return *main.findChild<KeyPointsDialog*>();
     }
 
     QImage Around(double x, double y)
@@ -77,7 +77,7 @@ const QString ExpectedList = QStringLiteral("f\tnullpunkt\t-2\t0\n"
 
 TEST_F(AnalysisWindowTest, KopierAndTheCommandLineGiveTheSameList)
 {
-    SpecialPointsDialog& dialog = ShowPoints();
+    KeyPointsDialog& dialog = ShowPoints();
     ASSERT_TRUE(dialog.isVisible());
     dialog.Kopier->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), ExpectedList);
@@ -124,7 +124,7 @@ TEST_F(AnalysisWindowTest, MarksAreDrawnAtEveryRedrawAndNeverStored)
     ASSERT_TRUE(SaveGraphFile(main, without, &main));
     const QImage plain = Around(3, 5);
 
-    SpecialPointsDialog& dialog = ShowPoints();
+    KeyPointsDialog& dialog = ShowPoints();
     dialog.VisPaaGrafen->setChecked(true);
     EXPECT_NE(Around(3, 5), plain);
     // A new function: the marks follow it at the next redraw.

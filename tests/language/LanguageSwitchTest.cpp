@@ -1,4 +1,4 @@
-#include "analysis/SpecialPointsDialog.h"
+#include "analysis/KeyPointsDialog.h"
 #include "analysis/ValueTableDialog.h"
 #include "app/TavikWindow.h"
 #include "dialogs/AkseInput.h"
@@ -132,7 +132,7 @@ struct DialogWording {
 // Dialogs open while the language changes: a caption with a slot's name, a refusal with a number in
 // it, a drop-down list's items and a caption's width follow; the special points' list is data and
 // keeps its Bokmål words.
-TEST_F(LanguageSwitchTest, OpenDialogsFollowAndTheSpecialPointsStayData)
+TEST_F(LanguageSwitchTest, OpenDialogsFollowAndTheKeyPointsStayData)
 {
     window.fInput().FavX[0]->setText(QStringLiteral("x^2-4"));
     for (int i = 0; i < 2; ++i) {
@@ -144,7 +144,7 @@ TEST_F(LanguageSwitchTest, OpenDialogsFollowAndTheSpecialPointsStayData)
     auto& regression = Open<RegressionDialog>(window.DataMenu, QStringLiteral("Regresjon…"));
     auto& table = Open<ValueTableDialog>(window.ToolsMenu, QStringLiteral("Verditabell"));
     table.Steg->setText(QStringLiteral("0,0001"));
-    auto& points = Open<SpecialPointsDialog>(window.ToolsMenu, QStringLiteral("Spesielle punkter"));
+    auto& points = Open<KeyPointsDialog>(window.ToolsMenu, QStringLiteral("Spesielle punkter"));
     const QString list = points.List->toPlainText();
     ASSERT_TRUE(list.startsWith(QStringLiteral("f\tnullpunkt\t-2\t0\n"))) << list.toStdString();
     const DialogWording wordings[] = {

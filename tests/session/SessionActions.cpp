@@ -1,6 +1,6 @@
 #include "SessionActions.h"
 
-#include "analysis/SpecialPointsDialog.h"
+#include "analysis/KeyPointsDialog.h"
 #include "analysis/ValueTableDialog.h"
 #include "app/TavikWindow.h"
 #include "dialogs/AkseInput.h"
@@ -327,9 +327,9 @@ QString ExportPicture(SessionPlace& s)
     return done;
 }
 
-QString ShowSpecialPoints(SessionPlace& s)
+QString ShowKeyPoints(SessionPlace& s)
 {
-    auto& d = FeatureDialog<SpecialPointsDialog>(s.window, s.window.ToolsMenu, "Spesielle punkter");
+    auto& d = FeatureDialog<KeyPointsDialog>(s.window, s.window.ToolsMenu, "Spesielle punkter");
     d.Desimaler->setValue(s.pupil.Pick(15) - 2);
     QString done = QStringLiteral("desimaler %1 vis på grafen %2").arg(d.Desimaler->value()).arg(Toggled(d.VisPaaGrafen, s.pupil));
     if (s.pupil.Chance(3)) {
@@ -442,7 +442,7 @@ const std::vector<SessionAction>& SessionActions()
         {"resize the window", 1, ResizeWindow},
         {"copy the graph", 1, CopyGraph},
         {"export the picture", 1, ExportPicture},
-        {"show the special points", 2, ShowSpecialPoints},
+        {"show the special points", 2, ShowKeyPoints},
         {"make a value table", 2, TypeValueTable},
         {"move with the readout", 2, MoveWithReadout},
         {"fit a regression", 2, FitRegression},

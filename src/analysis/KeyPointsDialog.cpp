@@ -1,8 +1,8 @@
-#include "analysis/SpecialPointsDialog.h"
+#include "analysis/KeyPointsDialog.h"
 
 #include "analysis/DrawnCurves.h"
-#include "analysis/SpecialPointMarks.h"
-#include "analysis/SpecialPointsText.h"
+#include "analysis/KeyPointMarks.h"
+#include "analysis/KeyPointsText.h"
 #include "dialogs/DialogLayout.h"
 #include "platform/Translation.h"
 #include "platform/Twips.h"
@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-SpecialPointsDialog::SpecialPointsDialog(Hovedvindu& main) : QDialog(&main), main_(main)
+KeyPointsDialog::KeyPointsDialog(Hovedvindu& main) : QDialog(&main), main_(main)
 {
     MakeFixedDialog(*this, Tavik::tr("Spesielle punkter"), 7200, 5040, CloseButton::Shown);
     List = new QPlainTextEdit(this);
@@ -37,42 +37,42 @@ SpecialPointsDialog::SpecialPointsDialog(Hovedvindu& main) : QDialog(&main), mai
             ShowList();
     });
     connect(VisPaaGrafen, &QCheckBox::stateChanged, this, [this] { main_.Oppdater(Hva::alt); });
-    connect(Kopier, &QPushButton::clicked, this, &SpecialPointsDialog::CopyList);
+    connect(Kopier, &QPushButton::clicked, this, &KeyPointsDialog::CopyList);
 }
 
-void SpecialPointsDialog::Redrawn()
+void KeyPointsDialog::Redrawn()
 {
     if (!isVisible() && !VisPaaGrafen->isChecked())
         return;
     FindPoints();
     if (VisPaaGrafen->isChecked())
-        DrawSpecialPointMarks(main_.surface(), {main_.Xmin, main_.Xmaks, main_.Ymin, main_.Ymaks}, points_,
+        DrawKeyPointMarks(main_.surface(), {main_.Xmin, main_.Xmaks, main_.Ymin, main_.Ymaks}, points_,
                               Desimaler->value());
 }
 
-QString SpecialPointsDialog::Text() const
+QString KeyPointsDialog::Text() const
 {
-    return SpecialPointsText(points_, Desimaler->value());
+    return KeyPointsText(points_, Desimaler->value());
 }
 
-void SpecialPointsDialog::showEvent(QShowEvent* event)
+void KeyPointsDialog::showEvent(QShowEvent* event)
 {
     FindPoints();
     QDialog::showEvent(event);
 }
 
-void SpecialPointsDialog::FindPoints()
+void KeyPointsDialog::FindPoints()
 {
-    points_ = FindSpecialPoints(DrawnCurves(main_));
+    points_ = FindKeyPoints(DrawnCurves(main_));
     ShowList();
 }
 
-void SpecialPointsDialog::ShowList()
+void KeyPointsDialog::ShowList()
 {
     List->setPlainText(Text());
 }
 
-void SpecialPointsDialog::CopyList()
+void KeyPointsDialog::CopyList()
 {
     QGuiApplication::clipboard()->setText(Text());
 }

@@ -2,7 +2,7 @@
 // The special points as text, the same in the dialog, on the clipboard and on the command line:
 // one line per point, function TAB kind TAB x TAB y, the numbers rounded to the chosen decimals.
 
-#include "analysis/SpecialPoints.h"
+#include "analysis/KeyPoints.h"
 
 #include <QString>
 
@@ -12,9 +12,9 @@
 QString RoundedText(double value, int decimals);
 
 // x of a point, or "[fra , til]" for an interval.
-QString PointXText(const SpecialPoint& point, int decimals);
+QString PointXText(const KeyPoint& point, int decimals);
 
 // The coordinates as the marks on the graph show them: '(1,41 , 0)'.
-QString CoordinatesText(const SpecialPoint& point, int decimals);
+QString CoordinatesText(const KeyPoint& point, int decimals);
 
-QString SpecialPointsText(std::span<const SpecialPoint> points, int decimals);
+QString KeyPointsText(std::span<const KeyPoint> points, int decimals);

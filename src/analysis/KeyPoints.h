@@ -17,7 +17,7 @@ enum class PointKind { Nullpunkt, Toppunkt, Bunnpunkt, Skjaeringspunkt };
 
 QString KindText(PointKind kind);
 
-struct SpecialPoint {
+struct KeyPoint {
     QString function;  // "f", or "f og g" for a pair
     PointKind kind;
     double x;
@@ -33,4 +33,4 @@ struct AnalysedCurve {
 };
 
 // In the order f, g, h, then the pairs; within one, the zeros, tops and bottoms, each by x.
-std::vector<SpecialPoint> FindSpecialPoints(std::span<const AnalysedCurve> curves);
+std::vector<KeyPoint> FindKeyPoints(std::span<const AnalysedCurve> curves);

@@ -3,7 +3,7 @@
 // chosen decimals, marked on the graph on request and copied to the clipboard as text. The points
 // are found again at every redraw while the dialog is shown or the marks are on.
 
-#include "analysis/SpecialPoints.h"
+#include "analysis/KeyPoints.h"
 
 #include <QDialog>
 
@@ -15,10 +15,10 @@ class QPushButton;
 class QSpinBox;
 class Hovedvindu;
 
-class SpecialPointsDialog : public QDialog {
+class KeyPointsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit SpecialPointsDialog(Hovedvindu& main);
+    explicit KeyPointsDialog(Hovedvindu& main);
 
     QPlainTextEdit* List = nullptr;
     QSpinBox* Desimaler = nullptr;
@@ -39,5 +39,5 @@ private:
     void CopyList();
 
     Hovedvindu& main_;
-    std::vector<SpecialPoint> points_;
+    std::vector<KeyPoint> points_;
 };

@@ -1,5 +1,5 @@
-#include "analysis/SpecialPoints.h"
-#include "analysis/SpecialPointsText.h"
+#include "analysis/KeyPoints.h"
+#include "analysis/KeyPointsText.h"
 
 #include <gtest/gtest.h>
 
@@ -108,17 +108,17 @@ double XTolerance(PointKind kind, bool flat)
 
 }  // namespace
 
-TEST(SpecialPoints, FindsEveryPointAndNoFalseOneToThePromisedAccuracy)
+TEST(KeyPoints, FindsEveryPointAndNoFalseOneToThePromisedAccuracy)
 {
     for (const PointCase& table : Cases) {
         SCOPED_TRACE(table.name);
-        const std::vector<SpecialPoint> found = FindSpecialPoints(CurvesOf(table));
+        const std::vector<KeyPoint> found = FindKeyPoints(CurvesOf(table));
         if (found.size() != table.points.size()) {
-            ADD_FAILURE() << "found:\n" << SpecialPointsText(found, 4).toStdString();
+            ADD_FAILURE() << "found:\n" << KeyPointsText(found, 4).toStdString();
             continue;  // the other rows are still checked
         }
         for (std::size_t i = 0; i < found.size(); ++i) {
-            const SpecialPoint& point = found[i];
+            const KeyPoint& point = found[i];
             const Expected& expected = table.points[i];
             SCOPED_TRACE(i);
             EXPECT_EQ(point.function.toStdString(), expected.function);
@@ -141,12 +141,12 @@ TEST(SpecialPoints, FindsEveryPointAndNoFalseOneToThePromisedAccuracy)
     }
 }
 
-TEST(SpecialPointsText, OneLinePerPointWithIntervalsInOneLine)
+TEST(KeyPointsText, OneLinePerPointWithIntervalsInOneLine)
 {
     // f(x) = abs(x) - x is 0 for x >= 0; g(x) = x meets it there too, and is 0 at 0.
     const std::vector<AnalysedCurve> curves = CurvesOf({"", {{"abs(x)-x", -1, 2}, {"x*1", -1, 2}, {"x", -1, 2}}, {}});
-    const std::vector<SpecialPoint> found = FindSpecialPoints(curves);
-    EXPECT_EQ(SpecialPointsText(found, 2).toStdString(),
+    const std::vector<KeyPoint> found = FindKeyPoints(curves);
+    EXPECT_EQ(KeyPointsText(found, 2).toStdString(),
               "f\tnullpunkt\t[0 , 2]\t0\n"
               "g\tnullpunkt\t0\t0\n"
               "h\tnullpunkt\t0\t0\n"

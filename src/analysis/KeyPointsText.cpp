@@ -1,4 +1,4 @@
-#include "analysis/SpecialPointsText.h"
+#include "analysis/KeyPointsText.h"
 
 #include "platform/Conversions.h"
 
@@ -7,24 +7,24 @@ QString RoundedText(double value, int decimals)
     return QString::fromStdString(DecimalText(value, decimals));
 }
 
-QString PointXText(const SpecialPoint& point, int decimals)
+QString PointXText(const KeyPoint& point, int decimals)
 {
     if (!point.til)
         return RoundedText(point.x, decimals);
     return QStringLiteral("[%1 , %2]").arg(RoundedText(point.x, decimals), RoundedText(*point.til, decimals));
 }
 
-QString CoordinatesText(const SpecialPoint& point, int decimals)
+QString CoordinatesText(const KeyPoint& point, int decimals)
 {
     if (point.til)
         return PointXText(point, decimals);
     return QStringLiteral("(%1 , %2)").arg(RoundedText(point.x, decimals), RoundedText(*point.y, decimals));
 }
 
-QString SpecialPointsText(std::span<const SpecialPoint> points, int decimals)
+QString KeyPointsText(std::span<const KeyPoint> points, int decimals)
 {
     QString text;
-    for (const SpecialPoint& point : points) {
+    for (const KeyPoint& point : points) {
         const QString y = point.y ? RoundedText(*point.y, decimals) : QString();
         text += point.function + u'\t' + KindText(point.kind) + u'\t' + PointXText(point, decimals) + u'\t' + y + u'\n';
     }

@@ -1,4 +1,4 @@
-#include "analysis/SpecialPointMarks.h"
+#include "analysis/KeyPointMarks.h"
 #include "platform/RecordingSurface.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +21,8 @@ struct StartViewSurface : RecordingSurface {
 SurfaceOp CaptionOf(double x, double y)
 {
     StartViewSurface surface;
-    const SpecialPoint point{QStringLiteral("f"), PointKind::Nullpunkt, x, std::nullopt, y, Colours::Red};
-    DrawSpecialPointMarks(surface, StartWindow, std::span(&point, 1), 2);
+    const KeyPoint point{QStringLiteral("f"), PointKind::Nullpunkt, x, std::nullopt, y, Colours::Red};
+    DrawKeyPointMarks(surface, StartWindow, std::span(&point, 1), 2);
     const auto texts = surface.OpsOfKind(SurfaceOp::Kind::Text);
     EXPECT_EQ(texts.size(), 1u);
     SurfaceOp caption = texts.at(0);
@@ -33,7 +33,7 @@ SurfaceOp CaptionOf(double x, double y)
 
 // The tick labels of the x-axis stand just below it, so a zero's caption goes above the axis;
 // near the window's right and top edges the caption turns inwards instead of leaving it.
-TEST(SpecialPointMarks, CaptionsKeepOffTheXAxisLabelsAndInsideTheWindow)
+TEST(KeyPointMarks, CaptionsKeepOffTheXAxisLabelsAndInsideTheWindow)
 {
     struct Case {
         double x, y;

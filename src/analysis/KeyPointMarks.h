@@ -2,12 +2,12 @@
 // The special points marked on the graph: a ring in the function's colour and the coordinates
 // beside it. Drawn at every redraw, never stored.
 
-#include "analysis/SpecialPoints.h"
+#include "analysis/KeyPoints.h"
 #include "drawing/Curves.h"
 
 #include <span>
 
 class Surface;
 
-void DrawSpecialPointMarks(Surface& surface, const CurveWindow& window, std::span<const SpecialPoint> points,
+void DrawKeyPointMarks(Surface& surface, const CurveWindow& window, std::span<const KeyPoint> points,
                            int decimals);

@@ -1,6 +1,6 @@
-#include "analysis/SpecialPointMarks.h"
+#include "analysis/KeyPointMarks.h"
 
-#include "analysis/SpecialPointsText.h"
+#include "analysis/KeyPointsText.h"
 #include "platform/Surface.h"
 
 #include <QSet>
@@ -36,7 +36,7 @@ void PlaceCaption(Surface& surface, const CurveWindow& window, double x, double 
 
 }  // namespace
 
-void DrawSpecialPointMarks(Surface& surface, const CurveWindow& window, std::span<const SpecialPoint> points,
+void DrawKeyPointMarks(Surface& surface, const CurveWindow& window, std::span<const KeyPoint> points,
                            int decimals)
 {
     const int width = surface.DrawWidth;
@@ -46,7 +46,7 @@ void DrawSpecialPointMarks(Surface& surface, const CurveWindow& window, std::spa
     surface.FillStyle = 1;
     // Points in the same place (a zero of f and of g where they meet) share one caption.
     QSet<QString> captions;
-    for (const SpecialPoint& point : points) {
+    for (const KeyPoint& point : points) {
         // Two curves equal on an interval have no one height: the interval is marked on the x-axis.
         const double y = point.y.value_or(0.0);
         if (!InWindow(window, point.x, y))

@@ -1,4 +1,4 @@
-#include "analysis/SpecialPoints.h"
+#include "analysis/KeyPoints.h"
 
 #include "analysis/ExaminedFunction.h"
 #include "analysis/PointSearch.h"
@@ -24,10 +24,10 @@ bool HasRange(double fra, double til)
     return fra < til;
 }
 
-void AddZeros(std::vector<SpecialPoint>& points, const QString& name, PointKind kind, const FoundPoints& found,
+void AddZeros(std::vector<KeyPoint>& points, const QString& name, PointKind kind, const FoundPoints& found,
               const CurveSampler& curve, Colour colour)
 {
-    std::vector<SpecialPoint> zeros;
+    std::vector<KeyPoint> zeros;
     for (const ZeroInterval& interval : found.zeroIntervals) {
         const std::optional<double> y = kind == PointKind::Nullpunkt ? std::optional(0.0) : std::nullopt;
         zeros.push_back({name, kind, interval.fra, interval.til, y, colour});
@@ -37,11 +37,11 @@ void AddZeros(std::vector<SpecialPoint>& points, const QString& name, PointKind 
         if (y)
             zeros.push_back({name, kind, x, std::nullopt, y, colour});
     }
-    std::stable_sort(zeros.begin(), zeros.end(), [](const SpecialPoint& a, const SpecialPoint& b) { return a.x < b.x; });
+    std::stable_sort(zeros.begin(), zeros.end(), [](const KeyPoint& a, const KeyPoint& b) { return a.x < b.x; });
     points.insert(points.end(), zeros.begin(), zeros.end());
 }
 
-void AddPoints(std::vector<SpecialPoint>& points, const QString& name, PointKind kind, const std::vector<double>& xs,
+void AddPoints(std::vector<KeyPoint>& points, const QString& name, PointKind kind, const std::vector<double>& xs,
                const CurveSampler& curve, Colour colour)
 {
     for (double x : xs)
@@ -49,7 +49,7 @@ void AddPoints(std::vector<SpecialPoint>& points, const QString& name, PointKind
             points.push_back({name, kind, x, std::nullopt, y, colour});
 }
 
-void AddCurvePoints(std::vector<SpecialPoint>& points, const Examined& e)
+void AddCurvePoints(std::vector<KeyPoint>& points, const Examined& e)
 {
     const ExaminedFunction f(*e.sampler);
     const FoundPoints found = FindPoints(f, e.samples.xs, ExaminedValues(e.samples.ys));
@@ -60,7 +60,7 @@ void AddCurvePoints(std::vector<SpecialPoint>& points, const Examined& e)
 }
 
 // Where two curves meet within both ranges; their samples are used again when both ranges are the overlap.
-void AddMeetings(std::vector<SpecialPoint>& points, const Examined& a, const Examined& b)
+void AddMeetings(std::vector<KeyPoint>& points, const Examined& a, const Examined& b)
 {
     const double fra = std::max(a.curve.plan.fra, b.curve.plan.fra);
     const double til = std::min(a.curve.plan.til, b.curve.plan.til);
@@ -92,7 +92,7 @@ QString KindText(PointKind kind)
     return {};
 }
 
-std::vector<SpecialPoint> FindSpecialPoints(std::span<const AnalysedCurve> curves)
+std::vector<KeyPoint> FindKeyPoints(std::span<const AnalysedCurve> curves)
 {
     std::vector<Examined> examined;
     for (const AnalysedCurve& curve : curves) {
@@ -102,7 +102,7 @@ std::vector<SpecialPoint> FindSpecialPoints(std::span<const AnalysedCurve> curve
         SampledCurve samples = SampleCurve(*sampler, curve.plan.fra, curve.plan.til, GridIntervals);
         examined.push_back({curve, std::move(sampler), std::move(samples)});
     }
-    std::vector<SpecialPoint> points;
+    std::vector<KeyPoint> points;
     for (const Examined& e : examined)
         AddCurvePoints(points, e);
     for (std::size_t i = 0; i < examined.size(); ++i)
