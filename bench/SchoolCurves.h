@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bench's window: three school curves over the start window, as the pupil sees them.
 

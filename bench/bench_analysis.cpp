@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding every special point of the three school curves over the start window must cost less
 // than one full redraw of them at the largest sample count. Prints the line "analysis/redraw: R",
 // the median time of the search over the median time of the redraw; the target is an R of at most 1.

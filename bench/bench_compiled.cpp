@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Evaluations per second of the compiled form against the text engine and muparser, on the
 // expressions where the compiled form should come within 4x of muparser's time per evaluation.
 // Prints the medians and whether that target holds. Also the time to draw three curves of

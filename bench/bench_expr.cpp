@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Evaluations per second of the expression engine for school expressions, each sampled over a
 // range as the curve drawing samples it; with muparser installed, the same expressions in its
 // syntax for comparison, and the ratio of the two medians at the end.

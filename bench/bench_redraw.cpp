@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A redraw with the largest sample count the function dialog allows, for three school curves
 // over the start window, must stay interactive. Afterwards prints how a whole redraw of the
 // window compares with evaluating its curves' samples alone: the line "redraw/evaluation: R". The

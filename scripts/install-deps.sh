@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the tests, the benchmarks and the package need, when any
 # is missing: appstream and desktop-file-utils check the desktop files, dpkg-dev finds the
 # package's dependencies, qt6-translations-l10n holds Qt's own Nynorsk dialog texts.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the PNG sizes of the icons in resources/icons from their SVG pictures (rsvg-convert,
 # package librsvg2-bin). Run after changing an SVG and commit the PNGs with it.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Evaluates every example of the README's language table ("`expression` at x = X gives V", in
 # radians) with tavik-uttrykk, and fails where one does not give what the README says.
 set -u

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs lupdate over the sources into copies of the .ts files and fails when that changes them:
 # a text wrapped in Tavik::tr without an entry, an entry whose text is gone, or an unfinished one.
 set -eu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `tavik --analyse FILE [--decimals N]`: the special points of the graph file's curves on standard
 // output, as the dialog "Spesielle punkter" lists them; no window is shown.

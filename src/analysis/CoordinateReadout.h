@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The coordinate readout: while "Koordinater (av/på)" is ticked, the pointer's (x , y) on the graph
 // stands beside the pointer, to a tenth of the tick unit. It is hidden when the pointer leaves the

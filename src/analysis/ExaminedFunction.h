@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The function whose special points are sought: one curve, or the difference of two curves, whose
 // zeros are where the two meet. Its values are the curves' own, from their one sampler.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The special points marked on the graph: a ring in the function's colour and the coordinates
 // beside it. Drawn at every redraw, never stored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The special points of the drawn curves: for each curve its zeros, tops and bottoms over the range
 // it is drawn on, then for each pair of curves where they meet within both ranges.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog "Spesielle punkter": the special points of the drawn curves as a list, rounded to the
 // chosen decimals, marked on the graph on request and copied to the clipboard as text. The points

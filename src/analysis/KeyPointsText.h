@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The special points as text, the same in the dialog, on the clipboard and on the command line:
 // one line per point, function TAB kind TAB x TAB y, the numbers rounded to the chosen decimals.

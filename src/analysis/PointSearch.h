@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The zeros, tops and bottoms of an examined function from its values on a grid: sign changes are
 // bracketed and halved, tops and bottoms are the zeros of an estimated slope, and a touching zero

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The value table: x from Fra to Til in steps of Steg, and the value of each drawn curve there.
 // As text with tabs and as an HTML table, so that it pastes as a real table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog "Verditabell": Fra, Til and Steg (the x-axis's range and unit when first shown), and
 // the table of the drawn curves' values, made again whenever a field or the curves change.

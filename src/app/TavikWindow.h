@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's main window: the graph window with every feature connected to its menus and
 // controls (the line exercise, graph files, printing).

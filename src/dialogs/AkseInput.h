@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The axis dialog: ranges, units, tick-label font sizes and grid switches as typed text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small filled shape that only shows a colour: the print dialog's line colour samples.
 

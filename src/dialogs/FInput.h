@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The function dialog: three rows f, g, h whose fields are the store of the function slots.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the save and the open dialog share: a file list with a pattern, a directory list that
 // moves the process's current directory, a drive list, the name box that choosing a file in

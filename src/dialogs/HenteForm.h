@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The open dialog "Åpne": the graph file named in Aapne is read; the file list follows the
 // pattern typed or chosen in "Type:".

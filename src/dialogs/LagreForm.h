@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The save dialog "Lagre som": the graph is written under the name in LagreSom.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The legend sample of a function slot (Strek): its line width and colour are the slot's.
 

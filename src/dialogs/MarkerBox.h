@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The marker sample of a point (Pkt): a filled dot in the point's colour, its radius in twips
 // being the point's marker size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard has no "÷", the language's negative sign. In the boxes where expressions are typed,
 // a "-" typed or pasted where only a sign can stand is entered as "÷"; a "-" anywhere else stays

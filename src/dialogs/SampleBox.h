@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small picture box that shows a sample in its fill colour: the legend of a function slot, the
 // marker of a point, the colour swatches of the print dialog. It reports mouse releases.

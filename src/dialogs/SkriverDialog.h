@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print dialog: where the diagram sits on the page and how large it is, its heading, the
 // width and colour of each kind of line, the axis symbols, colour or black and the paper

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A surface that paints on a dialog or picture box inside its paint event, in twips. Dialogs
 // do not keep what is drawn on them: they draw again at every paint.

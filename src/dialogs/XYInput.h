@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The point dialog: ten columns whose fields are the store of the point slots.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The axes, the grid lines, the ticks and the tick labels: the first step of every redraw.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a curve does between two neighbouring samples when the plain test cannot tell: whether it
 // really breaks there (a pole, a jump, a gap in its domain, a trip out of the band) or only turns,

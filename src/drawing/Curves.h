@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The curves of the function slots f, g and h: equally spaced samples joined into a polyline,
 // broken where a value leaves the band around the window, jumps by a window height or more,

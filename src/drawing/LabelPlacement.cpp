@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/LabelPlacement.h"
 
 std::vector<LabelPlace> LabelPlaces(const GraphState& state, const std::array<QString, 3>& texts, bool etiketter)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the formula labels stand: at 65 % of the width, the first at 97 % of the height above
 // Ymin and each further one 9 % lower; an empty slot leaves no gap.

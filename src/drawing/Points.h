@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The point markers: filled dots whose radius follows the x range, and the labels P(i) that
 // give each drawn point its coordinates as typed.

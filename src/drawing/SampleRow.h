@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The equally spaced samples of a curve, asked for in order: sample k lies at x0 = fra stepped on k
 // times, each x the one before plus the step, as the drawing steps. They are evaluated a batch at a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two points of the line exercise: where new random points fall, and where the mark for a
 // right answer stands beside them.

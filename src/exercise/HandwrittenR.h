@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mark for a right answer: a red hand-written capital R on a transparent ground.
 

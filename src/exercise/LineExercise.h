@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The line exercise on the main window: the pupil writes the equation of the line through two
 // random points after " y =", and a red R marks a right answer.

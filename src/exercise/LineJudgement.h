@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The judgement of the pupil's line against the line through the two exercise points.
 

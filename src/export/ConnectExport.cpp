@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/ConnectExport.h"
 
 #include "export/CopyGraph.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Adds "Kopier grafen" (Ctrl+C) and "Eksporter grafen…" to the file menu, after its items.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Kopier grafen": the picture on the clipboard, for pasting into a document.
 

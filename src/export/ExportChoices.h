@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The export's last choices, kept between runs in the program's settings: the format, the
 // diagram's size, the PNG resolution, colour or black, and the file.

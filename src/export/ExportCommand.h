@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line's export: `--export OUT FILE.tvk [--size WxH] [--dpi N]` writes the picture of
 // a graph file and ends, without a window on the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Eksporter grafen…": the format, the diagram's width and height in centimetres, the PNG
 // resolution, colour or black and the file; it opens with the choices last used and keeps them

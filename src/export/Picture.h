@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The graph as a picture for a document: the diagram as the printout draws it, on a canvas of
 // its own that is the diagram box plus a margin just wide enough for the axes, ticks, labels and

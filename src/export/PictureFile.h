@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The graph in the window as a picture file: PNG, SVG or PDF by the file's extension, refused
 // with a Norwegian message when the choice or the graph cannot make one.

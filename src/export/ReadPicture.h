@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads what a picture of the graph is drawn from: the printout's diagram, from the print
 // dialog's widths and symbols, the graph state and the function and point dialogs, at the size

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's computations with their fault numbers, shared by the compiled evaluator and the
 // translation, which computes groups of constants once at compile time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An expression read once and evaluated at many x, as the curves need it: the same value, bit for
 // bit, and the same Feilnr as Funksjonsverdi, at a fraction of the cost.

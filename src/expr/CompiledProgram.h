@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A compiled expression: a straight list of computations on registers, in the order in which the
 // text engine performs them, each fault check where the engine makes it.

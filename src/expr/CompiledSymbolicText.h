@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The working text as the translation follows it: literal characters, and computed numbers whose
 // characters are known only at run time, each standing as one cell.

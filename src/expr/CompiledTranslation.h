@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Translates an expression once into the computations the text engine performs on it, so that it
 // can be evaluated at many x without reading the text again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The values of one expression along a curve, for every caller that samples one: the value at x,
 // or nothing where the expression has none there. Many x at once go through the compiled form

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's error numbers, as Feilnr carries them and Feiltekster indexes them.
 

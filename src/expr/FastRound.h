@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The value a number takes when it is written with 15 significant digits and read back, as every
 // intermediate result of the expression engine is (TallTekst, then LeadingNumber), without the text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "expr/Funksjonsverdi.h"
 
 // Marks each message for the translation tools; the window shows it in the chosen language.

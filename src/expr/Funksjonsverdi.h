@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The expression engine: the value of a typed expression such as '2*x^2-3*sin(x)' at one x.
 // Plain standard C++; texts are UTF-8 and "÷" is the negative sign.

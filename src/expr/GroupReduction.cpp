@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "expr/GroupReduction.h"
 
 #include "expr/ErrorNumbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small text operations the engine's reduction is built from. Positions are 1-based; the
 // character at position 0 or beyond the end is "nothing" and matches no character.

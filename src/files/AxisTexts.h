@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The axis texts of a graph file as the graph state's numbers. The texts are kept as typed,
 // whatever they hold; the graph state takes what it can of them.

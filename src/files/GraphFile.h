@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The contents of a graph file as plain data: every field the file keeps, in the order of its
 // sixteen lines. The dialogs' texts stay texts exactly as typed; the rest are numbers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The graph file's record and the program's fields: the dialogs' texts, check boxes and sample
 // boxes, the marker sizes, and the exercise controls on the main window.

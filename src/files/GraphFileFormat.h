@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A graph file's bytes and its record: sixteen lines ending in CR LF, fields separated by
 // commas, texts between double quotes without escapes, Windows-1252 bytes.

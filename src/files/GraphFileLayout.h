@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one description of the sixteen lines, field by field in file order, shared by the writer
 // and the reader so that the two cannot drift apart. `fields` is the writer (over a const

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/GraphFileFormat.h"
 #include "files/GraphFileLayout.h"
 #include "files/Windows1252.h"

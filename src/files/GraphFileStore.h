@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Graph files on disk: the name rule of saving, and whole files read and written so that a
 // failure never leaves half a file behind. Relative names refer to the current directory.

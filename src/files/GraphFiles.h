@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saving and opening graph files, from the menu, the dialogs and the command line.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Sist brukte" under "Fil": the last graph files opened or saved, newest first, kept in the
 // program's settings from one run to the next.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Graph files are Windows-1252 bytes, one byte a character. Qt has no codec for it, so this
 // table is our own. Only printable text is taken: control characters and the five bytes that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small numeric helpers shared by the graph window and the dialogs: round tick units from the
 // ranges, rounding to significant digits, and decimal points to decimal commas.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The message for an expression the engine refuses: "Feilnr = N", a line break, the error's text
 // and the slot's name, as in "Savner tall i f(x).".

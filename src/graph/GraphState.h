@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The graph state that the main window owns and the dialogs, the zoom, the files and the
 // printout read and write: plain numbers under their short names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings the dialogs hold, as plain records: one function slot, one point slot, the axis
 // fields. Every part that reads the dialogs reads these, each dialog gives them in one method, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one redraw and what it draws, and what the dialogs may ask of the window that shows the graph.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How many intervals a curve is drawn with, read from the text of its sample-count field.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finds the fractions of a label's text: every "/" with the extent of its numerator to the left
 // and of its denominator to the right, and cuts out the two texts. Works on the text as typed;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "labels/Etikett.h"
 
 #include "labels/Brokanalyse.h"

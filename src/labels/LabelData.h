@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What one formula label knows while it is drawn: its inputs, the layout scale and the
 // fractions found in its text. One call of SkrivEtikett fills it from scratch.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws one fraction of a label: numerator over bar over denominator, both centred on the
 // wider part and typeset with rules of their own.

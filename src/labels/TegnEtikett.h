@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws a formula label from left to right, character by character: the function's name, then
 // the expression with italic x, raised exponents, spaced operators and stacked fractions.

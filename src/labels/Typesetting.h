@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The typesetting state of one label, shared by the walk through the text and the fractions,
 // and the character actions that the label, its numerators and its denominators have in common.

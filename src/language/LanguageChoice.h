@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language in use: the one chosen under "Språk" and remembered in the settings, or the
 // system's when none has been chosen. Changing it takes effect at once, in every open window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Gives every caption on the screen anew in the language now in use: window titles, labels,
 // buttons, group boxes, the items of drop-down lists and menu items whose text came from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts an expression into a function slot as a pupil would type it, over the whole x axis, and
 // redraws: the curve is drawn and the formula label shows it.

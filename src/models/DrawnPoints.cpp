@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "models/DrawnPoints.h"
 
 #include "dialogs/XYInput.h"

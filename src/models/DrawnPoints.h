@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The points of the point dialog that are drawn, those whose x and y are both numbers, as the
 // data a model is fitted to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Least-squares models through measured points: a line and a parabola by ordinary least squares,
 // a·b^x and a·x^b by least squares on the logarithms (ln y against x, ln y against ln x), as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the regression and the tangent dialog share: a modeless dialog that works a model out from
 // the graph whenever it is shown, comes to the front or has a choice changed, shows it or why

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of the two model dialogs: why no model is fitted, why a curve has no
 // tangent, and the names of the slots.

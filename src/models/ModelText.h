@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A model written out with 6 significant digits and the decimal comma: as an expression in the
 // program's own language for a function slot ('÷0,25*x^2+3*x', '2,5*1,075^x', '3*x^÷0,5'), or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Regresjon": fits a model to the drawn points of the point dialog, shows it with R² and writes
 // it into a function slot.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sums of measured or sampled values leave rounding residue where the exact answer is zero, such
 // as the constant term of a parabola through the origin. A term that small beside the values it

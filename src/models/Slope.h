@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Derivatives from a curve's own values by Richardson extrapolation: difference quotients for a
 // shrinking step, extrapolated to step zero, with an estimate of the error left.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tangent to a curve at x = a, from the values the curve is drawn from: y = m·x + c, or why
 // the curve has none there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Tangent": the tangent to f, g or h at x = a, shown as y = m·x + c with its slope and written
 // into a function slot.

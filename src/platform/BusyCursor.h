@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shows the busy pointer for as long as the guard lives, so every early return restores it.
 

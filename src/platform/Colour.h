@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours as the program stores them: 32 bits with red in the low byte, then green, then blue.
 // Values with the top bit set name system colours.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversions between text and numbers. The program always writes the decimal comma for the
 // user and "." inside the engine and the files, whatever the machine's locale: these routines

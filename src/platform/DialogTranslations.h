@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own dialogs (the file chooser of the printout, the buttons of its questions) in the
 // program's language. Qt ships Nynorsk (qtbase_nn, in qt6-translations-l10n) but no Bokmål, so

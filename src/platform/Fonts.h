@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fonts by the names the program gives them. The names are those of the system the program was
 // designed on; SubstituteFonts maps them to their metric twins (fonts-liberation) for every

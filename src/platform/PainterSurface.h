@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Surface backends that paint with QPainter: the base for any paint device, and the retained
 // image behind the graph window (it follows the screen's device pixel ratio).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures for paper: the surface on a canvas measured in centimetres, drawn into a PNG image
 // that stores its resolution, an SVG drawing or a one-page PDF. The unit is the twip from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lines along the axes on whole device pixels, so that each is crisp and in its exact colour.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A polyline as the painter gets it. Connected segments that stay within half a logical pixel of
 // where their line began are drawn as one line, so that a curve of many thousands of samples costs

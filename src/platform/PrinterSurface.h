@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer as a drawing surface: the same drawing operations as the window's surface, in
 // twips with the origin at the top left of the printer's drawing area, plus the printer's own

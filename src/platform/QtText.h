@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The conversions for the user interface's QString texts: thin adaptors over the plain ones.
 

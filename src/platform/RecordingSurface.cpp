@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/RecordingSurface.h"
 
 std::vector<SurfaceOp> RecordingSurface::OpsOfKind(SurfaceOp::Kind kind) const

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A surface for tests: it paints on an image like the window does (so text is measured with
 // real fonts) and logs every drawing operation with its arguments in user units.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing surface the program draws on: a user scale, a current point, pen and font
 // properties and the drawing operations. The window, the printer and the tests each provide a

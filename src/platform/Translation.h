@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's texts in the chosen language. Every text the user reads is written in Bokmål as
 // Tavik::tr("…"); lupdate collects these calls into the .ts files under translations/. A text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Wires the menu item "Skriv ut" (Ctrl+P) to the print dialog.
 

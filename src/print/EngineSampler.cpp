@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/EngineSampler.h"
 
 CurveSampler EngineSampler(const QString& expression, bool radians)

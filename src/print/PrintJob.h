@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sends a printout to the system's default printer, or, when there is none, writes it as a PDF
 // file in a place the user chooses, and tells the user how it went.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything one printed page is drawn from, as plain numbers and texts already read from the
 // print dialog, the function and point dialogs and the graph state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads what one printout needs from the print dialog, the graph state and the function and point
 // dialogs, and refuses what would print nonsense or never finish.

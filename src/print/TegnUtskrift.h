@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The diagram for paper: axes with arrowheads and symbols, grid lines or ticks with their labels,
 // the curves and the points, drawn on a surface whose unit is the twip. The printed page is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Skriv ut" in the print dialog: the printout read from the dialogs and the graph state, sent to
 // the printer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the controls that stand on the graph are, in surface coordinates. Each keeps the place
 // it was given, exactly, and is shown at the pixel nearest to it in the current scale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The redraw's steps that draw what the dialogs hold: the curves of f, g and h and the points,
 // read from the dialogs' fields and drawn with the drawing parts on the window's surface.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The graph widget: the client area of the main window. It shows the retained image of the
 // window's surface, hosts the controls that stand on the graph, and reports mouse events and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: shows the graph over its whole client area, carries the menu bar and the
 // controls that stand on the graph, and owns the graph state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu commands of the main window that are neither dialogs nor files: "Tilbakestill alt",
 // "Etiketter (av/på)", "Puss ut" and "Lommeregner'n".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way an item is added to a menu of the main window, by the window and by the features.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mouse zoom of the main window while "Rask zoom" is ticked: a left (or middle) drag zooms
 // into the rectangle snapped outwards to the ticks, a click into the unit cell around the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start values of the three input dialogs' fields, given at start-up and by "Tilbakestill alt".
 

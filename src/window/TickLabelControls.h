@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tick labels as label controls on the graph window: the XTall and YTall arrays.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A dotted line standing on the graph: one side of the zoom's rubber rectangle. Mouse events
 // pass through it to the graph.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Measuring pictures: rendering the vector formats to pixels and finding the diagram's axes in them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random cases for comparing the compiled evaluator with the text engine: typed expressions from
 // the whole language, malformed ones included, and values of x where texts and rounding are at

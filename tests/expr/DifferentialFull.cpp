@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full comparison, run by `make differential`: a million random (expression, x, radians) cases
 // through the compiled evaluator and the text engine, and twenty million values through the fast
 // rounding and the text's rounding. Prints the first mismatches and exits non-zero on any.

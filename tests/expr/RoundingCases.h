@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Values that test rounding to 15 significant digits where it is hardest: exact ties at the 16th
 // digit, neighbours of powers of ten, 15-digit carry points (999999999999999.5), and bit patterns

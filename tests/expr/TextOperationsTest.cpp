@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "expr/ErrorNumbers.h"
 #include "expr/Funksjonsverdi.h"
 #include "expr/TextOperations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a typed expression, at a few x and in both angle modes: the engine neither crashes
 // nor hangs, and the compiled form gives the same value bits and error number as the text engine,
 // one x at a time and all x in one call.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a graph file: the reader either refuses with a message or accepts, and what it
 // accepts, written, read and written again, gives the same bytes (a fixed point). The record may
 // change in the first writing: the exercise's positions are singles written with 7 digits, and a

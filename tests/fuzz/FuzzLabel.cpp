@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text as a function's expression, typeset as its formula label on the recording surface:
 // no crash, no hang, and every position drawn is finite.
 #include "graph/GraphState.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text as one of the command line's options that carry a number: the export's --size
 // (width x height, with a decimal comma or a point) and --dpi, and the --decimals of --analyse.
 // No crash, no hang, and what is accepted is a sane value: a size of finite positive numbers that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text as the point dialog's rows, one point a line with x and y between tabs, fitted by the
 // model the first byte chooses: no crash, no hang, and a fit has finite coefficients and an R² of
 // at most 1.

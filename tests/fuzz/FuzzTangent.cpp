@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text in the tangent's x box (the first line), at a curve typed as any expression (the
 // rest): no crash, no hang, and a tangent found is a line of finite numbers.
 #include "expr/CurveSampler.h"

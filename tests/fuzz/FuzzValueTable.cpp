@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text in the value table's boxes Fra, Til and Steg, one line each: no crash, no hang, and
 // either a refusal with its message or at least one and at most LargestTable rows of finite x
 // that go in order from Fra towards Til.

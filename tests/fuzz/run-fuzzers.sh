@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target of a sanitized build for the given seconds, from its seed corpus in
 # tests/fuzz/corpus/<name>, and prints the executions of each. New inputs go to a working corpus
 # in the build folder; a crash's input is written there too, to be kept in the seed corpus as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window with its print dialog opened through the menu, messages collected instead of
 // shown, and no printer: a printout goes to the PDF file the test names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a pupil types and where a pupil clicks, drawn from one seeded generator so that a session
 // can be played again: expressions valid, invalid and hostile, numbers of every odd kind, points

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table of what a pupil does in a random session. Each action works the real main window
 // through its menus, dialogs and mouse, and says in a line what it did, so that a failing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the built program as a user would from a terminal without a display: no DISPLAY and no
 // Qt platform chosen in its environment.

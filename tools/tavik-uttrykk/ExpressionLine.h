@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One line of tavik-uttrykk: "expression<TAB>x<TAB>radians" in, the value or the error out.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tavik-uttrykk: reads "expression<TAB>x<TAB>radians" lines from standard input and writes one
 // line for each: the value with 17 significant digits, or "E" and the engine's error number.
 // A line not in that form is reported on standard error, answered with "E-1" so that the
