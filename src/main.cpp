@@ -26,6 +26,6 @@ int main(int argc, char** argv)
     // A graph file named on the command line, as a file manager passes it, is opened at once.
     const QString graphFile = std::get<OpenWindow>(request).graphFile;
     if (!graphFile.isEmpty())
-        OpenGraphFile(window, graphFile);
+        OpenGraphFile(window.graph(), graphFile, &window);
     return QApplication::exec();
 }

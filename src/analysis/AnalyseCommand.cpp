@@ -6,7 +6,8 @@
 #include "files/GraphFiles.h"
 #include "platform/QtText.h"
 #include "platform/Translation.h"
-#include "window/Hovedvindu.h"
+#include "graph/Graph.h"
+#include "graph/Plan.h"
 
 #include <QTextStream>
 
@@ -42,10 +43,10 @@ int RunAnalyse(const QString& file, const std::optional<QString>& decimalsText)
     if (!decimals)
         return Refuse(
             Tavik::tr("Antall desimaler må være et helt tall fra 0 til 10, ikke «%1».").arg(*decimalsText));
-    Hovedvindu main;
-    const QString refusal = LoadGraphFile(main, file);
+    Graph graph;
+    const QString refusal = LoadGraphFile(graph, file);
     if (!refusal.isEmpty())
         return Refuse(refusal);
-    QTextStream(stdout) << KeyPointsText(FindKeyPoints(DrawnCurves(main)), *decimals);
+    QTextStream(stdout) << KeyPointsText(FindKeyPoints(DrawnCurves(Resolve(graph.Content()))), *decimals);
     return 0;
 }

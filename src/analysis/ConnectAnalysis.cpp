@@ -4,25 +4,24 @@
 #include "analysis/CoordinateReadout.h"
 #include "analysis/KeyPointsDialog.h"
 #include "analysis/ValueTableDialog.h"
-#include "platform/ShowModeless.h"
 #include "platform/Translation.h"
-#include "window/Hovedvindu.h"
-#include "window/MenuItems.h"
+#include "widgets/ShowModeless.h"
+#include "window/GraphWindow.h"
 
 #include <QAction>
 
-void ConnectAnalysis(Hovedvindu& main)
+void ConnectAnalysis(GraphWindow& window)
 {
-    auto* points = new KeyPointsDialog(main);
-    auto* table = new ValueTableDialog(main);
-    QAction* showPoints = AddMenuItem(main.ToolsMenu, Tavik::tr("Spesielle punkter"));
-    QAction* showTable = AddMenuItem(main.ToolsMenu, Tavik::tr("Verditabell"));
-    QAction* readout = AddMenuItem(main.SettingsMenu, Tavik::tr("Koordinater (av/på)"), {}, true);
+    auto* points = new KeyPointsDialog(window);
+    auto* table = new ValueTableDialog(window);
+    QAction* showPoints = window.AddMenuItem(MenuName::Hjelpemidler, Tavik::tr("Spesielle punkter"));
+    QAction* showTable = window.AddMenuItem(MenuName::Hjelpemidler, Tavik::tr("Verditabell"));
+    QAction* readout = window.AddMenuItem(MenuName::Innstillinger, Tavik::tr("Koordinater (av/på)"), {}, true);
     QObject::connect(showPoints, &QAction::triggered, points, [points] { ShowModeless(*points); });
     QObject::connect(showTable, &QAction::triggered, table, [table] { ShowModeless(*table); });
-    new CoordinateReadout(main, *readout);
-    main.AddRedrawStep([points, table] {
-        points->Redrawn();
+    new CoordinateReadout(window, *readout);
+    window.AddRedrawStep([points, table](Surface& surface, const Plan& plan) {
+        points->Redrawn(surface, plan);
         if (table->isVisible())
             table->MakeTable();
     });

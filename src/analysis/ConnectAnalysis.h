@@ -4,6 +4,6 @@
 // "Hjelpemidler", "Koordinater (av/på)" to "Innstillinger", and the special points' marks drawn at
 // every redraw.
 
-class Hovedvindu;
+class GraphWindow;
 
-void ConnectAnalysis(Hovedvindu& main);
+void ConnectAnalysis(GraphWindow& window);

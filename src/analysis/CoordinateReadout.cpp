@@ -4,7 +4,9 @@
 #include "analysis/KeyPointsText.h"
 #include "platform/Fonts.h"
 #include "window/GraphView.h"
-#include "window/Hovedvindu.h"
+#include "graph/Graph.h"
+#include "platform/Surface.h"
+#include "window/GraphWindow.h"
 
 #include <QAction>
 #include <QEvent>
@@ -32,13 +34,13 @@ QString ReadoutText(double x, double y, double xUnit, double yUnit)
     return QStringLiteral("(%1 , %2)").arg(RoundedText(x, ReadoutDecimals(xUnit)), RoundedText(y, ReadoutDecimals(yUnit)));
 }
 
-CoordinateReadout::CoordinateReadout(Hovedvindu& main, QAction& toggle)
-    : QObject(&main), main_(main), label_(new QLabel(&main.graph()))
+CoordinateReadout::CoordinateReadout(GraphWindow& window, QAction& toggle)
+    : QObject(window.widget()), window_(window), label_(new QLabel(window.graphView()))
 {
     label_->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 9.75));
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
     label_->hide();
-    GraphView& graph = main.graph();
+    GraphView& graph = *window.graphView();
     graph.installEventFilter(this);
     connect(&toggle, &QAction::toggled, this, &CoordinateReadout::Toggled);
     connect(&graph, &GraphView::MouseMoved, this, &CoordinateReadout::Moved);
@@ -47,26 +49,27 @@ CoordinateReadout::CoordinateReadout(Hovedvindu& main, QAction& toggle)
 
 void CoordinateReadout::Toggled(bool on)
 {
-    main_.graph().setMouseTracking(on);
+    window_.graphView()->setMouseTracking(on);
     if (!on)
         label_->hide();
 }
 
 void CoordinateReadout::Moved(int buttons, double x, double y)
 {
-    if (!main_.graph().hasMouseTracking() || buttons != 0) {
+    if (!window_.graphView()->hasMouseTracking() || buttons != 0) {
         label_->hide();
         return;
     }
-    label_->setText(ReadoutText(x, -y, main_.Xenh, main_.Yenh));
+    const GraphState& view = window_.graph().State();
+    label_->setText(ReadoutText(x, -y, view.Xenh, view.Yenh));
     label_->adjustSize();
-    const QPointF device = main_.surface().ToDevice(x, y);
+    const QPointF device = window_.graphView()->surface().ToDevice(x, y);
     label_->setVisible(Place(QPoint(static_cast<int>(std::lround(device.x())), static_cast<int>(std::lround(device.y())))));
 }
 
 bool CoordinateReadout::Place(QPoint pointer)
 {
-    const QWidget& graph = main_.graph();
+    const QWidget& graph = *window_.graphView();
     const QSize size = label_->size();
     for (const QPoint corner : {pointer + QPoint(Gap, Gap), pointer + QPoint(Gap, -Gap - size.height()),
                                 pointer + QPoint(-Gap - size.width(), Gap),

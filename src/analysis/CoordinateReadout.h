@@ -10,7 +10,7 @@
 
 class QAction;
 class QLabel;
-class Hovedvindu;
+class GraphWindow;
 
 // The decimals that show a tenth of the tick unit.
 int ReadoutDecimals(double unit);
@@ -20,7 +20,7 @@ QString ReadoutText(double x, double y, double xUnit, double yUnit);
 class CoordinateReadout : public QObject {
     Q_OBJECT
 public:
-    CoordinateReadout(Hovedvindu& main, QAction& toggle);
+    CoordinateReadout(GraphWindow& window, QAction& toggle);
 
     QLabel* label() const { return label_; }
 
@@ -33,6 +33,6 @@ private:
     // The label's top left corner beside the pointer where it covers no control; false when none.
     bool Place(QPoint pointer);
 
-    Hovedvindu& main_;
+    GraphWindow& window_;
     QLabel* label_;
 };

@@ -1,19 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/DrawnCurves.h"
 
-#include "dialogs/FInput.h"
-#include "window/Hovedvindu.h"
-
-#include <array>
-
-std::vector<AnalysedCurve> DrawnCurves(Hovedvindu& main)
+std::vector<AnalysedCurve> DrawnCurves(const Plan& plan)
 {
-    static const std::array<QString, 3> names{QStringLiteral("f"), QStringLiteral("g"), QStringLiteral("h")};
     std::vector<AnalysedCurve> curves;
-    for (int k = 0; k < 3; ++k) {
-        const FunctionSlot slot = main.fInput().Slot(k);
-        if (!slot.FavX.isEmpty())
-            curves.push_back({names[static_cast<std::size_t>(k)], CurvePlanOf(slot, main)});
-    }
+    for (std::size_t k = 0; k < plan.curves.size(); ++k)
+        if (plan.curves[k])
+            curves.push_back({QStringLiteral("fgh").mid(static_cast<qsizetype>(k), 1), *plan.curves[k]});
     return curves;
 }

@@ -6,7 +6,6 @@
 #include "expr/CurveSampler.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -16,7 +15,7 @@ constexpr int GridIntervals = 20000;
 
 struct Examined {
     const AnalysedCurve& curve;
-    std::unique_ptr<CurveSampler> sampler;
+    const CurveSampler* sampler;
     SampledCurve samples;
 };
 
@@ -99,9 +98,9 @@ std::vector<KeyPoint> FindKeyPoints(std::span<const AnalysedCurve> curves)
     for (const AnalysedCurve& curve : curves) {
         if (!HasRange(curve.plan.fra, curve.plan.til))
             continue;
-        auto sampler = std::make_unique<CurveSampler>(curve.plan.uttrykk, curve.plan.radianer);
+        const CurveSampler* sampler = curve.plan.sampler.get();
         SampledCurve samples = SampleCurve(*sampler, curve.plan.fra, curve.plan.til, GridIntervals);
-        examined.push_back({curve, std::move(sampler), std::move(samples)});
+        examined.push_back({curve, sampler, std::move(samples)});
     }
     std::vector<KeyPoint> points;
     for (const Examined& e : examined)

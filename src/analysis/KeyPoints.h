@@ -3,7 +3,7 @@
 // The special points of the drawn curves: for each curve its zeros, tops and bottoms over the range
 // it is drawn on, then for each pair of curves where they meet within both ranges.
 
-#include "drawing/Curves.h"
+#include "graph/Plan.h"
 #include "platform/Colour.h"
 
 #include <QString>

@@ -4,10 +4,10 @@
 #include "analysis/DrawnCurves.h"
 #include "analysis/KeyPointMarks.h"
 #include "analysis/KeyPointsText.h"
-#include "dialogs/DialogLayout.h"
+#include "widgets/DialogLayout.h"
 #include "platform/Translation.h"
 #include "platform/Twips.h"
-#include "window/Hovedvindu.h"
+#include "window/GraphWindow.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-KeyPointsDialog::KeyPointsDialog(Hovedvindu& main) : QDialog(&main), main_(main)
+KeyPointsDialog::KeyPointsDialog(GraphWindow& window) : QDialog(window.widget()), window_(window)
 {
     MakeFixedDialog(*this, Tavik::tr("Spesielle punkter"), 7200, 5040, CloseButton::Shown);
     List = new QPlainTextEdit(this);
@@ -33,22 +33,22 @@ KeyPointsDialog::KeyPointsDialog(Hovedvindu& main) : QDialog(&main), main_(main)
     Kopier = MakeButton(this, Tavik::tr("Kopier"), 5880, 4440, 1200, 375, 9.75);
     connect(Desimaler, &QSpinBox::valueChanged, this, [this] {
         if (VisPaaGrafen->isChecked())
-            main_.Oppdater(Hva::alt);
+            window_.RequestRedraw(Hva::alt);
         else
             ShowList();
     });
-    connect(VisPaaGrafen, &QCheckBox::stateChanged, this, [this] { main_.Oppdater(Hva::alt); });
+    connect(VisPaaGrafen, &QCheckBox::stateChanged, this, [this] { window_.RequestRedraw(Hva::alt); });
     connect(Kopier, &QPushButton::clicked, this, &KeyPointsDialog::CopyList);
 }
 
-void KeyPointsDialog::Redrawn()
+void KeyPointsDialog::Redrawn(Surface& surface, const Plan& plan)
 {
     if (!isVisible() && !VisPaaGrafen->isChecked())
         return;
-    FindPoints();
+    FindPoints(plan);
     if (VisPaaGrafen->isChecked())
-        DrawKeyPointMarks(main_.surface(), {main_.Xmin, main_.Xmaks, main_.Ymin, main_.Ymaks}, points_,
-                              Desimaler->value());
+        DrawKeyPointMarks(surface, {plan.view.Xmin, plan.view.Xmaks, plan.view.Ymin, plan.view.Ymaks}, points_,
+                          Desimaler->value());
 }
 
 QString KeyPointsDialog::Text() const
@@ -58,13 +58,13 @@ QString KeyPointsDialog::Text() const
 
 void KeyPointsDialog::showEvent(QShowEvent* event)
 {
-    FindPoints();
+    FindPoints(window_.plan());
     QDialog::showEvent(event);
 }
 
-void KeyPointsDialog::FindPoints()
+void KeyPointsDialog::FindPoints(const Plan& plan)
 {
-    points_ = FindKeyPoints(DrawnCurves(main_));
+    points_ = FindKeyPoints(DrawnCurves(plan));
     ShowList();
 }
 

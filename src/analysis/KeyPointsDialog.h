@@ -14,12 +14,13 @@ class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
-class Hovedvindu;
+class Surface;
+class GraphWindow;
 
 class KeyPointsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit KeyPointsDialog(Hovedvindu& main);
+    explicit KeyPointsDialog(GraphWindow& window);
 
     QPlainTextEdit* List = nullptr;
     QSpinBox* Desimaler = nullptr;
@@ -27,7 +28,7 @@ public:
     QPushButton* Kopier = nullptr;
 
     // The step of every redraw: the points found again and marked when asked for.
-    void Redrawn();
+    void Redrawn(Surface& surface, const Plan& plan);
     // The list as the clipboard gets it.
     QString Text() const;
 
@@ -35,10 +36,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FindPoints();
+    void FindPoints(const Plan& plan);
     void ShowList();
     void CopyList();
 
-    Hovedvindu& main_;
+    GraphWindow& window_;
     std::vector<KeyPoint> points_;
 };

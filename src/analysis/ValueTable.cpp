@@ -61,15 +61,12 @@ ValueTable MakeValueTable(std::span<const AnalysedCurve> curves, std::span<const
 {
     ValueTable table;
     table.headings.push_back(QStringLiteral("x"));
-    std::vector<CurveSampler> samplers;
-    for (const AnalysedCurve& curve : curves) {
+    for (const AnalysedCurve& curve : curves)
         table.headings.push_back(curve.name + QStringLiteral("(x)"));
-        samplers.emplace_back(curve.plan.uttrykk, curve.plan.radianer);
-    }
     for (double x : xs) {
         std::vector<QString> row{RoundedText(x, TableDecimals)};
-        for (const CurveSampler& sampler : samplers)
-            row.push_back(Cell(sampler.At(x)));
+        for (const AnalysedCurve& curve : curves)
+            row.push_back(Cell(curve.plan.sampler->At(x)));
         table.rows.push_back(row);
     }
     return table;

@@ -2,11 +2,12 @@
 #include "analysis/ValueTableDialog.h"
 
 #include "analysis/DrawnCurves.h"
-#include "dialogs/DialogLayout.h"
+#include "widgets/DialogLayout.h"
 #include "platform/QtText.h"
 #include "platform/Translation.h"
 #include "platform/Twips.h"
-#include "window/Hovedvindu.h"
+#include "graph/Graph.h"
+#include "window/GraphWindow.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -18,7 +19,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-ValueTableDialog::ValueTableDialog(Hovedvindu& main) : QDialog(&main), main_(main)
+ValueTableDialog::ValueTableDialog(GraphWindow& window) : QDialog(window.widget()), window_(window)
 {
     MakeFixedDialog(*this, Tavik::tr("Verditabell"), 7200, 6600, CloseButton::Shown);
     MakeCaption(this, Tavik::tr("Fra"), 120, 180, 9.75);
@@ -44,9 +45,10 @@ void ValueTableDialog::showEvent(QShowEvent* event)
     if (!fieldsGiven_) {
         fieldsGiven_ = true;
         const QSignalBlocker blockFra(Fra), blockTil(Til), blockSteg(Steg);
-        Fra->setText(QLocaleText(main_.Xmin));
-        Til->setText(QLocaleText(main_.Xmaks));
-        Steg->setText(QLocaleText(main_.Xenh));
+        const GraphState& view = window_.graph().State();
+        Fra->setText(QLocaleText(view.Xmin));
+        Til->setText(QLocaleText(view.Xmaks));
+        Steg->setText(QLocaleText(view.Xenh));
     }
     MakeTable();
     QDialog::showEvent(event);
@@ -68,7 +70,7 @@ void ValueTableDialog::MakeTable()
     if (const QString* refusal = std::get_if<QString>(&xs))
         Message->setText(*refusal);
     else
-        table_ = MakeValueTable(DrawnCurves(main_), std::get<std::vector<double>>(xs));
+        table_ = MakeValueTable(DrawnCurves(window_.plan()), std::get<std::vector<double>>(xs));
     ShowTable();
 }
 

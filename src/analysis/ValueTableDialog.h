@@ -11,12 +11,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
-class Hovedvindu;
+class GraphWindow;
 
 class ValueTableDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit ValueTableDialog(Hovedvindu& main);
+    explicit ValueTableDialog(GraphWindow& window);
 
     QLineEdit* Fra = nullptr;
     QLineEdit* Til = nullptr;
@@ -36,7 +36,7 @@ private:
     void ShowTable();
     void CopyTable();
 
-    Hovedvindu& main_;
+    GraphWindow& window_;
     ValueTable table_;
     bool fieldsGiven_ = false;
 };

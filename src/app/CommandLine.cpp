@@ -2,7 +2,6 @@
 #include "app/CommandLine.h"
 
 #include "analysis/AnalyseCommand.h"
-#include "app/TavikWindow.h"
 #include "export/ExportCommand.h"
 #include "platform/Translation.h"
 
@@ -74,7 +73,7 @@ std::variant<int, OpenWindow> RunCommandLine(const QStringList& arguments)
                             << QCoreApplication::applicationVersion() << '\n';
         return 0;
     }
-    if (const auto status = RunExportCommand(parser, exportOptions, [] { return std::make_unique<TavikWindow>(); }))
+    if (const auto status = RunExportCommand(parser, exportOptions))
         return *status;
     if (parser.isSet(analyse) || parser.isSet(decimals))
         return RunAnalyse(parser.value(analyse), parser.isSet(decimals) ? std::optional(parser.value(decimals)) : std::nullopt);

@@ -12,7 +12,7 @@
 
 TavikWindow::TavikWindow(QWidget* parent) : Hovedvindu(parent)
 {
-    ConnectLineExercise(*this);
+    new LineExercise(*this);
     ConnectGraphFiles(*this);
     ConnectPrinting(*this);
     ConnectExport(*this);

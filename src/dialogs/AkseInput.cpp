@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/AkseInput.h"
 
-#include "dialogs/DialogLayout.h"
-#include "dialogs/FInput.h"
-#include "dialogs/WidgetSurface.h"
 #include "graph/AxisScale.h"
-#include "graph/GraphState.h"
-#include "graph/Redraw.h"
+#include "graph/Graph.h"
 #include "platform/BusyCursor.h"
-#include "platform/MessageBox.h"
 #include "platform/QtText.h"
 #include "platform/Translation.h"
+#include "widgets/DialogLayout.h"
+#include "widgets/MessageBox.h"
+#include "widgets/WidgetSurface.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -59,8 +57,7 @@ std::int16_t UsableFontSize(const QString& text, std::int16_t current)
 
 }  // namespace
 
-AkseInput::AkseInput(GraphState& state, GraphHost& host, QWidget* parent)
-    : QDialog(parent), state_(state), host_(host)
+AkseInput::AkseInput(Graph& graph, QWidget* parent) : QDialog(parent), graph_(graph)
 {
     MakeFixedDialog(*this, Tavik::tr("Skriv inn verdier for aksene"), 5430, 3540, CloseButton::Shown);
     CreateControls();
@@ -68,7 +65,7 @@ AkseInput::AkseInput(GraphState& state, GraphHost& host, QWidget* parent)
         field->installEventFilter(this);
     connect(OKKnappen, &QPushButton::clicked, this, &AkseInput::OKKnappen_Click);
     connect(GlemKnappen, &QPushButton::clicked, this, &AkseInput::GlemKnappen_Click);
-    Load();
+    connect(&graph_, &Graph::Changed, this, &AkseInput::GraphChanged);
 }
 
 void AkseInput::CreateControls()
@@ -107,7 +104,7 @@ AxisFields AkseInput::Axes() const
             EnhetY->text(),  XFontSt->text(), YFontSt->text(), Hlinjer->isChecked(), Vlinjer->isChecked()};
 }
 
-void AkseInput::SetAxes(const AxisFields& axes)
+void AkseInput::ShowAxes(const AxisFields& axes)
 {
     MiniX->setText(axes.MiniX);
     MaksiX->setText(axes.MaksiX);
@@ -123,16 +120,29 @@ void AkseInput::SetAxes(const AxisFields& axes)
 
 void AkseInput::Load()
 {
-    MiniX->setText(QLocaleText(state_.Xmin));
-    MaksiX->setText(QLocaleText(state_.Xmaks));
-    MiniY->setText(QLocaleText(state_.Ymin));
-    MaksiY->setText(QLocaleText(state_.Ymaks));
-    XFontSt->setText(QIntegerText(state_.xaksetall));
-    YFontSt->setText(QIntegerText(state_.yaksetall));
-    EnhetX->setText(state_.unitsChosen ? QLocaleText(state_.Xenh) : QString());
-    EnhetY->setText(state_.unitsChosen ? QLocaleText(state_.Yenh) : QString());
-    Hlinjer->setChecked(state_.hst != 0);
-    Vlinjer->setChecked(state_.vst != 0);
+    loaded_ = graph_.Axes();
+    ShowAxes(loaded_);
+}
+
+// Only the fields whose text the document changed: what the pupil is typing elsewhere stays.
+void AkseInput::GraphChanged()
+{
+    if (!isVisible())
+        return;
+    const AxisFields& now = graph_.Axes();
+    const auto fields = TextFields();
+    const std::array<const QString*, 8> texts{&now.MiniX, &now.MaksiX, &now.MiniY, &now.MaksiY,
+                                              &now.XFontSt, &now.YFontSt, &now.EnhetX, &now.EnhetY};
+    const std::array<const QString*, 8> before{&loaded_.MiniX, &loaded_.MaksiX, &loaded_.MiniY, &loaded_.MaksiY,
+                                               &loaded_.XFontSt, &loaded_.YFontSt, &loaded_.EnhetX, &loaded_.EnhetY};
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (*texts[i] != *before[i])
+            fields[i]->setText(*texts[i]);
+    if (now.Hlinjer != loaded_.Hlinjer)
+        Hlinjer->setChecked(now.Hlinjer);
+    if (now.Vlinjer != loaded_.Vlinjer)
+        Vlinjer->setChecked(now.Vlinjer);
+    loaded_ = now;
 }
 
 void AkseInput::paintEvent(QPaintEvent*)
@@ -143,17 +153,8 @@ void AkseInput::paintEvent(QPaintEvent*)
 
 void AkseInput::showEvent(QShowEvent* event)
 {
+    Load();
     QDialog::showEvent(event);
-    TakeRecord();
-}
-
-void AkseInput::TakeRecord()
-{
-    const auto fields = TextFields();
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        record_.texts[i] = fields[i]->text();
-    record_.hlinjer = Hlinjer->isChecked();
-    record_.vlinjer = Vlinjer->isChecked();
 }
 
 bool AkseInput::eventFilter(QObject* watched, QEvent* event)
@@ -167,44 +168,35 @@ bool AkseInput::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-double& AkseInput::StateEndOf(const QLineEdit* field)
-{
-    if (field == MiniX)
-        return state_.Xmin;
-    if (field == MaksiX)
-        return state_.Xmaks;
-    return field == MiniY ? state_.Ymin : state_.Ymaks;
-}
-
 void AkseInput::RangeFieldLeft(QLineEdit* field)
 {
     const bool xAxis = field == MiniX || field == MaksiX;
+    const bool lower = field == MiniX || field == MiniY;
     const QString fromText = PunktTilKomma((xAxis ? MiniX : MiniY)->text());
     const QString toText = PunktTilKomma((xAxis ? MaksiX : MaksiY)->text());
+    GraphState view = graph_.State();
+    double& low = xAxis ? view.Xmin : view.Ymin;
+    double& high = xAxis ? view.Xmaks : view.Ymaks;
     if (IsLocaleNumber(fromText) && IsLocaleNumber(toText)) {
         const double from = ToNumberLocale(fromText);
         const double to = ToNumberLocale(toText);
-        // The other end in the graph state may differ from its field, whose leaving did not
-        // take a text that made no range: the end left must make a range with it too.
-        const bool lower = field == MiniX || field == MiniY;
-        const double other = StateEndOf(xAxis ? (lower ? MaksiX : MiniX) : (lower ? MaksiY : MiniY));
+        // The other end in the view may differ from its field, whose leaving did not take a text
+        // that made no range: the end left must make a range with it too.
         const double end = lower ? from : to;
-        if (IsDrawableRange(from, to) && IsDrawableRange(lower ? end : other, lower ? other : end))
-            StateEndOf(field) = end;
+        if (IsDrawableRange(from, to) && IsDrawableRange(lower ? end : low, lower ? high : end))
+            (lower ? low : high) = end;
     }
-    if (xAxis) {
-        VelgXenhet(state_);
-        EnhetX->setText(QLocaleText(state_.Xenh));
-    } else {
-        VelgYenhet(state_);
-        EnhetY->setText(QLocaleText(state_.Yenh));
-    }
+    if (xAxis)
+        VelgXenhet(view);
+    else
+        VelgYenhet(view);
+    (xAxis ? EnhetX : EnhetY)->setText(QLocaleText(xAxis ? view.Xenh : view.Yenh));
+    graph_.Edit([&view](GraphContent& content) { content.state = view; });
 }
 
 void AkseInput::ShowMessageOverDialog(const QString& text)
 {
     ShowMessage(this, text, Tavik::tr(MessageTitle));
-    TakeRecord();  // the dialog is uncovered again
 }
 
 bool AkseInput::CheckRanges()
@@ -242,52 +234,48 @@ void AkseInput::OKKnappen_Click()
     }
     if (!CheckRanges())
         return;
-    ApplyFields();
-    for (int i = 0; i < 3; ++i) {
-        if (functions_->AlleX[i]->isChecked()) {
-            functions_->FXfra[i]->setText(MiniX->text());
-            functions_->FXtil[i]->setText(MaksiX->text());
-        }
-    }
-    hide();
-    host_.Oppdater(Hva::alt);
+    graph_.Edit([this](GraphContent& content) { ApplyFields(content); });
+    accept();
 }
 
-void AkseInput::ApplyFields()
+void AkseInput::ApplyFields(GraphContent& content)
 {
-    state_.Xmin = ToNumberLocale(MiniX->text());
-    state_.Xmaks = ToNumberLocale(MaksiX->text());
-    state_.Ymin = ToNumberLocale(MiniY->text());
-    state_.Ymaks = ToNumberLocale(MaksiY->text());
-    state_.xaksetall = UsableFontSize(XFontSt->text(), state_.xaksetall);
-    state_.yaksetall = UsableFontSize(YFontSt->text(), state_.yaksetall);
-    XFontSt->setText(QIntegerText(state_.xaksetall));
-    YFontSt->setText(QIntegerText(state_.yaksetall));
+    GraphState& view = content.state;
+    view.Xmin = ToNumberLocale(MiniX->text());
+    view.Xmaks = ToNumberLocale(MaksiX->text());
+    view.Ymin = ToNumberLocale(MiniY->text());
+    view.Ymaks = ToNumberLocale(MaksiY->text());
+    view.xaksetall = UsableFontSize(XFontSt->text(), view.xaksetall);
+    view.yaksetall = UsableFontSize(YFontSt->text(), view.yaksetall);
+    XFontSt->setText(QIntegerText(view.xaksetall));
+    YFontSt->setText(QIntegerText(view.yaksetall));
     // A unit the axes cannot use is replaced by the one chosen from the range, shown in its field.
-    if (IsUsableUnit(EnhetX->text(), state_.Xmaks - state_.Xmin)) {
-        state_.Xenh = ToNumberLocale(EnhetX->text());
+    if (IsUsableUnit(EnhetX->text(), view.Xmaks - view.Xmin)) {
+        view.Xenh = ToNumberLocale(EnhetX->text());
     } else {
-        VelgXenhet(state_);
-        EnhetX->setText(QLocaleText(state_.Xenh));
+        VelgXenhet(view);
+        EnhetX->setText(QLocaleText(view.Xenh));
     }
-    if (IsUsableUnit(EnhetY->text(), state_.Ymaks - state_.Ymin)) {
-        state_.Yenh = ToNumberLocale(EnhetY->text());
+    if (IsUsableUnit(EnhetY->text(), view.Ymaks - view.Ymin)) {
+        view.Yenh = ToNumberLocale(EnhetY->text());
     } else {
-        VelgYenhet(state_);
-        EnhetY->setText(QLocaleText(state_.Yenh));
+        VelgYenhet(view);
+        EnhetY->setText(QLocaleText(view.Yenh));
     }
-    state_.unitsChosen = true;
-    state_.vst = Vlinjer->isChecked() ? 1 : 0;
-    state_.hst = Hlinjer->isChecked() ? 1 : 0;
+    view.vst = Vlinjer->isChecked() ? 1 : 0;
+    view.hst = Hlinjer->isChecked() ? 1 : 0;
+    content.axes = Axes();
+    for (FunctionSlot& slot : content.functions) {
+        if (slot.AlleX) {
+            slot.FXfra = MiniX->text();
+            slot.FXtil = MaksiX->text();
+        }
+    }
 }
 
 void AkseInput::GlemKnappen_Click()
 {
-    const auto fields = TextFields();
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        fields[i]->setText(record_.texts[i]);
-    Hlinjer->setChecked(record_.hlinjer);
-    Vlinjer->setChecked(record_.vlinjer);
+    Load();
     hide();
 }
 

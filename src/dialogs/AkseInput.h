@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The axis dialog: ranges, units, tick-label font sizes and grid switches as typed text.
+// The axis dialog: ranges, units, tick-label font sizes and grid switches as typed text, a view of the
+// document's axis settings. It loads them when shown and when they change while it is open, OK stores
+// them and "Glem det" reloads them. Leaving a range field moves that end of the view at once.
 
-#include "graph/Records.h"
+#include "graph/GraphContent.h"
 
 #include <QDialog>
 #include <QString>
@@ -12,20 +14,15 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class FInput;
-class GraphHost;
-struct GraphState;
+class Graph;
 
 class AkseInput : public QDialog {
     Q_OBJECT
 public:
-    AkseInput(GraphState& state, GraphHost& host, QWidget* parent);
-    // The function dialog, whose slots that follow the axis take the x range at "OK".
-    void SetFunctionDialog(FInput& functions) { functions_ = &functions; }
+    AkseInput(Graph& graph, QWidget* parent);
 
-    // The fields as they stand, and the fields set from a record.
+    // The fields as they stand.
     AxisFields Axes() const;
-    void SetAxes(const AxisFields& axes);
 
     QLineEdit* MiniX = nullptr;
     QLineEdit* MaksiX = nullptr;
@@ -40,10 +37,6 @@ public:
     QPushButton* GlemKnappen = nullptr;
     QPushButton* OKKnappen = nullptr;
 
-    // Fills the fields from the graph state.
-    void Load();
-    // Renews the record that "Glem det" returns to (when the dialog is painted).
-    void TakeRecord();
     // Leaving a range field: updates that end of the range and the unit at once.
     void RangeFieldLeft(QLineEdit* field);
     void OKKnappen_Click();
@@ -56,21 +49,18 @@ protected:
     void reject() override;
 
 private:
-    struct Record {
-        std::array<QString, 8> texts;
-        bool hlinjer = true;
-        bool vlinjer = true;
-    };
-
     std::array<QLineEdit*, 8> TextFields() const;
-    double& StateEndOf(const QLineEdit* field);
     void CreateControls();
+    // The fields from the document's axis texts.
+    void Load();
+    void ShowAxes(const AxisFields& axes);
+    void GraphChanged();
     void ShowMessageOverDialog(const QString& text);
     bool CheckRanges();
-    void ApplyFields();
+    // The document with the fields applied: the view, the texts and the ranges of the slots that
+    // follow the whole axis.
+    void ApplyFields(GraphContent& content);
 
-    GraphState& state_;
-    GraphHost& host_;
-    FInput* functions_ = nullptr;
-    Record record_;
+    Graph& graph_;
+    AxisFields loaded_;  // the document's axis texts as last loaded
 };

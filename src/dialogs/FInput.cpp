@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/FInput.h"
 
-#include "dialogs/AkseInput.h"
-#include "dialogs/DialogLayout.h"
 #include "dialogs/LegendBox.h"
-#include "dialogs/MinusAsSign.h"
-#include "dialogs/WidgetSurface.h"
 #include "graph/ExpressionMessage.h"
-#include "graph/GraphState.h"
-#include "graph/Redraw.h"
+#include "graph/Graph.h"
 #include "platform/BusyCursor.h"
-#include "platform/MessageBox.h"
 #include "platform/QtText.h"
 #include "platform/Translation.h"
 #include "platform/Twips.h"
+#include "widgets/DialogLayout.h"
+#include "widgets/MessageBox.h"
+#include "widgets/MinusAsSign.h"
+#include "widgets/WidgetSurface.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -63,19 +61,9 @@ void PrintRowLabels(Surface& surface, int k)
     print(QStringLiteral("]"), false);
 }
 
-// The sample count as "Glem det" gives it back: a number rounded half to even to a whole number,
-// as the count is read; a text that is no number stays as typed, for the redraw to replace.
-QString WholeCountText(const QString& text)
-{
-    if (!IsLocaleNumber(text))
-        return text;
-    return QLocaleText(std::nearbyint(ToNumberLocale(text)) + 0.0);  // + 0.0: never "-0"
-}
-
 }  // namespace
 
-FInput::FInput(GraphState& state, GraphHost& host, const AkseInput& axes, QWidget* parent)
-    : QDialog(parent), state_(state), host_(host), axes_(axes)
+FInput::FInput(Graph& graph, QWidget* parent) : QDialog(parent), graph_(graph)
 {
     MakeFixedDialog(*this, Tavik::tr("Skriv inn funksjonsuttrykk:"), 9810, 4815, CloseButton::Hidden);
     for (int k = 0; k < 3; ++k)
@@ -85,6 +73,7 @@ FInput::FInput(GraphState& state, GraphHost& host, const AkseInput& axes, QWidge
     TegnFavX->setDefault(true);
     connect(AvbrytKnappen, &QPushButton::clicked, this, &FInput::AvbrytKnappen_Click);
     connect(TegnFavX, &QPushButton::clicked, this, &FInput::TegnFavX_Click);
+    connect(&graph_, &Graph::Changed, this, &FInput::GraphChanged);
 }
 
 void FInput::CreateRow(int k)
@@ -120,25 +109,69 @@ void FInput::paintEvent(QPaintEvent*)
 
 void FInput::showEvent(QShowEvent* event)
 {
+    Load();
     QDialog::showEvent(event);
-    Strek_Paint();
 }
 
-void FInput::Strek_Paint()
+void FInput::Load()
 {
     for (int k = 0; k < 3; ++k) {
-        if (AlleX[k]->isChecked()) {
-            FXfra[k]->setText(QLocaleText(state_.Xmin));
-            FXtil[k]->setText(QLocaleText(state_.Xmaks));
-            FXfra[k]->setEnabled(false);
-            FXtil[k]->setEnabled(false);
-        }
+        loaded_[k] = graph_.Slot(k);
+        ShowSlot(k, loaded_[k]);
     }
+}
+
+void FInput::ShowSlot(int k, const FunctionSlot& slot)
+{
+    AlleX[k]->setChecked(slot.AlleX);
+    AntPlott[k]->setText(slot.AntPlott);
+    FavX[k]->setText(slot.FavX);
+    FXfra[k]->setText(slot.FXfra);
+    FXtil[k]->setText(slot.FXtil);
+    Radianer[k]->setChecked(slot.Radianer);
+    Strek[k]->SetDrawWidth(slot.DrawWidth);
+    Strek[k]->SetFillColor(slot.FillColor);
+    ShowWholeAxis(k);
+}
+
+// A slot that follows the whole axis shows the x range as drawn.
+void FInput::ShowWholeAxis(int k)
+{
+    if (!AlleX[k]->isChecked())
+        return;
+    FXfra[k]->setText(QLocaleText(graph_.State().Xmin));
+    FXtil[k]->setText(QLocaleText(graph_.State().Xmaks));
+}
+
+void FInput::GraphChanged()
+{
+    if (!isVisible())
+        return;
     for (int k = 0; k < 3; ++k) {
-        copies_[k] = SlotCopy{FavX[k]->text(),         FXfra[k]->text(),         FXtil[k]->text(),
-                              WholeCountText(AntPlott[k]->text()), Radianer[k]->isChecked(), AlleX[k]->isChecked(),
-                              Strek[k]->DrawWidth(),   Strek[k]->FillColor()};
+        ShowChangedFields(k, graph_.Slot(k), loaded_[k]);
+        loaded_[k] = graph_.Slot(k);
+        ShowWholeAxis(k);
     }
+}
+
+void FInput::ShowChangedFields(int k, const FunctionSlot& now, const FunctionSlot& before)
+{
+    if (now.AlleX != before.AlleX)
+        AlleX[k]->setChecked(now.AlleX);
+    if (now.AntPlott != before.AntPlott)
+        AntPlott[k]->setText(now.AntPlott);
+    if (now.FavX != before.FavX)
+        FavX[k]->setText(now.FavX);
+    if (now.FXfra != before.FXfra)
+        FXfra[k]->setText(now.FXfra);
+    if (now.FXtil != before.FXtil)
+        FXtil[k]->setText(now.FXtil);
+    if (now.Radianer != before.Radianer)
+        Radianer[k]->setChecked(now.Radianer);
+    if (now.DrawWidth != before.DrawWidth)
+        Strek[k]->SetDrawWidth(now.DrawWidth);
+    if (now.FillColor != before.FillColor)
+        Strek[k]->SetFillColor(now.FillColor);
 }
 
 void FInput::Strek_Mouseup(int k, Qt::MouseButton button)
@@ -156,8 +189,8 @@ void FInput::AlleX_Click(int k)
 {
     const bool wholeAxis = AlleX[k]->isChecked();
     if (wholeAxis) {
-        FXfra[k]->setText(axes_.MiniX->text());
-        FXtil[k]->setText(axes_.MaksiX->text());
+        FXfra[k]->setText(graph_.Axes().MiniX);
+        FXtil[k]->setText(graph_.Axes().MaksiX);
     }
     FXfra[k]->setEnabled(!wholeAxis);
     FXtil[k]->setEnabled(!wholeAxis);
@@ -169,43 +202,15 @@ FunctionSlot FInput::Slot(int k) const
             AlleX[k]->isChecked(), Radianer[k]->isChecked(), Strek[k]->DrawWidth(), Strek[k]->FillColor()};
 }
 
-void FInput::SetSlot(int k, const FunctionSlot& slot)
-{
-    AlleX[k]->setChecked(slot.AlleX);
-    AntPlott[k]->setText(slot.AntPlott);
-    FavX[k]->setText(slot.FavX);
-    FXfra[k]->setText(slot.FXfra);
-    FXtil[k]->setText(slot.FXtil);
-    Radianer[k]->setChecked(slot.Radianer);
-    Strek[k]->SetDrawWidth(slot.DrawWidth);
-    Strek[k]->SetFillColor(slot.FillColor);
-}
-
 void FInput::AvbrytKnappen_Click()
 {
-    for (int k = 0; k < 3; ++k) {
-        const SlotCopy& copy = copies_[k];
-        FavX[k]->setText(copy.favX);
-        FXfra[k]->setText(copy.fra);
-        FXtil[k]->setText(copy.til);
-        Radianer[k]->setChecked(copy.radianer);
-        Strek[k]->SetDrawWidth(copy.drawWidth);
-        Strek[k]->SetFillColor(copy.fillColor);
-        AlleX[k]->setChecked(copy.alleX);
-        AntPlott[k]->setText(copy.antPlott);
-    }
+    Load();
     hide();
 }
 
 void FInput::reject()
 {
     AvbrytKnappen_Click();
-}
-
-void FInput::ShowMessageOverDialog(const QString& text)
-{
-    ShowMessage(this, text);
-    Strek_Paint();  // the dialog is uncovered again
 }
 
 QString FInput::FirstProblem()
@@ -223,7 +228,7 @@ QString FInput::SlotProblem(int k) const
 {
     if (FavX[k]->text().isEmpty())
         return {};
-    const QString slotName = QString::fromLatin1(SlotLetters[k]) + QStringLiteral("(x)");
+    const QString slotName = SlotName(k);
     if (!IsLocaleNumber(FXfra[k]->text()) || !IsLocaleNumber(FXtil[k]->text()))
         return Tavik::tr("Skjønner ikke x-området til %1: fra og til må være tall.").arg(slotName);
     if (QString refusal = RefusalAt(FavX[k]->text(), ToNumberLocale(FXfra[k]->text()), Radianer[k]->isChecked(), slotName);
@@ -238,9 +243,12 @@ void FInput::TegnFavX_Click()
 {
     const QString problem = FirstProblem();
     if (!problem.isEmpty()) {
-        ShowMessageOverDialog(problem);
+        ShowMessage(this, problem);
         return;
     }
-    hide();
-    host_.Oppdater(Hva::alt);
+    graph_.Edit([this](GraphContent& content) {
+        for (int k = 0; k < 3; ++k)
+            content.functions[static_cast<std::size_t>(k)] = Slot(k);
+    });
+    accept();
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The function dialog: three rows f, g, h whose fields are the store of the function slots.
+// The function dialog: three rows f, g, h, a view of the document's function slots. It loads them
+// when shown and when they change while it is open, "Tegn" stores them and "Glem det" reloads them.
 
 #include "graph/Records.h"
-#include "platform/Colour.h"
 
 #include <QDialog>
 #include <QString>
@@ -14,15 +14,13 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class AkseInput;
-class GraphHost;
-struct GraphState;
+class Graph;
 class LegendBox;
 
 class FInput : public QDialog {
     Q_OBJECT
 public:
-    FInput(GraphState& state, GraphHost& host, const AkseInput& axes, QWidget* parent);
+    FInput(Graph& graph, QWidget* parent);
 
     std::array<QLineEdit*, 3> FavX{};
     std::array<QLineEdit*, 3> FXfra{};
@@ -34,13 +32,9 @@ public:
     QPushButton* AvbrytKnappen = nullptr;  // "Glem det"
     QPushButton* TegnFavX = nullptr;       // "Tegn"
 
-    // Slot k (0 f, 1 g, 2 h) as its fields hold it, and the fields set from a record.
+    // Slot k (0 f, 1 g, 2 h) as its fields hold it.
     FunctionSlot Slot(int k) const;
-    void SetSlot(int k, const FunctionSlot& slot);
 
-    // What the dialog does when it is painted: the ranges follow the axis where "Hele aksen"
-    // is ticked, and the copies that "Glem det" returns to are taken.
-    void Strek_Paint();
     void Strek_Mouseup(int k, Qt::MouseButton button);
     void AlleX_Click(int k);
     void TegnFavX_Click();
@@ -52,24 +46,21 @@ protected:
     void reject() override;
 
 private:
-    struct SlotCopy {
-        QString favX, fra, til, antPlott;
-        bool radianer = true;
-        bool alleX = true;
-        int drawWidth = 1;
-        Colour fillColor = Colours::Black;
-    };
-
     void CreateRow(int k);
+    // The fields of every slot from the document; the ranges of a slot that follows the whole axis
+    // show the axis as drawn.
+    void Load();
+    // The fields whose slot value the document has changed since they were loaded.
+    void GraphChanged();
+    void ShowSlot(int k, const FunctionSlot& slot);
+    void ShowWholeAxis(int k);
+    void ShowChangedFields(int k, const FunctionSlot& now, const FunctionSlot& before);
     // The message for the first slot, in the order f, g, h, that cannot be drawn; empty if none.
     QString FirstProblem();
     QString SlotProblem(int k) const;
-    void ShowMessageOverDialog(const QString& text);
 
-    GraphState& state_;
-    GraphHost& host_;
-    const AkseInput& axes_;
-    std::array<SlotCopy, 3> copies_{};
+    Graph& graph_;
+    std::array<FunctionSlot, 3> loaded_{};  // the document's slots as last loaded
     // Shared by the three legend boxes; kept within their cycles so they never overflow.
     std::int16_t widthClicks_ = 0;
     std::int16_t colourClicks_ = 0;

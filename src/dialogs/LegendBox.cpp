@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/LegendBox.h"
 
-#include "dialogs/WidgetSurface.h"
+#include "widgets/WidgetSurface.h"
 
 void LegendBox::SetDrawWidth(int width)
 {

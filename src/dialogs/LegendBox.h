@@ -2,7 +2,7 @@
 #pragma once
 // The legend sample of a function slot (Strek): its line width and colour are the slot's.
 
-#include "dialogs/SampleBox.h"
+#include "widgets/SampleBox.h"
 
 class LegendBox : public SampleBox {
     Q_OBJECT

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/MarkerBox.h"
 
-#include "dialogs/WidgetSurface.h"
+#include "widgets/WidgetSurface.h"
 
 void MarkerBox::SetRadius(std::int16_t twips)
 {

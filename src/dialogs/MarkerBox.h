@@ -3,7 +3,7 @@
 // The marker sample of a point (Pkt): a filled dot in the point's colour, its radius in twips
 // being the point's marker size.
 
-#include "dialogs/SampleBox.h"
+#include "widgets/SampleBox.h"
 
 #include <cstdint>
 

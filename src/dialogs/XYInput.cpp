@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/XYInput.h"
 
-#include "dialogs/DialogLayout.h"
 #include "dialogs/MarkerBox.h"
 #include "graph/AxisScale.h"
-#include "graph/GraphState.h"
-#include "graph/Redraw.h"
+#include "graph/Graph.h"
 #include "platform/Fonts.h"
-#include "platform/MessageBox.h"
 #include "platform/QtText.h"
 #include "platform/Translation.h"
 #include "platform/Twips.h"
+#include "widgets/DialogLayout.h"
+#include "widgets/MessageBox.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -72,8 +71,7 @@ int IndexIn(const std::array<QLineEdit*, 10>& fields, const QObject* object)
 
 }  // namespace
 
-XYInput::XYInput(GraphState& state, GraphHost& host, QWidget* parent)
-    : QDialog(parent), state_(state), host_(host)
+XYInput::XYInput(Graph& graph, QWidget* parent) : QDialog(parent), graph_(graph)
 {
     MakeFixedDialog(*this, Tavik::tr("Skriv inn punktverdier:"), 9765, 2190, CloseButton::Hidden);
     CreateDesignControls();
@@ -142,6 +140,7 @@ void XYInput::ConnectHandlers()
     connect(OKTegn, &QPushButton::clicked, this, &XYInput::OKTegn_Click);
     connect(AvbrytKnappen, &QPushButton::clicked, this, &XYInput::AvbrytKnappen_Click);
     connect(PussUtKnappen, &QPushButton::clicked, this, &XYInput::PussUtKnappen_Click);
+    connect(&graph_, &Graph::Changed, this, &XYInput::GraphChanged);
 }
 
 PointSlot XYInput::Point(int i) const
@@ -149,7 +148,7 @@ PointSlot XYInput::Point(int i) const
     return {XPunkt[i]->text(), YPunkt[i]->text(), Pkt[i]->FillColor(), Pkt[i]->Radius()};
 }
 
-void XYInput::SetPoint(int i, const PointSlot& point)
+void XYInput::ShowPoint(int i, const PointSlot& point)
 {
     Pkt[i]->SetFillColor(point.FillColor);
     Pkt[i]->SetRadius(point.Radius);
@@ -159,16 +158,34 @@ void XYInput::SetPoint(int i, const PointSlot& point)
 
 void XYInput::showEvent(QShowEvent* event)
 {
+    Load();
     QDialog::showEvent(event);
-    SaveCopies();
 }
 
-void XYInput::SaveCopies()
+void XYInput::Load()
 {
     for (int i = 0; i < 10; ++i) {
-        savedX_[i] = XPunkt[i]->text();
-        savedY_[i] = YPunkt[i]->text();
-        Pkt[i]->update();
+        loaded_[i] = graph_.Point(i);
+        ShowPoint(i, loaded_[i]);
+    }
+}
+
+// Only the fields whose point the document changed: what the pupil is typing elsewhere stays.
+void XYInput::GraphChanged()
+{
+    if (!isVisible())
+        return;
+    for (int i = 0; i < 10; ++i) {
+        const PointSlot& now = graph_.Point(i);
+        if (now.XPunkt != loaded_[i].XPunkt)
+            XPunkt[i]->setText(now.XPunkt);
+        if (now.YPunkt != loaded_[i].YPunkt)
+            YPunkt[i]->setText(now.YPunkt);
+        if (now.FillColor != loaded_[i].FillColor)
+            Pkt[i]->SetFillColor(now.FillColor);
+        if (now.Radius != loaded_[i].Radius)
+            Pkt[i]->SetRadius(now.Radius);
+        loaded_[i] = now;
     }
 }
 
@@ -225,19 +242,19 @@ void XYInput::AlleLikKnappen_Click()
 
 void XYInput::OKTegn_Click()
 {
-    for (int i = 0; i < 10; ++i)
-        state_.r[i] = Pkt[i]->Radius();
-    for (int i = 0; i < 10; ++i) {
-        YPunkt[i]->setText(PunktTilKomma(YPunkt[i]->text()));
-        if (host_.LabelsShown())
-            host_.ShowPointLabel(i, true);
-        if (YPunkt[i]->text().isEmpty())
-            host_.ShowPointLabel(i, false);
-    }
+    for (QLineEdit* y : YPunkt)
+        y->setText(PunktTilKomma(y->text()));
     if (ReportPointThatIsNoNumber())
         return;
-    host_.Oppdater(Hva::alt);
-    hide();
+    graph_.Edit([this](GraphContent& content) {
+        for (std::size_t i = 0; i < 10; ++i) {
+            content.points[i] = Point(static_cast<int>(i));
+            content.state.r[i] = content.points[i].Radius;
+            PointLabelState& label = content.pointLabels[i];
+            label.shown = (label.shown || content.Etiketter) && !content.points[i].YPunkt.isEmpty();
+        }
+    });
+    accept();
 }
 
 // A point with a y must have numbers in both fields, or it would silently not be drawn.
@@ -253,7 +270,6 @@ bool XYInput::ReportPointThatIsNoNumber()
                                              "Skriv tall med desimalkomma, for eksempel 2,5.")
                                   .arg(i + 1)
                                   .arg(field->text()));
-            SaveCopies();
             field->setFocus(Qt::OtherFocusReason);
             return true;
         }
@@ -263,10 +279,7 @@ bool XYInput::ReportPointThatIsNoNumber()
 
 void XYInput::AvbrytKnappen_Click()
 {
-    for (int i = 0; i < 10; ++i) {
-        XPunkt[i]->setText(savedX_[i]);
-        YPunkt[i]->setText(savedY_[i]);
-    }
+    Load();
     hide();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The point dialog: ten columns whose fields are the store of the point slots.
+// The point dialog: ten columns, a view of the document's point slots. It loads them when shown and
+// when they change while it is open, "Tegn" stores them and "Glem det" reloads them.
 
 #include "graph/Records.h"
 #include "platform/Colour.h"
@@ -13,14 +14,13 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class GraphHost;
-struct GraphState;
+class Graph;
 class MarkerBox;
 
 class XYInput : public QDialog {
     Q_OBJECT
 public:
-    XYInput(GraphState& state, GraphHost& host, QWidget* parent);
+    XYInput(Graph& graph, QWidget* parent);
 
     std::array<QLineEdit*, 10> XPunkt{};
     std::array<QLineEdit*, 10> YPunkt{};
@@ -36,9 +36,8 @@ public:
     QPushButton* PussUtKnappen = nullptr;
     QPushButton* OKTegn = nullptr;
 
-    // Point i as its fields hold it, and the fields set from a record.
+    // Point i as its fields hold it.
     PointSlot Point(int i) const;
-    void SetPoint(int i, const PointSlot& point);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -50,7 +49,9 @@ private:
     void CreateDesignControls();
     void CreateColumn(int i);
     void ConnectHandlers();
-    void SaveCopies();
+    void Load();
+    void GraphChanged();
+    void ShowPoint(int i, const PointSlot& point);
     bool MoveFocusByKey(QObject* field, int key);
 
     void Pkt_MouseUp(int i, Qt::MouseButton button);
@@ -60,11 +61,9 @@ private:
     void AvbrytKnappen_Click();
     void PussUtKnappen_Click();
 
-    GraphState& state_;
-    GraphHost& host_;
+    Graph& graph_;
+    std::array<PointSlot, 10> loaded_{};  // the document's points as last loaded
     // Click counters shared by the ten marker boxes, kept modulo the five steps they cycle.
     int sizeCounter_ = 0;
     int colourCounter_ = 0;
-    std::array<QString, 10> savedX_;
-    std::array<QString, 10> savedY_;
 };

@@ -2,12 +2,11 @@
 #pragma once
 // The axes, the grid lines, the ticks and the tick labels: the first step of every redraw.
 
-#include "graph/GraphState.h"
+#include "graph/Plan.h"
 
 #include <QSizeF>
 #include <QString>
 
-#include <vector>
 
 class Surface;
 
@@ -25,16 +24,6 @@ public:
     virtual double TemplateWidth() = 0;
 };
 
-constexpr int MaxTickLabels = 30;
-
-// The values at the ticks of one drawing of the axes, in the order their labels are numbered.
-struct AxisTicks {
-    std::vector<double> x;
-    std::vector<double> y;
-};
-
-// Sets the surface's scale from the ranges, clears it, and draws the axes, grid lines and ticks,
-// placing the tick labels; gives the tick values. A unit that cannot be drawn (not positive, or
-// more than 30 ticks) is replaced by the unit the ranges would choose; a range of no width is
-// widened first.
-AxisTicks TegnAkser(Surface& surface, GraphState& state, TickLabels& labels);
+// Sets the surface's scale from the plan's view, clears it, and draws the axes, grid lines and ticks
+// at the plan's ticks, placing the tick labels.
+void TegnAkser(Surface& surface, const Plan& plan, TickLabels& labels);

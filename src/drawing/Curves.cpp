@@ -5,7 +5,6 @@
 #include "drawing/SampleRow.h"
 #include "expr/CurveSampler.h"
 #include "platform/Polyline.h"
-#include "platform/QtText.h"
 #include "platform/Surface.h"
 
 #include <algorithm>
@@ -143,30 +142,16 @@ void DrawSamples(Surface& surface, const CurveWindow& window, const CurvePlan& p
     pen.End();
 }
 
-namespace {
-
-// A range end as typed; the given end of the axis when the text is no number.
-double TypedRangeEnd(const QString& text, double axisEnd)
-{
-    return IsLocaleNumber(text) ? ToNumberLocale(text) : axisEnd;
-}
-
-}  // namespace
-
-CurvePlan CurvePlanOf(const FunctionSlot& slot, const GraphState& state)
-{
-    CurvePlan plan;
-    plan.uttrykk = slot.FavX.toStdString();
-    plan.fra = std::max(TypedRangeEnd(slot.FXfra, state.Xmin), state.Xmin);
-    plan.til = std::min(TypedRangeEnd(slot.FXtil, state.Xmaks), state.Xmaks);
-    plan.antall = UsableSampleCount(slot.AntPlott);
-    plan.radianer = slot.Radianer;
-    plan.drawWidth = slot.DrawWidth;
-    plan.colour = slot.FillColor;
-    return plan;
-}
-
 void DrawCurve(Surface& surface, const CurveWindow& window, const CurvePlan& plan)
 {
-    DrawSamples(surface, window, plan, CurveSampler(plan.uttrykk, plan.radianer));
+    DrawSamples(surface, window, plan, *plan.sampler);
+}
+
+void TegnFunksjon(Surface& surface, const Plan& plan)
+{
+    const CurveWindow window{plan.view.Xmin, plan.view.Xmaks, plan.view.Ymin, plan.view.Ymaks};
+    for (const std::optional<CurvePlan>& curve : plan.curves)
+        if (curve)
+            DrawCurve(surface, window, *curve);
+    surface.DrawWidth = 1;
 }

@@ -37,10 +37,3 @@ std::optional<ExercisePoints> NewExercisePoints(const GraphState& view, const st
     }
     return std::nullopt;
 }
-
-QPointF MarkPlace(const GraphState& view, const ExercisePoints& points)
-{
-    const double w = view.Xmaks - view.Xmin;
-    const double h = view.Ymaks - view.Ymin;
-    return {(points.x0 + points.x1) / 2 - 0.06 * w, -((points.y0 + points.y1) / 2 + 0.1 * h)};
-}

@@ -1,192 +1,204 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise/LineExercise.h"
 
-#include "dialogs/FInput.h"
-#include "dialogs/MarkerBox.h"
-#include "dialogs/MinusAsSign.h"
-#include "dialogs/XYInput.h"
 #include "exercise/ExercisePoints.h"
 #include "exercise/HandwrittenR.h"
 #include "exercise/LineJudgement.h"
 #include "graph/ExpressionMessage.h"
-#include "platform/MessageBox.h"
+#include "graph/Graph.h"
+#include "platform/Fonts.h"
 #include "platform/QtText.h"
 #include "platform/Random.h"
 #include "platform/Translation.h"
-#include "window/Hovedvindu.h"
+#include "platform/Twips.h"
+#include "widgets/MessageBox.h"
+#include "widgets/MinusAsSign.h"
+#include "window/GraphView.h"
+#include "window/GraphWindow.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <initializer_list>
-
 namespace {
 
-
-void ShowAnswerRow(Hovedvindu& main, bool visible)
+void ShowAnswerRow(ExerciseState& exercise, bool shown)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{main.OppgaveY, main.ToPunkter, main.TegnLinje,
-                                                            main.NyePunkter})
-        control->setVisible(visible);
+    exercise.OppgaveYShown = shown;
+    exercise.ToPunkterShown = shown;
+    exercise.TegnLinjeShown = shown;
+    exercise.NyePunkterShown = shown;
 }
 
-void ColourExerciseMarkers(Hovedvindu& main, Colour colour)
+void ColourExerciseMarkers(GraphContent& content, Colour colour)
 {
-    main.xyInput().Pkt[0]->SetFillColor(colour);
-    main.xyInput().Pkt[1]->SetFillColor(colour);
+    content.points[0].FillColor = colour;
+    content.points[1].FillColor = colour;
 }
 
-void SwitchOff(Hovedvindu& main)
+void SwitchOff(GraphContent& content)
 {
-    ShowAnswerRow(main, false);
-    main.Oppgave->setChecked(false);
-    main.P[0]->hide();
-    main.P[1]->hide();
-    main.R->hide();
-    main.fInput().FavX[0]->clear();
-    main.ToPunkter->clear();
-    main.xyInput().XPunkt[0]->clear();
-    main.xyInput().XPunkt[1]->clear();
-    ColourExerciseMarkers(main, Colours::Black);
+    ShowAnswerRow(content.exercise, false);
+    content.exercise.Oppgave = false;
+    content.pointLabels[0].shown = false;
+    content.pointLabels[1].shown = false;
+    content.exercise.RShown = false;
+    content.functions[0].FavX.clear();
+    content.exercise.ToPunkter.clear();
+    content.points[0].XPunkt.clear();
+    content.points[1].XPunkt.clear();
+    ColourExerciseMarkers(content, Colours::Black);
 }
 
 // No points are made here: the graph shows only the axes until "Nye punkter".
-void SwitchOn(Hovedvindu& main)
+void SwitchOn(GraphContent& content)
 {
-    ShowAnswerRow(main, true);
-    main.Oppgave->setChecked(true);
-    for (QLineEdit* expression : main.fInput().FavX)
-        expression->clear();
-    for (std::size_t i = 0; i < main.P.size(); ++i) {
-        main.xyInput().YPunkt[i]->clear();
-        main.P[i]->clear();
-        main.P[i]->hide();
+    ShowAnswerRow(content.exercise, true);
+    content.exercise.Oppgave = true;
+    for (FunctionSlot& slot : content.functions)
+        slot.FavX.clear();
+    for (std::size_t i = 0; i < content.points.size(); ++i) {
+        content.points[i].YPunkt.clear();
+        content.pointLabels[i].caption.clear();
+        content.pointLabels[i].shown = false;
     }
-    for (QLabel* label : {main.P[0], main.P[1]}) {
-        label->raise();
-        label->show();
-    }
-    ColourExerciseMarkers(main, Colours::Red);
+    content.pointLabels[0].shown = true;
+    content.pointLabels[1].shown = true;
+    ColourExerciseMarkers(content, Colours::Red);
 }
 
-// P0 and P1 as the point dialog holds them; nothing unless all four texts are numbers.
-std::optional<ExercisePoints> ReadExercisePoints(Hovedvindu& main)
+void WriteExercisePoints(GraphContent& content, const ExercisePoints& points)
 {
-    const PointSlot p0 = main.xyInput().Point(0);
-    const PointSlot p1 = main.xyInput().Point(1);
-    for (const QString& text : {p0.XPunkt, p0.YPunkt, p1.XPunkt, p1.YPunkt})
-        if (!IsLocaleNumber(text))
-            return std::nullopt;
-    return ExercisePoints{ToNumberLocale(p0.XPunkt), ToNumberLocale(p0.YPunkt), ToNumberLocale(p1.XPunkt),
-                          ToNumberLocale(p1.YPunkt)};
-}
-
-void WriteExercisePoints(Hovedvindu& main, const ExercisePoints& points)
-{
-    XYInput& dialog = main.xyInput();
-    dialog.XPunkt[0]->setText(QLocaleText(points.x0));
-    dialog.YPunkt[0]->setText(QLocaleText(points.y0));
-    dialog.XPunkt[1]->setText(QLocaleText(points.x1));
-    dialog.YPunkt[1]->setText(QLocaleText(points.y1));
-}
-
-void PlaceMark(Hovedvindu& main, const ExercisePoints& points)
-{
-    const QPointF place = MarkPlace(main, points);
-    main.PlaceControl(main.R, place.x(), place.y());
+    content.points[0].XPunkt = QLocaleText(points.x0);
+    content.points[0].YPunkt = QLocaleText(points.y0);
+    content.points[1].XPunkt = QLocaleText(points.x1);
+    content.points[1].YPunkt = QLocaleText(points.y1);
 }
 
 // The engine's message when it refuses the answer at the start of f's range; empty if it takes it.
-QString EngineRefusal(Hovedvindu& main, const std::string& answer)
+QString EngineRefusal(const Graph& graph, const QString& answer)
 {
-    const FInput& functions = main.fInput();
-    const QString from = functions.FXfra[0]->text();
+    const FunctionSlot& f = graph.Slot(0);
     // A start of f's range that is no number is replaced by the left edge of the graph.
-    const double x = IsLocaleNumber(from) ? ToNumberLocale(from) : main.Xmin;
-    return RefusalAt(QString::fromStdString(answer), x, functions.Radianer[0]->isChecked(), QStringLiteral("f(x)"));
+    const double x = IsLocaleNumber(f.FXfra) ? ToNumberLocale(f.FXfra) : graph.State().Xmin;
+    return RefusalAt(answer, x, f.Radianer, SlotName(0));
 }
 
 }  // namespace
 
-void ConnectLineExercise(Hovedvindu& main)
+LineExercise::LineExercise(GraphWindow& window) : QObject(window.widget()), window_(window)
 {
-    main.R->setPixmap(HandwrittenR());
-    main.R->adjustSize();
-    main.R->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // The mark may fall on the answer row; the row stays readable in front of it.
-    main.R->stackUnder(main.OppgaveY);
-    QObject::connect(main.Oppgave, &QAction::triggered, &main, [&main] { Oppgave_Click(main); });
-    QObject::connect(main.NyePunkter, &QPushButton::clicked, &main, [&main] { NyePunkter_Click(main); });
-    QObject::connect(main.TegnLinje, &QPushButton::clicked, &main, [&main] { TegnLinje_Click(main); });
-    EnterMinusAsSign(*main.ToPunkter);
-    main.SetExercisePlacement([&main] { VisOppgavePunkter(main); });
+    CreateControls();
+    QObject::connect(window.Command(MenuCommand::Oppgave), &QAction::triggered, this, &LineExercise::Oppgave_Click);
+    QObject::connect(NyePunkter, &QPushButton::clicked, this, &LineExercise::NyePunkter_Click);
+    QObject::connect(TegnLinje, &QPushButton::clicked, this, &LineExercise::TegnLinje_Click);
     // The pupil may end the answer with Enter instead of pressing "Tegn".
-    QObject::connect(main.ToPunkter, &QLineEdit::returnPressed, main.TegnLinje, &QPushButton::click);
+    QObject::connect(ToPunkter, &QLineEdit::returnPressed, TegnLinje, &QPushButton::click);
+    QObject::connect(ToPunkter, &QLineEdit::textEdited, this, [this](const QString& text) {
+        window_.graph().Edit([&text](GraphContent& content) { content.exercise.ToPunkter = text; });
+    });
+    window.AddRedrawStep([this](Surface&, const Plan&) { VisOppgavePunkter(); });
 }
 
-void Oppgave_Click(Hovedvindu& main)
+void LineExercise::CreateControls()
 {
-    // Qt has toggled the check mark already: not ticked now means the exercise was on.
-    if (main.Oppgave->isChecked())
-        SwitchOn(main);
-    else
-        SwitchOff(main);
-    main.Etiketter->setChecked(true);
-    main.Oppdater(Hva::alt);
+    QWidget* graph = window_.graphView();
+    OppgaveY = new QLabel(QStringLiteral(" y ="), graph);
+    OppgaveY->setObjectName(QStringLiteral("OppgaveY"));
+    OppgaveY->setFont(NamedFont(QStringLiteral("Times New Roman"), 12.75, true, true));
+    OppgaveY->adjustSize();
+    OppgaveY->move(Twips(3480), Twips(7320));
+    ToPunkter = new QLineEdit(graph);
+    ToPunkter->setObjectName(QStringLiteral("ToPunkter"));
+    ToPunkter->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 12));
+    ToPunkter->setGeometry(TwipsRect(3960, 7320, 3855, 375));
+    EnterMinusAsSign(*ToPunkter);
+    TegnLinje = new QPushButton(Tavik::tr("Tegn"), graph);
+    TegnLinje->setObjectName(QStringLiteral("TegnLinje"));
+    TegnLinje->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 9.75));
+    TegnLinje->setGeometry(TwipsRect(8040, 7320, 975, 375));
+    NyePunkter = new QPushButton(Tavik::tr("Nye punkter"), graph);
+    NyePunkter->setObjectName(QStringLiteral("NyePunkter"));
+    NyePunkter->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 9.75));
+    NyePunkter->setGeometry(TwipsRect(9240, 7320, 1335, 375));
+    R = new QLabel(graph);
+    R->setObjectName(QStringLiteral("R"));
+    R->setPixmap(HandwrittenR());
+    R->adjustSize();
+    R->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The mark may fall on the answer row; the row stays readable in front of it.
+    R->stackUnder(OppgaveY);
+    for (QWidget* control : std::initializer_list<QWidget*>{OppgaveY, ToPunkter, TegnLinje, NyePunkter, R})
+        control->hide();
 }
 
-void NyePunkter_Click(Hovedvindu& main)
+void LineExercise::VisOppgavePunkter()
 {
+    const ExerciseState& exercise = window_.graph().Exercise();
+    OppgaveY->setVisible(exercise.OppgaveYShown);
+    ToPunkter->setVisible(exercise.ToPunkterShown);
+    TegnLinje->setVisible(exercise.TegnLinjeShown);
+    NyePunkter->setVisible(exercise.NyePunkterShown);
+    if (ToPunkter->text() != exercise.ToPunkter)
+        ToPunkter->setText(exercise.ToPunkter);
+    window_.PlaceControl(R, exercise.RPlace);
+    R->setVisible(exercise.RShown);
+}
+
+// Qt has toggled the check mark already: not ticked now means the exercise was on.
+void LineExercise::Oppgave_Click()
+{
+    const bool on = window_.Command(MenuCommand::Oppgave)->isChecked();
+    window_.graph().Edit([on](GraphContent& content) {
+        if (on)
+            SwitchOn(content);
+        else
+            SwitchOff(content);
+        content.Etiketter = true;
+    });
+}
+
+void LineExercise::NyePunkter_Click()
+{
+    Graph& graph = window_.graph();
     SeedRandom();
-    const std::optional<ExercisePoints> points = NewExercisePoints(main, NextRandom);
+    const std::optional<ExercisePoints> points = NewExercisePoints(graph.State(), NextRandom);
     if (!points) {
         // Nothing has changed yet: the old points, line and mark stay as they are.
-        ShowMessage(&main, Tavik::tr("Det ble ikke to punkter med ulik x-verdi i dette utsnittet.\n"
-                                          "Gjør x-området større eller x-enheten mindre under Aksene, "
-                                          "og trykk Nye punkter igjen."));
+        ShowMessage(window_.widget(), Tavik::tr("Det ble ikke to punkter med ulik x-verdi i dette utsnittet.\n"
+                                                "Gjør x-området større eller x-enheten mindre under Aksene, "
+                                                "og trykk Nye punkter igjen."));
         return;
     }
-    main.R->hide();
-    main.fInput().FavX[0]->clear();
-    WriteExercisePoints(main, *points);
-    main.ToPunkter->clear();
-    main.Oppdater(Hva::alt);
+    graph.Edit([&points](GraphContent& content) {
+        content.exercise.RShown = false;
+        content.functions[0].FavX.clear();
+        WriteExercisePoints(content, *points);
+        content.exercise.ToPunkter.clear();
+    });
 }
 
-void TegnLinje_Click(Hovedvindu& main)
+void LineExercise::TegnLinje_Click()
 {
-    main.R->hide();
-    const QString answerText = main.ToPunkter->text();
-    main.fInput().FavX[0]->setText(answerText);
-    if (answerText.isEmpty())
-        return;
-    const std::string answer = answerText.toStdString();
-    if (const QString refusal = EngineRefusal(main, answer); !refusal.isEmpty()) {
-        ShowMessage(&main, refusal);
-        return;
+    Graph& graph = window_.graph();
+    const QString answer = ToPunkter->text();
+    if (!answer.isEmpty()) {
+        if (const QString refusal = EngineRefusal(graph, answer); !refusal.isEmpty()) {
+            graph.Edit([](GraphContent& content) { content.exercise.RShown = false; });
+            ShowMessage(window_.widget(), refusal);
+            return;
+        }
     }
     // Points that are not numbers, or that share an x, give a line that is drawn but not judged.
-    const std::optional<ExercisePoints> points = ReadExercisePoints(main);
+    const std::optional<ExercisePoints> points = ExercisePointsOf(graph.Content());
     const std::optional<StraightLine> truth = points ? LineThrough(*points) : std::nullopt;
-    const std::optional<StraightLine> typed = TypedLine(answer);
-    main.Oppdater(Hva::alt);
-    if (!truth || !typed || !LineRight(*truth, *typed, main.Ymaks - main.Ymin))
-        return;
-    PlaceMark(main, *points);
-    main.R->show();
-}
-
-void VisOppgavePunkter(Hovedvindu& main)
-{
-    if (!main.Oppgave->isChecked())
-        return;
-    const std::optional<ExercisePoints> points = ReadExercisePoints(main);
-    if (!points)
-        return;
-    main.PlaceControl(main.P[0], points->x0, -points->y0);
-    main.PlaceControl(main.P[1], points->x1, -points->y1);
-    PlaceMark(main, *points);
+    const std::optional<StraightLine> typed = answer.isEmpty() ? std::nullopt : TypedLine(answer.toStdString());
+    const double height = graph.State().Ymaks - graph.State().Ymin;
+    const bool right = truth && typed && LineRight(*truth, *typed, height);
+    graph.Edit([&answer, right](GraphContent& content) {
+        content.functions[0].FavX = answer;
+        content.exercise.ToPunkter = answer;
+        content.exercise.RShown = right;
+    });
 }

@@ -1,19 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The line exercise on the main window: the pupil writes the equation of the line through two
-// random points after " y =", and a red R marks a right answer.
+// random points after " y =", and a red R marks a right answer. The exercise owns its controls on
+// the graph and keeps its state in the document.
 
-class Hovedvindu;
+#include <QObject>
 
-// Connects "Oppgave (av/på)", "Nye punkter" and "Tegn", gives R its picture and makes
-// VisOppgavePunkter a step of every redraw.
-void ConnectLineExercise(Hovedvindu& main);
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class GraphWindow;
+class Surface;
+struct Plan;
 
-// Part of every redraw: keeps the labels of P0 and P1 and the R with their points through
-// zooms and resizes. Does nothing while the exercise is off.
-void VisOppgavePunkter(Hovedvindu& main);
+class LineExercise : public QObject {
+public:
+    // Makes the controls on the graph, hidden, and connects "Oppgave (av/på)", "Nye punkter" and
+    // "Tegn"; the controls follow the document at every redraw.
+    explicit LineExercise(GraphWindow& window);
 
-// The handlers: the menu item "Oppgave (av/på)", the buttons "Nye punkter" and "Tegn".
-void Oppgave_Click(Hovedvindu& main);
-void NyePunkter_Click(Hovedvindu& main);
-void TegnLinje_Click(Hovedvindu& main);
+    // The handlers: the menu item "Oppgave (av/på)", the buttons "Nye punkter" and "Tegn".
+    void Oppgave_Click();
+    void NyePunkter_Click();
+    void TegnLinje_Click();
+
+private:
+    void CreateControls();
+    // Part of every redraw: the answer row and the mark R as the document has them.
+    void VisOppgavePunkter();
+
+    GraphWindow& window_;
+    QLabel* OppgaveY = nullptr;
+    QLineEdit* ToPunkter = nullptr;
+    QPushButton* TegnLinje = nullptr;
+    QPushButton* NyePunkter = nullptr;
+    QLabel* R = nullptr;
+};

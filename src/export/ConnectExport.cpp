@@ -3,31 +3,31 @@
 
 #include "export/CopyGraph.h"
 #include "export/ExportDialog.h"
-#include "platform/MessageBox.h"
-#include "platform/ShowModeless.h"
 #include "platform/Translation.h"
-#include "window/Hovedvindu.h"
-#include "window/MenuItems.h"
+#include "widgets/MessageBox.h"
+#include "widgets/ShowModeless.h"
+#include "window/GraphWindow.h"
 
 #include <QAction>
 #include <QPointer>
 
 #include <memory>
 
-void ConnectExport(Hovedvindu& main)
+void ConnectExport(GraphWindow& window)
 {
-    QAction* copy = AddMenuItem(main.FileMenu, Tavik::tr("Kopier grafen"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    QObject::connect(copy, &QAction::triggered, &main, [&main] {
-        const QString refusal = CopyGraph(main);
+    QWidget* main = window.widget();
+    QAction* copy = window.AddMenuItem(MenuName::Fil, Tavik::tr("Kopier grafen"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QObject::connect(copy, &QAction::triggered, main, [&window, main] {
+        const QString refusal = CopyGraph(window);
         if (!refusal.isEmpty())
-            ShowMessage(&main, refusal);
+            ShowMessage(main, refusal);
     });
     // Made afresh for each use, with the choices last kept; one that is open is brought to the front.
     auto dialog = std::make_shared<QPointer<ExportDialog>>();
-    QAction* exportItem = AddMenuItem(main.FileMenu, Tavik::tr("Eksporter grafen…"));
-    QObject::connect(exportItem, &QAction::triggered, &main, [&main, dialog] {
+    QAction* exportItem = window.AddMenuItem(MenuName::Fil, Tavik::tr("Eksporter grafen…"));
+    QObject::connect(exportItem, &QAction::triggered, main, [&window, main, dialog] {
         if (!*dialog) {
-            *dialog = new ExportDialog(main, &main);
+            *dialog = new ExportDialog(window, main);
             (*dialog)->setAttribute(Qt::WA_DeleteOnClose);
         }
         ShowModeless(**dialog);

@@ -2,8 +2,8 @@
 #pragma once
 // Adds "Kopier grafen" (Ctrl+C) and "Eksporter grafen…" to the file menu, after its items.
 
-class Hovedvindu;
+class GraphWindow;
 
 // Ctrl+C copies the graph only while no text box of the window has the focus: a focused text box
 // takes the key for its own copy first.
-void ConnectExport(Hovedvindu& main);
+void ConnectExport(GraphWindow& window);

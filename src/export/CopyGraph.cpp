@@ -10,17 +10,21 @@
 
 #include <memory>
 
-QString CopyGraph(Hovedvindu& main)
+QString CopyGraph(GraphWindow& window)
 {
-    const PictureChoice choice = LastExportChoices(main).picture;
+    const std::variant<PictureSource, QString> source = WindowPicture(window);
+    if (const auto* refusal = std::get_if<QString>(&source))
+        return *refusal;
+    const PictureSource& picture = std::get<PictureSource>(source);
+    const PictureChoice choice = LastExportChoices(picture.print).picture;
     auto data = std::make_unique<QMimeData>();
     const std::pair<PaperFormat, QString> formats[] = {{PaperFormat::Png, QStringLiteral("image/png")},
                                                        {PaperFormat::Svg, QStringLiteral("image/svg+xml")}};
     for (const auto& [format, mimeType] : formats) {
-        std::variant<QByteArray, QString> picture = MakePicture(main, format, choice);
-        if (const auto* refusal = std::get_if<QString>(&picture))
+        std::variant<QByteArray, QString> bytes = MakePicture(picture, format, choice);
+        if (const auto* refusal = std::get_if<QString>(&bytes))
             return *refusal;
-        data->setData(mimeType, std::get<QByteArray>(picture));
+        data->setData(mimeType, std::get<QByteArray>(bytes));
     }
     QGuiApplication::clipboard()->setMimeData(data.release());
     return {};

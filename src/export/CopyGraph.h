@@ -4,8 +4,8 @@
 
 #include <QString>
 
-class Hovedvindu;
+class GraphWindow;
 
 // Puts the picture, at the size and in the colours the export last used, on the clipboard as
 // image/png (with its resolution) and image/svg+xml. Gives the refusal, or empty on success.
-QString CopyGraph(Hovedvindu& main);
+QString CopyGraph(GraphWindow& window);

@@ -37,11 +37,11 @@ QString ExtensionOf(PaperFormat format)
     return QStringLiteral("png");
 }
 
-ExportChoices LastExportChoices(Hovedvindu& main)
+ExportChoices LastExportChoices(const PrintSettings& print)
 {
     const QSettings settings;
     ExportChoices choices;
-    choices.picture = PrintDialogChoice(main);
+    choices.picture = PrintDialogChoice(print);
     choices.format = FormatOfFile(QStringLiteral("bilde.") + settings.value(FormatKey).toString())
                          .value_or(PaperFormat::Png);
     choices.picture.widthCm = KeptNumber(settings, WidthKey, choices.picture.widthCm);

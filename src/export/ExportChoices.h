@@ -8,8 +8,6 @@
 
 #include <QString>
 
-class Hovedvindu;
-
 struct ExportChoices {
     PaperFormat format = PaperFormat::Png;
     PictureChoice picture;
@@ -17,7 +15,7 @@ struct ExportChoices {
 };
 
 // The choices last kept; before any, the print dialog's diagram size and the defaults.
-ExportChoices LastExportChoices(Hovedvindu& main);
+ExportChoices LastExportChoices(const PrintSettings& print);
 void KeepExportChoices(const ExportChoices& choices);
 
 // The file name's extension for a format, without the dot.

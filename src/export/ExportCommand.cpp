@@ -2,10 +2,12 @@
 #include "export/ExportCommand.h"
 
 #include "export/PictureFile.h"
-#include "files/GraphFiles.h"
 #include "export/TypedNumbers.h"
+#include "files/GraphFiles.h"
+#include "graph/Graph.h"
+#include "graph/Plan.h"
 #include "platform/Translation.h"
-#include "window/Hovedvindu.h"
+#include "print/SkriverDialog.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -56,8 +58,7 @@ void AddExportOptions(QCommandLineParser& parser, const ExportOptions& options)
     parser.addOptions({options.target, options.size, options.dpi});
 }
 
-std::optional<int> RunExportCommand(const QCommandLineParser& parser, const ExportOptions& options,
-                                    const WindowMaker& makeWindow)
+std::optional<int> RunExportCommand(const QCommandLineParser& parser, const ExportOptions& options)
 {
     if (!parser.isSet(options.target)) {
         if (parser.isSet(options.size) || parser.isSet(options.dpi))
@@ -82,15 +83,16 @@ std::optional<int> RunExportCommand(const QCommandLineParser& parser, const Expo
         choice.dotsPerInch = TypedDotsPerInch(parser.value(options.dpi));
     if (!DotsFault(choice).isEmpty())
         return Refuse(DotsFault(choice), UsageFault);
-    const std::unique_ptr<Hovedvindu> main = makeWindow();
-    const QString unread = LoadGraphFile(*main, files.front());
+    Graph graph;
+    const QString unread = LoadGraphFile(graph, files.front());
     if (!unread.isEmpty())
         return Refuse(unread, ExportFault);
+    const Plan plan = Resolve(graph.Content());
+    const PictureSource source{graph, plan, DefaultPrintSettings(graph)};
     if (!parser.isSet(options.size)) {
-        const PictureChoice printed = PrintDialogChoice(*main);
-        choice.widthCm = printed.widthCm;
-        choice.heightCm = printed.heightCm;
+        choice.widthCm = source.print.widthCm;
+        choice.heightCm = source.print.heightCm;
     }
-    const QString refusal = WritePictureFile(*main, out, choice);
+    const QString refusal = WritePictureFile(source, out, choice);
     return refusal.isEmpty() ? 0 : Refuse(refusal, ExportFault);
 }

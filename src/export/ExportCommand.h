@@ -7,11 +7,8 @@
 
 #include <QCommandLineOption>
 
-#include <functional>
-#include <memory>
 #include <optional>
 
-class Hovedvindu;
 class QCommandLineParser;
 
 struct ExportOptions {
@@ -28,10 +25,7 @@ bool ReadSize(const QString& text, PictureChoice& choice);
 // Adds the export's options to the parser.
 void AddExportOptions(QCommandLineParser& parser, const ExportOptions& options);
 
-// The window a graph file is read into; it is never shown.
-using WindowMaker = std::function<std::unique_ptr<Hovedvindu>()>;
-
 // Does the export the parsed command line asks for and gives the exit status, with any refusal
-// on standard error; nothing when it asks for none.
-std::optional<int> RunExportCommand(const QCommandLineParser& parser, const ExportOptions& options,
-                                    const WindowMaker& makeWindow);
+// on standard error; nothing when it asks for none. The graph file is read into a document, without
+// a window or a dialog.
+std::optional<int> RunExportCommand(const QCommandLineParser& parser, const ExportOptions& options);

@@ -3,9 +3,12 @@
 
 #include "export/PictureFile.h"
 #include "export/TypedNumbers.h"
-#include "platform/MessageBox.h"
+#include "graph/Graph.h"
+#include "widgets/MessageBox.h"
 #include "platform/QtText.h"
 #include "platform/Translation.h"
+#include "print/SkriverDialog.h"
+#include "window/GraphWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,6 +40,15 @@ QWidget* WithUnit(QLineEdit* box, const QString& unit)
 }
 
 // The name with the format's extension in place of any other.
+// The print dialog's settings where they can be read; a new dialog's otherwise.
+PrintSettings PrintSettingsOf(GraphWindow& window)
+{
+    const std::variant<PictureSource, QString> source = WindowPicture(window);
+    if (const auto* picture = std::get_if<PictureSource>(&source))
+        return picture->print;
+    return DefaultPrintSettings(window.graph());
+}
+
 QString WithExtension(const QString& fileName, PaperFormat format)
 {
     if (fileName.isEmpty() || FormatOfFile(fileName) == format)
@@ -48,7 +60,7 @@ QString WithExtension(const QString& fileName, PaperFormat format)
 
 }  // namespace
 
-ExportDialog::ExportDialog(Hovedvindu& main, QWidget* parent) : QDialog(parent), main_(main)
+ExportDialog::ExportDialog(GraphWindow& window, QWidget* parent) : QDialog(parent), window_(window)
 {
     setWindowTitle(Tavik::tr("Eksporter grafen"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -79,7 +91,7 @@ ExportDialog::ExportDialog(Hovedvindu& main, QWidget* parent) : QDialog(parent),
     ExportButton->setDefault(true);
     form->addRow(buttons);
 
-    Show(LastExportChoices(main_));
+    Show(LastExportChoices(PrintSettingsOf(window_)));
     connect(Format, &QComboBox::currentIndexChanged, this, &ExportDialog::FormatChanged);
     connect(Choose, &QPushButton::clicked, this, &ExportDialog::ChooseFile);
     connect(ExportButton, &QPushButton::clicked, this, &ExportDialog::ExportButton_Click);
@@ -131,8 +143,11 @@ void ExportDialog::ExportButton_Click()
     choices.picture.colours = Farger->isChecked();
     choices.fileName = WithExtension(QDir::fromNativeSeparators(File->text().trimmed()), choices.format);
     QString refusal = choices.fileName.isEmpty() ? Tavik::tr("Velg filen grafen skal lagres i.") : QString();
+    const std::variant<PictureSource, QString> source = WindowPicture(window_);
     if (refusal.isEmpty())
-        refusal = WritePictureFile(main_, choices.fileName, choices.picture);
+        refusal = std::holds_alternative<QString>(source)
+                      ? std::get<QString>(source)
+                      : WritePictureFile(std::get<PictureSource>(source), choices.fileName, choices.picture);
     if (!refusal.isEmpty()) {
         ShowMessage(this, refusal);
         return;

@@ -12,12 +12,12 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class Hovedvindu;
+class GraphWindow;
 
 class ExportDialog : public QDialog {
     Q_OBJECT
 public:
-    ExportDialog(Hovedvindu& main, QWidget* parent);
+    ExportDialog(GraphWindow& window, QWidget* parent);
 
     QComboBox* Format = nullptr;
     QLineEdit* Width = nullptr;
@@ -39,5 +39,5 @@ private:
     void ChooseFile();
     PaperFormat ChosenFormat() const;
 
-    Hovedvindu& main_;
+    GraphWindow& window_;
 };

@@ -71,12 +71,11 @@ PictureLayout PictureLayoutOf(const Printout& printout)
             QPointF(leftCm, aboveCm)};
 }
 
-QByteArray DrawPicture(PaperFormat format, const Printout& printout, int dotsPerInch,
-                       const CurveSamplerFor& samplerFor)
+QByteArray DrawPicture(PaperFormat format, const Printout& printout, int dotsPerInch)
 {
     const PictureLayout layout = PictureLayoutOf(printout);
     const std::unique_ptr<PaperSurface> paper = PaperSurface::Make(format, layout.canvasCm, dotsPerInch);
     paper->Cls();
-    TegnDiagram(*paper, layout.boxCornerCm * TwipsPerCm, printout, samplerFor);
+    TegnDiagram(*paper, layout.boxCornerCm * TwipsPerCm, printout);
     return paper->Finish();
 }

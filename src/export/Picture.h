@@ -24,5 +24,4 @@ PictureLayout PictureLayoutOf(const Printout& printout);
 inline constexpr double MostMarginCm = 4.0;
 
 // The picture's file in the format; a PNG at dotsPerInch. Empty when it could not be made.
-QByteArray DrawPicture(PaperFormat format, const Printout& printout, int dotsPerInch,
-                       const CurveSamplerFor& samplerFor);
+QByteArray DrawPicture(PaperFormat format, const Printout& printout, int dotsPerInch);

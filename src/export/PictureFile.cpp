@@ -5,7 +5,6 @@
 #include "platform/BusyCursor.h"
 #include "platform/QtText.h"
 #include "platform/Translation.h"
-#include "print/EngineSampler.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -65,12 +64,13 @@ QString DotsFault(const PictureChoice& choice)
         .arg(QLocaleText(FewestDotsPerInch), QLocaleText(MostDotsPerInch));
 }
 
-std::variant<QByteArray, QString> MakePicture(Hovedvindu& main, PaperFormat format, const PictureChoice& choice)
+std::variant<QByteArray, QString> MakePicture(const PictureSource& source, PaperFormat format,
+                                              const PictureChoice& choice)
 {
     const QString fault = SizeFault(choice).isEmpty() ? DotsFault(choice) : SizeFault(choice);
     if (!fault.isEmpty())
         return fault;
-    std::variant<Printout, QString> read = ReadPicture(main, choice);
+    std::variant<Printout, QString> read = ReadPicture(source, choice);
     if (const auto* refusal = std::get_if<QString>(&read))
         return *refusal;
     const Printout& printout = std::get<Printout>(read);
@@ -80,18 +80,18 @@ std::variant<QByteArray, QString> MakePicture(Hovedvindu& main, PaperFormat form
             return tooLarge;
     }
     BusyCursor busy;
-    QByteArray file = DrawPicture(format, printout, choice.dotsPerInch, EngineSampler);
+    QByteArray file = DrawPicture(format, printout, choice.dotsPerInch);
     if (file.isEmpty())
         return Tavik::tr("Bildet kunne ikke lages.");
     return file;
 }
 
-QString WritePictureFile(Hovedvindu& main, const QString& fileName, const PictureChoice& choice)
+QString WritePictureFile(const PictureSource& source, const QString& fileName, const PictureChoice& choice)
 {
     const std::optional<PaperFormat> format = FormatOfFile(fileName);
     if (!format)
         return FormatFault(fileName);
-    std::variant<QByteArray, QString> picture = MakePicture(main, *format, choice);
+    std::variant<QByteArray, QString> picture = MakePicture(source, *format, choice);
     if (const auto* refusal = std::get_if<QString>(&picture))
         return *refusal;
     const QByteArray& bytes = std::get<QByteArray>(picture);

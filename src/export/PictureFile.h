@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The graph in the window as a picture file: PNG, SVG or PDF by the file's extension, refused
+// The graph as a picture file: PNG, SVG or PDF by the file's extension, refused
 // with a Norwegian message when the choice or the graph cannot make one.
 
 #include "export/ReadPicture.h"
@@ -12,7 +12,6 @@
 #include <optional>
 #include <variant>
 
-class Hovedvindu;
 
 inline constexpr int FewestDotsPerInch = 10;
 inline constexpr int MostDotsPerInch = 2400;
@@ -29,8 +28,9 @@ QString SizeFault(const PictureChoice& choice);
 QString DotsFault(const PictureChoice& choice);
 
 // The picture's file, or why it cannot be made.
-std::variant<QByteArray, QString> MakePicture(Hovedvindu& main, PaperFormat format, const PictureChoice& choice);
+std::variant<QByteArray, QString> MakePicture(const PictureSource& source, PaperFormat format,
+                                              const PictureChoice& choice);
 
 // Writes the picture to the file, whole or not at all: nothing is left at the name on failure,
 // and an old file there stays as it was. Gives the refusal, or empty on success.
-QString WritePictureFile(Hovedvindu& main, const QString& fileName, const PictureChoice& choice);
+QString WritePictureFile(const PictureSource& source, const QString& fileName, const PictureChoice& choice);

@@ -1,39 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/ReadPicture.h"
 
-#include "dialogs/FInput.h"
-#include "dialogs/SkriverDialog.h"
-#include "dialogs/XYInput.h"
-#include "drawing/Points.h"
-#include "platform/QtText.h"
+#include "graph/Graph.h"
+#include "graph/Plan.h"
 #include "print/ReadPrintout.h"
-#include "window/Hovedvindu.h"
+#include "print/SkriverDialog.h"
+#include "window/GraphWindow.h"
 
-#include <QLineEdit>
-
-#include <memory>
+#include <QWidget>
 
 namespace {
 
-// The print dialog as the user left it; until it has been opened, one with its defaults.
-template <typename Use>
-auto WithPrintDialog(Hovedvindu& main, Use use)
-{
-    if (const SkriverDialog* shown = main.findChild<SkriverDialog*>())
-        return use(*shown);
-    const auto fresh = std::make_unique<SkriverDialog>(main.fInput(), nullptr);
-    return use(*fresh);
-}
-
-PictureLabels LabelsOf(Hovedvindu& main, const Printout& printout)
+PictureLabels LabelsOf(const PictureSource& source, const Printout& printout)
 {
     PictureLabels labels;
     for (std::size_t i = 0; i < labels.points.size(); ++i)
         if (printout.points[i])
-            labels.points[i] = PointCaption(main.xyInput().Point(static_cast<int>(i)));
-    if (main.LabelsShown())
-        for (std::size_t k = 0; k < labels.formulas.size(); ++k)
-            labels.formulas[k] = main.fInput().FavX[k]->text();
+            labels.points[i] = PointCaption(source.graph.Point(static_cast<int>(i)));
+    labels.formulas = source.plan.labels;
     return labels;
 }
 
@@ -47,28 +31,34 @@ void UseColours(PrintSettings& settings, const PrintedColours& colours)
 
 }  // namespace
 
-std::variant<Printout, QString> ReadPicture(Hovedvindu& main, const PictureChoice& choice)
+std::variant<PictureSource, QString> WindowPicture(GraphWindow& window)
 {
-    std::variant<Printout, PrintFault> read =
-        WithPrintDialog(main, [&main](const SkriverDialog& dialog) { return ReadDiagram(dialog, main); });
-    if (const auto* fault = std::get_if<PrintFault>(&read))
+    const SkriverDialog* dialog = window.widget()->findChild<SkriverDialog*>();
+    if (!dialog)
+        return PictureSource{window.graph(), window.plan(), DefaultPrintSettings(window.graph())};
+    std::variant<PrintSettings, PrintFault> settings = dialog->DiagramSettings();
+    if (const auto* fault = std::get_if<PrintFault>(&settings))
         return fault->text;
+    return PictureSource{window.graph(), window.plan(), std::get<PrintSettings>(settings)};
+}
+
+std::variant<Printout, QString> ReadPicture(const PictureSource& source, const PictureChoice& choice)
+{
+    std::variant<Printout, QString> read = ReadDiagram(source.print, source.graph, source.plan);
+    if (const auto* fault = std::get_if<QString>(&read))
+        return *fault;
     Printout printout = std::get<Printout>(std::move(read));
     printout.settings.widthCm = choice.widthCm;
     printout.settings.heightCm = choice.heightCm;
-    UseColours(printout.settings, PrintedColoursOf(choice.colours, main.fInput()));
-    printout.labels = LabelsOf(main, printout);
+    UseColours(printout.settings, PrintedColoursOf(choice.colours, source.graph));
+    printout.labels = LabelsOf(source, printout);
     return printout;
 }
 
-PictureChoice PrintDialogChoice(Hovedvindu& main)
+PictureChoice PrintDialogChoice(const PrintSettings& print)
 {
-    return WithPrintDialog(main, [](const SkriverDialog& dialog) {
-        PictureChoice choice;
-        if (IsLocaleNumber(dialog.Cmdiabredde->text()) && IsLocaleNumber(dialog.Cmdiahoeyde->text())) {
-            choice.widthCm = ToNumberLocale(dialog.Cmdiabredde->text());
-            choice.heightCm = ToNumberLocale(dialog.Cmdiahoeyde->text());
-        }
-        return choice;
-    });
+    PictureChoice choice;
+    choice.widthCm = print.widthCm;
+    choice.heightCm = print.heightCm;
+    return choice;
 }

@@ -1,71 +1,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/GraphFileFields.h"
 
-#include "dialogs/AkseInput.h"
-#include "dialogs/FInput.h"
-#include "dialogs/XYInput.h"
 #include "files/AxisTexts.h"
-#include "window/Hovedvindu.h"
-
-#include <QAction>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
-// Shown as far as the control itself is concerned, whether or not its window is on screen.
-bool Shown(const QWidget* control) { return !control->isHidden(); }
-
-AxisRecord CollectAxis(const AkseInput& dialog)
+AxisRecord CollectAxis(const AxisFields& a)
 {
-    const AxisFields a = dialog.Axes();
     return {a.MiniX, a.MaksiX, a.MiniY, a.MaksiY, a.EnhetX, a.EnhetY, a.Hlinjer ? 1 : 0, a.Vlinjer ? 1 : 0};
 }
 
-SlotRecord CollectSlot(const FInput& dialog, int k)
+SlotRecord CollectSlot(const FunctionSlot& f)
 {
-    const FunctionSlot f = dialog.Slot(k);
     return {f.AlleX ? 1 : 0, f.AntPlott, f.FavX, f.FXfra, f.FXtil, f.Radianer ? 1 : 0, f.DrawWidth,
             static_cast<std::int32_t>(f.FillColor)};
 }
 
-PointRecord CollectPoint(const XYInput& dialog, int i)
+PointRecord CollectPoint(const PointSlot& p)
 {
-    const PointSlot p = dialog.Point(i);
     return {static_cast<std::int32_t>(p.FillColor), p.XPunkt, p.YPunkt};
 }
 
-ExerciseRecord CollectExercise(Hovedvindu& main)
+ExerciseRecord CollectExercise(const GraphContent& content)
 {
+    const ExerciseState& x = content.exercise;
+    const PointLabelState& p0 = content.pointLabels[0];
+    const PointLabelState& p1 = content.pointLabels[1];
     ExerciseRecord e;
-    e.Oppgave = main.Oppgave->isChecked();
-    e.OppgaveYVisible = Shown(main.OppgaveY);
-    e.ToPunkterVisible = Shown(main.ToPunkter);
-    e.ToPunkter = main.ToPunkter->text();
-    e.TegnLinjeVisible = Shown(main.TegnLinje);
-    e.NyePunkterVisible = Shown(main.NyePunkter);
-    e.P0Visible = Shown(main.P[0]);
-    e.P1Visible = Shown(main.P[1]);
-    e.RVisible = Shown(main.R);
-    const QPointF r = main.PlaceOf(main.R);
-    const QPointF p0 = main.PlaceOf(main.P[0]);
-    const QPointF p1 = main.PlaceOf(main.P[1]);
-    e.RLeft = static_cast<float>(r.x());
-    e.RTop = static_cast<float>(r.y());
-    e.P0Left = static_cast<float>(p0.x());
-    e.P1Left = static_cast<float>(p1.x());
-    e.P0Top = static_cast<float>(p0.y());
-    e.P1Top = static_cast<float>(p1.y());
-    e.P0Caption = main.P[0]->text();
-    e.P1Caption = main.P[1]->text();
+    e.Oppgave = x.Oppgave;
+    e.OppgaveYVisible = x.OppgaveYShown;
+    e.ToPunkterVisible = x.ToPunkterShown;
+    e.ToPunkter = x.ToPunkter;
+    e.TegnLinjeVisible = x.TegnLinjeShown;
+    e.NyePunkterVisible = x.NyePunkterShown;
+    e.P0Visible = p0.shown;
+    e.P1Visible = p1.shown;
+    e.RVisible = x.RShown;
+    e.RLeft = static_cast<float>(x.RPlace.left);
+    e.RTop = static_cast<float>(x.RPlace.top);
+    e.P0Left = static_cast<float>(p0.place.left);
+    e.P1Left = static_cast<float>(p1.place.left);
+    e.P0Top = static_cast<float>(p0.place.top);
+    e.P1Top = static_cast<float>(p1.place.top);
+    e.P0Caption = p0.caption;
+    e.P1Caption = p1.caption;
     return e;
 }
 
-void ApplyAxis(AkseInput& dialog, const AxisRecord& axis)
+void ApplyAxis(AxisFields& a, const AxisRecord& axis)
 {
-    AxisFields a = dialog.Axes();  // the font sizes are not in the file
-    a.MiniX = axis.MiniX;
+    a.MiniX = axis.MiniX;  // the font sizes are not in the file
     a.MaksiX = axis.MaksiX;
     a.MiniY = axis.MiniY;
     a.MaksiY = axis.MaksiY;
@@ -73,93 +57,78 @@ void ApplyAxis(AkseInput& dialog, const AxisRecord& axis)
     a.EnhetY = axis.EnhetY;
     a.Hlinjer = axis.Hlinjer != 0;
     a.Vlinjer = axis.Vlinjer != 0;
-    dialog.SetAxes(a);
 }
 
-void ApplySlot(FInput& dialog, int k, const SlotRecord& slot)
+FunctionSlot SlotOf(const SlotRecord& slot)
 {
-    dialog.SetSlot(k, {slot.FavX, slot.FXfra, slot.FXtil, slot.AntPlott, slot.AlleX != 0, slot.Radianer != 0,
-                       slot.DrawWidth, static_cast<Colour>(slot.FillColor)});
+    return {slot.FavX, slot.FXfra, slot.FXtil, slot.AntPlott, slot.AlleX != 0, slot.Radianer != 0,
+            slot.DrawWidth, static_cast<Colour>(slot.FillColor)};
 }
 
-void ApplyPoint(XYInput& dialog, int i, const PointRecord& point)
+void ApplyPoint(PointSlot& p, const PointRecord& point)
 {
-    PointSlot p = dialog.Point(i);  // the marker's size is not in the file
-    p.FillColor = static_cast<Colour>(point.FillColor);
+    p.FillColor = static_cast<Colour>(point.FillColor);  // the marker size chosen is not in the file
     p.XPunkt = point.XPunkt;
     p.YPunkt = point.YPunkt;
-    dialog.SetPoint(i, p);
 }
 
-void ApplyExercise(Hovedvindu& main, const ExerciseRecord& e)
+void ApplyExercise(GraphContent& content, const ExerciseRecord& e)
 {
-    main.Oppgave->setChecked(e.Oppgave);
-    main.OppgaveY->setVisible(e.OppgaveYVisible);
-    main.ToPunkter->setVisible(e.ToPunkterVisible);
-    main.ToPunkter->setText(e.ToPunkter);
-    main.TegnLinje->setVisible(e.TegnLinjeVisible);
-    main.NyePunkter->setVisible(e.NyePunkterVisible);
-    main.P[0]->setVisible(e.P0Visible);
-    main.P[1]->setVisible(e.P1Visible);
-    main.R->setVisible(e.RVisible);
-    main.P[0]->setText(e.P0Caption);
-    main.P[1]->setText(e.P1Caption);
-    main.P[0]->adjustSize();
-    main.P[1]->adjustSize();
+    ExerciseState& x = content.exercise;
+    x.Oppgave = e.Oppgave;
+    x.OppgaveYShown = e.OppgaveYVisible;
+    x.ToPunkterShown = e.ToPunkterVisible;
+    x.ToPunkter = e.ToPunkter;
+    x.TegnLinjeShown = e.TegnLinjeVisible;
+    x.NyePunkterShown = e.NyePunkterVisible;
+    x.RShown = e.RVisible;
+    x.RPlace = {e.RLeft, e.RTop};
+    content.pointLabels[0] = {e.P0Caption, {e.P0Left, e.P0Top}, e.P0Visible};
+    content.pointLabels[1] = {e.P1Caption, {e.P1Left, e.P1Top}, e.P1Visible};
 }
 
-// The positions were saved in the scale of the file's ranges, which the redraw has just set.
-void PlaceExerciseControls(Hovedvindu& main, const ExerciseRecord& e)
-{
-    main.PlaceControl(main.R, e.RLeft, e.RTop);
-    main.PlaceControl(main.P[0], e.P0Left, e.P0Top);
-    main.PlaceControl(main.P[1], e.P1Left, e.P1Top);
-}
-
-// A text that is no number, an empty or reversed range or a unit that is not positive goes
-// into the graph state as it is: the redraw that follows replaces it, as it replaces any range
-// or unit that the axes cannot be drawn with.
-void ApplyGraphState(Hovedvindu& main, const AxisRecord& axis)
+// A text that is no number, an empty or reversed range or a unit that is not positive goes into the
+// view as it is: the repair replaces it, as it replaces any range or unit the axes cannot be drawn
+// with.
+void ApplyView(GraphState& view, const AxisRecord& axis)
 {
     const AxisNumbers n = AxisNumbersOf(axis);
-    main.Xmin = n.Xmin;
-    main.Xmaks = n.Xmaks;
-    main.Ymin = n.Ymin;
-    main.Ymaks = n.Ymaks;
-    main.Xenh = n.Xenh;
-    main.Yenh = n.Yenh;
-    main.unitsChosen = true;
-    main.hst = static_cast<std::int16_t>(axis.Hlinjer);
-    main.vst = static_cast<std::int16_t>(axis.Vlinjer);
+    view.Xmin = n.Xmin;
+    view.Xmaks = n.Xmaks;
+    view.Ymin = n.Ymin;
+    view.Ymaks = n.Ymaks;
+    view.Xenh = n.Xenh;
+    view.Yenh = n.Yenh;
+    view.hst = static_cast<std::int16_t>(axis.Hlinjer);
+    view.vst = static_cast<std::int16_t>(axis.Vlinjer);
 }
 
 }  // namespace
 
-GraphFile CollectGraphFile(Hovedvindu& main)
+GraphFile CollectGraphFile(const GraphContent& content)
 {
     GraphFile file;
-    file.axis = CollectAxis(main.akseInput());
-    for (int k = 0; k < 3; ++k)
-        file.functionSlots[k] = CollectSlot(main.fInput(), k);
-    for (int i = 0; i < 10; ++i)
-        file.points[i] = CollectPoint(main.xyInput(), i);
-    for (int i = 0; i < 10; ++i)
-        file.r[i] = main.r[i];
-    file.exercise = CollectExercise(main);
+    file.axis = CollectAxis(content.axes);
+    for (std::size_t k = 0; k < 3; ++k)
+        file.functionSlots[k] = CollectSlot(content.functions[k]);
+    for (std::size_t i = 0; i < 10; ++i)
+        file.points[i] = CollectPoint(content.points[i]);
+    for (std::size_t i = 0; i < 10; ++i)
+        file.r[i] = content.state.r[i];
+    file.exercise = CollectExercise(content);
     return file;
 }
 
-void ApplyGraphFile(Hovedvindu& main, const GraphFile& file)
+GraphContent ApplyGraphFile(GraphContent content, const GraphFile& file)
 {
-    ApplyAxis(main.akseInput(), file.axis);
-    for (int k = 0; k < 3; ++k)
-        ApplySlot(main.fInput(), k, file.functionSlots[k]);
-    for (int i = 0; i < 10; ++i)
-        ApplyPoint(main.xyInput(), i, file.points[i]);
-    for (int i = 0; i < 10; ++i)
-        main.r[i] = static_cast<std::int16_t>(file.r[i]);
-    ApplyExercise(main, file.exercise);
-    ApplyGraphState(main, file.axis);
-    main.Oppdater(Hva::alt);
-    PlaceExerciseControls(main, file.exercise);
+    ApplyAxis(content.axes, file.axis);
+    for (std::size_t k = 0; k < 3; ++k)
+        content.functions[k] = SlotOf(file.functionSlots[k]);
+    for (std::size_t i = 0; i < 10; ++i)
+        ApplyPoint(content.points[i], file.points[i]);
+    for (std::size_t i = 0; i < 10; ++i)
+        content.state.r[i] = static_cast<std::int16_t>(file.r[i]);
+    ApplyExercise(content, file.exercise);
+    ApplyView(content.state, file.axis);
+    return content;
 }

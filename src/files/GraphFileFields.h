@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The graph file's record and the program's fields: the dialogs' texts, check boxes and sample
-// boxes, the marker sizes, and the exercise controls on the main window.
+// The graph file's record and the graph document: the axis texts, the function and point slots, the
+// marker sizes and the exercise with its labels.
 
 #include "files/GraphFile.h"
+#include "graph/GraphContent.h"
 
-class Hovedvindu;
+// Everything a graph file keeps of the content.
+GraphFile CollectGraphFile(const GraphContent& content);
 
-// Everything a graph file keeps, as it stands now.
-GraphFile CollectGraphFile(Hovedvindu& main);
-
-// Puts every field back in file order (so the "Hele aksen" reaction is overwritten by the range
-// texts that follow it), carries the axis texts into the graph state, redraws everything, and
-// then places the exercise's controls, whose positions are in the scale of the file's ranges.
-// Axis texts that give no usable range or unit leave the graph state to the axis drawing's
-// own replacement, as any other range it cannot draw.
-void ApplyGraphFile(Hovedvindu& main, const GraphFile& file);
+// The content with every field of the file put back in file order (so the "Hele aksen" switch does
+// not overwrite the range texts that follow it) and the view read from the axis texts. Axis texts
+// that give no usable range or unit leave the view to the repair every change gets.
+GraphContent ApplyGraphFile(GraphContent content, const GraphFile& file);

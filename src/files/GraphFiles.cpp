@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/GraphFiles.h"
 
-#include "dialogs/HenteForm.h"
-#include "dialogs/LagreForm.h"
 #include "files/GraphFileFields.h"
 #include "files/GraphFileFormat.h"
 #include "files/GraphFileStore.h"
+#include "files/HenteForm.h"
+#include "files/LagreForm.h"
 #include "files/RecentFiles.h"
+#include "graph/Graph.h"
 #include "platform/BusyCursor.h"
-#include "platform/MessageBox.h"
-#include "platform/ShowModeless.h"
 #include "platform/Translation.h"
-#include "window/Hovedvindu.h"
+#include "widgets/MessageBox.h"
+#include "widgets/ShowModeless.h"
+#include "window/GraphWindow.h"
 
 #include <QAction>
 #include <QPointer>
@@ -21,21 +22,22 @@
 namespace {
 
 template <typename Dialog>
-void ShowFileDialog(Hovedvindu& main, QPointer<Dialog>& dialog, GraphFileAction action)
+void ShowFileDialog(QWidget* main, QPointer<Dialog>& dialog, GraphFileAction action)
 {
     if (!dialog)
-        dialog = new Dialog(&main, std::move(action));
+        dialog = new Dialog(main, std::move(action));
     ShowModeless(*dialog);
 }
 
 }  // namespace
 
-bool SaveGraphFile(Hovedvindu& main, const QString& typedName, QWidget* messageParent)
+bool SaveGraphFile(Graph& graph, const QString& typedName, QWidget* messageParent)
 {
     const QString name = SaveFileName(typedName);
     try {
         const BusyCursor busy;
-        WriteGraphFileBytes(name, EncodeGraphFile(CollectGraphFile(main)));
+        WriteGraphFileBytes(name, EncodeGraphFile(CollectGraphFile(graph.Content())));
+        graph.SetFileName(name);
         RememberRecentFile(name);
         return true;
     } catch (const GraphFileFault& fault) {
@@ -44,7 +46,7 @@ bool SaveGraphFile(Hovedvindu& main, const QString& typedName, QWidget* messageP
     }
 }
 
-QString LoadGraphFile(Hovedvindu& main, const QString& name)
+QString LoadGraphFile(Graph& graph, const QString& name)
 {
     GraphFile file;
     try {
@@ -53,32 +55,35 @@ QString LoadGraphFile(Hovedvindu& main, const QString& name)
     } catch (const GraphFileFault& fault) {
         return Tavik::tr("Kan ikke åpne %1.\n\n%2").arg(ShownFileName(name), fault.message);
     }
-    ApplyGraphFile(main, file);
+    graph.Change(ApplyGraphFile(graph.Content(), file));
+    graph.SetFileName(name);
     return {};
 }
 
-bool OpenGraphFile(Hovedvindu& main, const QString& name, QWidget* messageParent)
+bool OpenGraphFile(Graph& graph, const QString& name, QWidget* messageParent)
 {
-    const QString refusal = LoadGraphFile(main, name);
+    const QString refusal = LoadGraphFile(graph, name);
     if (!refusal.isEmpty())
-        ShowMessage(messageParent ? messageParent : &main, refusal);
+        ShowMessage(messageParent, refusal);
     else
         RememberRecentFile(name);
     return refusal.isEmpty();
 }
 
-void ConnectGraphFiles(Hovedvindu& main)
+void ConnectGraphFiles(GraphWindow& window)
 {
+    QWidget* main = window.widget();
+    Graph& graph = window.graph();
     auto hente = std::make_shared<QPointer<HenteForm>>();
     auto lagre = std::make_shared<QPointer<LagreForm>>();
-    QObject::connect(main.Aapne, &QAction::triggered, &main, [&main, hente] {
-        ShowFileDialog(main, *hente, [&main](const QString& name, QWidget* parent) {
-            return OpenGraphFile(main, name, parent);
+    QObject::connect(window.Command(MenuCommand::Aapne), &QAction::triggered, main, [main, &graph, hente] {
+        ShowFileDialog(main, *hente, [&graph](const QString& name, QWidget* parent) {
+            return OpenGraphFile(graph, name, parent);
         });
     });
-    QObject::connect(main.Lagre, &QAction::triggered, &main, [&main, lagre] {
-        ShowFileDialog(main, *lagre, [&main](const QString& name, QWidget* parent) {
-            return SaveGraphFile(main, name, parent);
+    QObject::connect(window.Command(MenuCommand::Lagre), &QAction::triggered, main, [main, &graph, lagre] {
+        ShowFileDialog(main, *lagre, [&graph](const QString& name, QWidget* parent) {
+            return SaveGraphFile(graph, name, parent);
         });
     });
 }

@@ -4,23 +4,23 @@
 
 #include <QString>
 
-class Hovedvindu;
+class Graph;
+class GraphWindow;
 class QWidget;
 
-// Writes everything the user has entered to the file named as typed (".tvk" added unless it
-// ends in it). On failure shows why over messageParent, leaves any old file whole and returns false.
-bool SaveGraphFile(Hovedvindu& main, const QString& typedName, QWidget* messageParent);
+// Writes everything the graph keeps to the file named as typed (".tvk" added unless it ends in it).
+// On failure shows why over messageParent, leaves any old file whole and returns false.
+bool SaveGraphFile(Graph& graph, const QString& typedName, QWidget* messageParent);
 
-// Reads the file named exactly as given, puts every field back and redraws, or, for a file that
-// cannot be read or is no sound graph file, changes nothing and gives the message why (the file,
-// line and field named); empty on success. The command line's work reads its file so.
-QString LoadGraphFile(Hovedvindu& main, const QString& name);
+// Reads the file named exactly as given into the graph, or, for a file that cannot be read or is no
+// sound graph file, changes nothing and gives the message why (the file, line and field named); empty
+// on success. The command line's work reads its file so.
+QString LoadGraphFile(Graph& graph, const QString& name);
 
-// Reads the file named exactly as given, puts every field back and redraws. A file that cannot
-// be read or is no sound graph file is reported over messageParent (the main window when none
-// is given), changes nothing, and gives false.
-bool OpenGraphFile(Hovedvindu& main, const QString& name, QWidget* messageParent = nullptr);
+// Reads the file named exactly as given into the graph. A file that cannot be read or is no sound
+// graph file is reported over messageParent, changes nothing, and gives false.
+bool OpenGraphFile(Graph& graph, const QString& name, QWidget* messageParent);
 
 // The menu items "Åpne" and "Lagre" show the open and the save dialog, made afresh for each
 // use; a dialog that is already open is brought to the front.
-void ConnectGraphFiles(Hovedvindu& main);
+void ConnectGraphFiles(GraphWindow& window);

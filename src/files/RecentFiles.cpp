@@ -4,7 +4,7 @@
 #include "files/GraphFileStore.h"
 #include "files/GraphFiles.h"
 #include "platform/Translation.h"
-#include "window/Hovedvindu.h"
+#include "window/GraphWindow.h"
 #include "window/MenuItems.h"
 
 #include <QAction>
@@ -16,7 +16,7 @@ namespace {
 
 const QString SettingsKey = QStringLiteral("recentFiles");
 
-void FillMenu(QMenu* menu, Hovedvindu& main)
+void FillMenu(QMenu* menu, GraphWindow& window)
 {
     menu->clear();
     for (const QString& name : RecentFiles()) {
@@ -24,7 +24,8 @@ void FillMenu(QMenu* menu, Hovedvindu& main)
         QString caption = ShownFileName(name);
         QAction* item = AddMenuItem(menu, caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
         item->setEnabled(QFileInfo::exists(name));
-        QObject::connect(item, &QAction::triggered, &main, [&main, name] { OpenGraphFile(main, name); });
+        QObject::connect(item, &QAction::triggered, window.widget(),
+                         [&window, name] { OpenGraphFile(window.graph(), name, window.widget()); });
     }
 }
 
@@ -44,8 +45,8 @@ void RememberRecentFile(const QString& name)
     QSettings().setValue(SettingsKey, files.mid(0, RecentFileCount));
 }
 
-void ConnectRecentFiles(Hovedvindu& main)
+void ConnectRecentFiles(GraphWindow& window)
 {
-    QMenu* menu = main.FileMenu->addMenu(Tavik::tr("Sist brukte"));
-    QObject::connect(menu, &QMenu::aboutToShow, &main, [menu, &main] { FillMenu(menu, main); });
+    QMenu* menu = window.AddSubmenu(MenuName::Fil, Tavik::tr("Sist brukte"));
+    QObject::connect(menu, &QMenu::aboutToShow, window.widget(), [menu, &window] { FillMenu(menu, window); });
 }

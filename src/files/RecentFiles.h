@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-class Hovedvindu;
+class GraphWindow;
 
 constexpr int RecentFileCount = 8;
 
@@ -17,4 +17,4 @@ void RememberRecentFile(const QString& name);
 
 // Appends the submenu to "Fil". It is filled afresh each time it opens; a file that no longer
 // exists is shown greyed out, and choosing a file opens it as "Åpne" does.
-void ConnectRecentFiles(Hovedvindu& main);
+void ConnectRecentFiles(GraphWindow& window);

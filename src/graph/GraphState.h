@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The graph state that the main window owns and the dialogs, the zoom, the files and the
-// printout read and write: plain numbers under their short names.
+// The graph's view as numbers under their short names: the visible ranges, the tick units, the
+// tick labels' font sizes, the grid-line switches and the point markers' sizes.
 
 #include <array>
 #include <cstdint>
@@ -11,18 +11,13 @@ struct GraphState {
     double Xmaks = 16.3;
     double Ymin = -3.3;
     double Ymaks = 10.7;
-    double Xenh = 0.0;  // no value until the end of start-up
-    double Yenh = 0.0;
-    double Xdeler = 0.0;
-    double Ydeler = 0.0;
-    float x1 = 1.0f;   // surface x of the last press in zoom mode
-    double y1 = 1.0;   // mathematical y of that press
+    double Xenh = 1.0;  // the start ranges choose the unit 1 on both axes
+    double Yenh = 1.0;
     std::int16_t xaksetall = 12;
     std::int16_t yaksetall = 12;
-    std::int16_t AntXTall = 0;
-    std::int16_t AntYTall = 0;
     std::int16_t vst = 1;
     std::int16_t hst = 1;
     std::array<std::int16_t, 10> r{23, 23, 23, 23, 23, 23, 23, 23, 23, 23};  // r0 ... r9
-    bool unitsChosen = false;  // false until the units get their first value
+
+    friend bool operator==(const GraphState&, const GraphState&) = default;
 };

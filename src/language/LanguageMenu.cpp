@@ -3,7 +3,7 @@
 
 #include "language/LanguageChoice.h"
 #include "platform/Translation.h"
-#include "window/Hovedvindu.h"
+#include "window/GraphWindow.h"
 #include "window/MenuItems.h"
 
 #include <QAction>
@@ -12,9 +12,9 @@
 
 #include <utility>
 
-void ConnectLanguageMenu(Hovedvindu& main)
+void ConnectLanguageMenu(GraphWindow& window)
 {
-    QMenu* menu = main.SettingsMenu->addMenu(Tavik::tr("Språk"));
+    QMenu* menu = window.AddSubmenu(MenuName::Innstillinger, Tavik::tr("Språk"));
     auto* group = new QActionGroup(menu);
     const std::pair<Language, QString> choices[] = {{Language::Bokmaal, QStringLiteral("Bokmål")},
                                                     {Language::Nynorsk, QStringLiteral("Nynorsk")},
@@ -23,6 +23,6 @@ void ConnectLanguageMenu(Hovedvindu& main)
         QAction* item = AddMenuItem(menu, name, {}, true);
         group->addAction(item);
         item->setChecked(language == LanguageInUse());
-        QObject::connect(item, &QAction::triggered, &main, [chosen = language] { ChooseLanguage(chosen); });
+        QObject::connect(item, &QAction::triggered, window.widget(), [chosen = language] { ChooseLanguage(chosen); });
     }
 }

@@ -3,6 +3,6 @@
 // "Språk" under "Innstillinger": Bokmål, Nynorsk and English, each named in its own language.
 // The choice is remembered and takes effect at once.
 
-class Hovedvindu;
+class GraphWindow;
 
-void ConnectLanguageMenu(Hovedvindu& main);
+void ConnectLanguageMenu(GraphWindow& window);

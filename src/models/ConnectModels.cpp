@@ -3,33 +3,31 @@
 
 #include "models/RegressionDialog.h"
 #include "models/TangentDialog.h"
-#include "platform/ShowModeless.h"
+#include "widgets/ShowModeless.h"
 #include "platform/Translation.h"
-#include "window/Hovedvindu.h"
-#include "window/MenuItems.h"
+#include "window/GraphWindow.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QPointer>
 
 namespace {
 
 // The window owns the dialog, as it owns every dialog; the menu item holds it once made.
 template <typename Dialog>
-void ConnectDialog(Hovedvindu& main, QMenu* menu, const QString& caption)
+void ConnectDialog(GraphWindow& window, MenuName menu, const QString& caption)
 {
-    QAction* item = AddMenuItem(menu, caption);
-    QObject::connect(item, &QAction::triggered, &main, [&main, dialog = QPointer<Dialog>()]() mutable {
+    QAction* item = window.AddMenuItem(menu, caption);
+    QObject::connect(item, &QAction::triggered, window.widget(), [&window, dialog = QPointer<Dialog>()]() mutable {
         if (!dialog)
-            dialog = new Dialog(main);
+            dialog = new Dialog(window);
         ShowModeless(*dialog);
     });
 }
 
 }  // namespace
 
-void ConnectModels(Hovedvindu& main)
+void ConnectModels(GraphWindow& window)
 {
-    ConnectDialog<RegressionDialog>(main, main.DataMenu, Tavik::tr("Regresjon…"));
-    ConnectDialog<TangentDialog>(main, main.ToolsMenu, Tavik::tr("Tangent…"));
+    ConnectDialog<RegressionDialog>(window, MenuName::Data, Tavik::tr("Regresjon…"));
+    ConnectDialog<TangentDialog>(window, MenuName::Hjelpemidler, Tavik::tr("Tangent…"));
 }

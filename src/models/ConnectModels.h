@@ -3,6 +3,6 @@
 // Wires "Regresjon…" at the end of the Data menu and "Tangent…" at the end of the Hjelpemidler
 // menu to their dialogs, each made on first use and then only shown and hidden.
 
-class Hovedvindu;
+class GraphWindow;
 
-void ConnectModels(Hovedvindu& main);
+void ConnectModels(GraphWindow& window);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Puts an expression into a function slot as a pupil would type it, over the whole x axis, and
-// redraws: the curve is drawn and the formula label shows it.
+// A model written into a function slot, to be drawn.
 
 #include <QString>
 
-class Hovedvindu;
+class Graph;
 
-// k: 0 f, 1 g, 2 h. The slot's line width, colour, angle unit and sample count stay.
-void DrawInSlot(Hovedvindu& main, int k, const QString& expression);
+// Slot k (0 f, 1 g, 2 h) gets the expression and follows the whole axis ("Hele aksen", with the
+// axis's range texts); its angle unit, sample count, width and colour stay.
+void DrawInSlot(Graph& graph, int k, const QString& expression);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "models/DrawnPoints.h"
 
-#include "dialogs/XYInput.h"
+#include "graph/Graph.h"
 #include "platform/QtText.h"
 
 std::optional<DataPoint> DrawnPoint(const QString& x, const QString& y)
@@ -11,11 +11,11 @@ std::optional<DataPoint> DrawnPoint(const QString& x, const QString& y)
     return DataPoint{ToNumberLocale(x), ToNumberLocale(y)};
 }
 
-std::vector<DataPoint> DrawnPoints(const XYInput& points)
+std::vector<DataPoint> DrawnPoints(const Graph& graph)
 {
     std::vector<DataPoint> drawn;
     for (int i = 0; i < 10; ++i) {
-        const PointSlot point = points.Point(i);
+        const PointSlot& point = graph.Point(i);
         if (const std::optional<DataPoint> drawnPoint = DrawnPoint(point.XPunkt, point.YPunkt))
             drawn.push_back(*drawnPoint);
     }

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "models/ModelDialog.h"
 
-#include "dialogs/DialogLayout.h"
+#include "widgets/DialogLayout.h"
 #include "models/DrawInSlot.h"
 #include "models/ModelMessages.h"
-#include "platform/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "platform/Translation.h"
 #include "platform/Twips.h"
-#include "window/Hovedvindu.h"
+#include "window/GraphWindow.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -30,8 +30,8 @@ QString DrawAsCaption(int k)
 
 }  // namespace
 
-ModelDialog::ModelDialog(Hovedvindu& main, const QString& caption, int widthTwips, int resultTop)
-    : QDialog(&main), main_(main)
+ModelDialog::ModelDialog(GraphWindow& window, const QString& caption, int widthTwips, int resultTop)
+    : QDialog(window.widget()), window_(window)
 {
     const int buttonsTop = resultTop + ResultHeight + Margin / 2;
     MakeFixedDialog(*this, caption, widthTwips, buttonsTop + ButtonHeight + Margin, CloseButton::Shown);
@@ -93,5 +93,5 @@ void ModelDialog::DrawAs_Click(int k)
         ShowMessage(this, shown_.reading);
         return;
     }
-    DrawInSlot(main_, k, shown_.expression);
+    DrawInSlot(window_.graph(), k, shown_.expression);
 }

@@ -12,7 +12,7 @@
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class Hovedvindu;
+class GraphWindow;
 
 class ModelDialog : public QDialog {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
 protected:
     // The dialog's client area in twips; the result and the buttons fill its lower part from
     // resultTop down.
-    ModelDialog(Hovedvindu& main, const QString& caption, int widthTwips, int resultTop);
+    ModelDialog(GraphWindow& window, const QString& caption, int widthTwips, int resultTop);
 
     // The model shown: the text to read, and the expression the buttons write.
     struct Shown {
@@ -41,7 +41,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-    Hovedvindu& main_;
+    GraphWindow& window_;
 
 private:
     void DrawAs_Click(int k);

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "models/RegressionDialog.h"
 
-#include "dialogs/DialogLayout.h"
+#include "widgets/DialogLayout.h"
 #include "models/DrawnPoints.h"
 #include "models/ModelMessages.h"
 #include "models/ModelText.h"
 #include "platform/QtText.h"
 #include "platform/Translation.h"
-#include "window/Hovedvindu.h"
+#include "window/GraphWindow.h"
 
 #include <QRadioButton>
 
@@ -31,8 +31,8 @@ constexpr std::array<Choice, 4> Choices{{
 
 }  // namespace
 
-RegressionDialog::RegressionDialog(Hovedvindu& main)
-    : ModelDialog(main, Tavik::tr("Regresjon"), Width, ChoiceTop + 4 * ChoicePitch + 120)
+RegressionDialog::RegressionDialog(GraphWindow& window)
+    : ModelDialog(window, Tavik::tr("Regresjon"), Width, ChoiceTop + 4 * ChoicePitch + 120)
 {
     for (std::size_t i = 0; i < Choices.size(); ++i) {
         const int top = ChoiceTop + static_cast<int>(i) * ChoicePitch;
@@ -53,7 +53,7 @@ Model RegressionDialog::Chosen() const
 RegressionDialog::Shown RegressionDialog::Work()
 {
     const Model model = Chosen();
-    const std::vector<DataPoint> points = DrawnPoints(main_.xyInput());
+    const std::vector<DataPoint> points = DrawnPoints(window_.graph());
     const FitResult result = FitModel(model, points);
     if (!result.fit)
         return {FitRefusalText(model, result.refusal), {}};

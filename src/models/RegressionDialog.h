@@ -11,7 +11,7 @@
 class RegressionDialog : public ModelDialog {
     Q_OBJECT
 public:
-    explicit RegressionDialog(Hovedvindu& main);
+    explicit RegressionDialog(GraphWindow& window);
 
     // "Lineær", "Andregrad", "Eksponentiell", "Potens", in the order of Model.
     std::array<QRadioButton*, 4> Models{};

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "models/TangentDialog.h"
 
-#include "dialogs/DialogLayout.h"
-#include "dialogs/FInput.h"
+#include "widgets/DialogLayout.h"
 #include "expr/CurveSampler.h"
 #include "graph/ExpressionMessage.h"
 #include "models/ModelMessages.h"
@@ -10,7 +9,9 @@
 #include "models/Tangent.h"
 #include "platform/QtText.h"
 #include "platform/Translation.h"
-#include "window/Hovedvindu.h"
+#include "graph/Graph.h"
+#include "graph/Plan.h"
+#include "window/GraphWindow.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -31,7 +32,7 @@ QString Reading(const TangentLine& line)
 
 }  // namespace
 
-TangentDialog::TangentDialog(Hovedvindu& main) : ModelDialog(main, Tavik::tr("Tangent"), Width, AtTop + 600)
+TangentDialog::TangentDialog(GraphWindow& window) : ModelDialog(window, Tavik::tr("Tangent"), Width, AtTop + 600)
 {
     for (int k = 0; k < 3; ++k)
         Functions[k] = MakeChoice(SlotName(k), 240 + k * 1080, RowTop, 960);
@@ -53,13 +54,14 @@ int TangentDialog::ChosenSlot() const
 TangentDialog::Shown TangentDialog::Work()
 {
     const int k = ChosenSlot();
-    const FunctionSlot slot = main_.fInput().Slot(k);
-    if (slot.FavX.isEmpty())
+    const FunctionSlot& slot = window_.graph().Slot(k);
+    const std::optional<CurvePlan>& curve = window_.plan().curves.at(static_cast<std::size_t>(k));
+    if (!curve)
         return {Tavik::tr("%1 er tom: skriv inn et funksjonsuttrykk for den først.").arg(SlotName(k)), {}};
     if (!IsLocaleNumber(At->text()))
         return {Tavik::tr("Skriv x-verdien som et tall, for eksempel 1,5."), {}};
     const double a = ToNumberLocale(At->text());
-    const TangentResult result = TangentAt(CurveSampler(slot.FavX.toStdString(), slot.Radianer), a);
+    const TangentResult result = TangentAt(*curve->sampler, a);
     if (!result.line) {
         QString text = TangentRefusalText(result.refusal, SlotName(k), At->text().trimmed());
         if (result.refusal == TangentRefusal::NoValue)

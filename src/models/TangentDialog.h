@@ -12,7 +12,7 @@ class QLineEdit;
 class TangentDialog : public ModelDialog {
     Q_OBJECT
 public:
-    explicit TangentDialog(Hovedvindu& main);
+    explicit TangentDialog(GraphWindow& window);
 
     std::array<QRadioButton*, 3> Functions{};  // "f(x)", "g(x)", "h(x)"
     QLineEdit* At = nullptr;                   // a, with the decimal comma

@@ -2,7 +2,7 @@
 #pragma once
 // Wires the menu item "Skriv ut" (Ctrl+P) to the print dialog.
 
-class Hovedvindu;
+class GraphWindow;
 
 // The dialog is created the first time the item is chosen, then only shown and hidden.
-void ConnectPrinting(Hovedvindu& main);
+void ConnectPrinting(GraphWindow& window);

@@ -2,8 +2,8 @@
 #include "print/PrintJob.h"
 
 #include "platform/BusyCursor.h"
-#include "platform/MessageBox.h"
-#include "platform/PrinterSurface.h"
+#include "widgets/MessageBox.h"
+#include "widgets/PrinterSurface.h"
 #include "platform/Translation.h"
 #include "print/TegnUtskrift.h"
 
@@ -55,14 +55,13 @@ bool CanWrite(const QString& fileName)
     return file.open(QIODevice::WriteOnly);
 }
 
-void PrintPage(QWidget* parent, PrinterSurface& printer, const Printout& printout, PrintColours colorMode,
-               const CurveSamplerFor& samplerFor, const QString& success)
+void PrintPage(QWidget* parent, PrinterSurface& printer, const Printout& printout, PrintColours colorMode, const QString& success)
 {
     printer.SetColorMode(colorMode);
     bool printed = false;
     {
         BusyCursor busy;
-        printed = SkrivSide(printer, printout, samplerFor);
+        printed = SkrivSide(printer, printout);
     }
     if (!printed)
         ShowMessage(parent, Tavik::tr("Utskriften mislyktes. Sjekk skriveren og prøv igjen."));
@@ -70,7 +69,7 @@ void PrintPage(QWidget* parent, PrinterSurface& printer, const Printout& printou
         ShowMessage(parent, success);
 }
 
-void SaveAsPdf(QWidget* parent, const Printout& printout, PrintColours colorMode, const CurveSamplerFor& samplerFor)
+void SaveAsPdf(QWidget* parent, const Printout& printout, PrintColours colorMode)
 {
     const QString chosen = AskPdfFile(parent);
     if (chosen.isEmpty())
@@ -83,7 +82,7 @@ void SaveAsPdf(QWidget* parent, const Printout& printout, PrintColours colorMode
         return;
     }
     const std::unique_ptr<PrinterSurface> printer = PrinterSurface::ForPdfFile(fileName);
-    PrintPage(parent, *printer, printout, colorMode, samplerFor,
+    PrintPage(parent, *printer, printout, colorMode,
               Tavik::tr("Fant ingen skriver, så utskriften er lagret som PDF-fil:\n%1").arg(shown));
 }
 
@@ -100,15 +99,15 @@ PageOverflow OverflowOnPaper(const PrintSettings& settings)
     return DiagramOverflow(*paper, QSizeF(paper->ScaleWidth, paper->ScaleHeight), settings);
 }
 
-void SendToPrinter(QWidget* parent, const Printout& printout, PrintColours colorMode, const CurveSamplerFor& samplerFor)
+void SendToPrinter(QWidget* parent, const Printout& printout, PrintColours colorMode)
 {
     const QPrinterInfo printerInfo = DefaultPrinter();
     if (printerInfo.isNull()) {
-        SaveAsPdf(parent, printout, colorMode, samplerFor);
+        SaveAsPdf(parent, printout, colorMode);
         return;
     }
     const std::unique_ptr<PrinterSurface> printer = PrinterSurface::ForPrinter(printerInfo);
-    PrintPage(parent, *printer, printout, colorMode, samplerFor, {});
+    PrintPage(parent, *printer, printout, colorMode, {});
 }
 
 void InjectPrinterLookup(PrinterLookup lookup)

@@ -3,7 +3,7 @@
 // Sends a printout to the system's default printer, or, when there is none, writes it as a PDF
 // file in a place the user chooses, and tells the user how it went.
 
-#include "platform/PrinterSurface.h"
+#include "widgets/PrinterSurface.h"
 #include "print/Printout.h"
 #include "print/TegnUtskrift.h"
 
@@ -18,7 +18,7 @@ class QWidget;
 // there is no printer), on A4 in the chosen orientation.
 PageOverflow OverflowOnPaper(const PrintSettings& settings);
 
-void SendToPrinter(QWidget* parent, const Printout& printout, PrintColours colorMode, const CurveSamplerFor& samplerFor);
+void SendToPrinter(QWidget* parent, const Printout& printout, PrintColours colorMode);
 
 // Tests replace the printer lookup and the question where to save; an empty function restores
 // the real one.

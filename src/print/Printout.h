@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything one printed page is drawn from, as plain numbers and texts already read from the
-// print dialog, the function and point dialogs and the graph state.
+// print dialog and the graph's plan.
 
-#include "graph/GraphState.h"
+#include "graph/Plan.h"
 #include "platform/Colour.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class CurveSampler;
 
@@ -37,11 +38,10 @@ struct PrintSettings {
 };
 
 struct PrintCurve {
-    QString expression;
     double from = 0.0;
     double to = 0.0;
     int samples = 50;
-    bool radians = true;
+    std::shared_ptr<const CurveSampler> sampler;
 };
 
 struct PrintPoint {
@@ -52,8 +52,8 @@ struct PrintPoint {
 
 // What a picture for a document adds so that it speaks for itself.
 struct PictureLabels {
-    std::array<QString, 10> points;   // a drawn point's coordinates as the screen shows them
-    std::array<QString, 3> formulas;  // the expression of each slot with a formula label, or empty
+    std::array<QString, 10> points;     // a drawn point's coordinates as the screen shows them
+    std::vector<FormulaLabel> formulas;  // the formula labels as the screen places them
 };
 
 struct Printout {
@@ -63,6 +63,3 @@ struct Printout {
     std::array<std::optional<PrintPoint>, 10> points;
     std::optional<PictureLabels> labels;  // the printed page has none
 };
-
-// The sampler of a curve's expression: the engine's in the program, a stand-in in tests.
-using CurveSamplerFor = std::function<CurveSampler(const QString& expression, bool radians)>;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Reads what one printout needs from the print dialog, the graph state and the function and point
-// dialogs, and refuses what would print nonsense or never finish.
+// What one printout is drawn from: the print settings and the graph's plan, refused where it would
+// print nonsense or never finish.
 
 #include "print/Printout.h"
 
@@ -9,23 +9,11 @@
 
 #include <variant>
 
-class QWidget;
-class Hovedvindu;
-class SkriverDialog;
+class Graph;
+struct Plan;
 
-// Why nothing can be printed: a message for the user and the box to correct, when there is one.
-struct PrintFault {
-    QString text;
-    QWidget* box = nullptr;
-};
+// The printout of the plan's view, curves and points with the settings, or why it cannot be drawn.
+std::variant<Printout, QString> ReadDiagram(const PrintSettings& settings, const Graph& graph, const Plan& plan);
 
-std::variant<Printout, PrintFault> ReadPrintout(const SkriverDialog& dialog, Hovedvindu& main);
-// The same without the page: the diagram may be larger than the paper.
-std::variant<Printout, PrintFault> ReadDiagram(const SkriverDialog& dialog, Hovedvindu& main);
-
-// The sample count of a slot: the screen's rule gives 50 for a count that is no whole number of
-// at least 2.
-int SampleCount(const QString& text);
-
-// Checks the graph state a printout is drawn from; the text of a fault, or empty.
+// Checks the view a printout is drawn from; the text of a fault, or empty.
 QString GraphFault(const GraphState& graph);

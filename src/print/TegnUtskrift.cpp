@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/TegnUtskrift.h"
 
-#include "drawing/LabelPlacement.h"
 #include "expr/CurveSampler.h"
 #include "labels/Etikett.h"
 #include "platform/Polyline.h"
-#include "platform/PrinterSurface.h"
+#include "widgets/PrinterSurface.h"
 #include "platform/QtText.h"
 #include "platform/Surface.h"
 
@@ -185,7 +184,7 @@ void DrawCurve(Surface& s, const DiagramBox& b, const std::vector<double>& xs,
     line.End();
 }
 
-void DrawCurves(Surface& s, const DiagramBox& b, const Printout& p, const CurveSamplerFor& samplerFor)
+void DrawCurves(Surface& s, const DiagramBox& b, const Printout& p)
 {
     for (std::size_t i = 0; i < p.curves.size(); ++i) {
         s.DrawWidth = p.settings.curves[i].width;
@@ -194,7 +193,7 @@ void DrawCurves(Surface& s, const DiagramBox& b, const Printout& p, const CurveS
         const PrintCurve& curve = *p.curves[i];
         const std::vector<double> xs = SampleXs(curve);
         std::vector<std::optional<double>> ys(xs.size());
-        samplerFor(curve.expression, curve.radians).AtAll(xs, ys);
+        curve.sampler->AtAll(xs, ys);
         DrawCurve(s, b, xs, ys, p.settings.curves[i].colour);
     }
 }
@@ -230,9 +229,9 @@ void DrawFormulaLabels(Surface& s, const DiagramBox& b, const Printout& p, const
     s.ScaleWidth = width / b.SX;
     s.ScaleTop = (top - b.Y0) / b.SY;
     s.ScaleHeight = height / b.SY;
-    for (const LabelPlace& place : LabelPlaces(p.graph, labels.formulas, true)) {
-        const auto slot = static_cast<std::size_t>(place.slot);
-        SkrivEtikett(s, p.graph, place.slot, labels.formulas[slot], place.x, place.y, p.settings.curves[slot].colour);
+    for (const FormulaLabel& label : labels.formulas) {
+        const auto slot = static_cast<std::size_t>(label.slot);
+        SkrivEtikett(s, p.graph, label.slot, label.text, label.x, label.y, p.settings.curves[slot].colour);
     }
     s.ScaleLeft = left;
     s.ScaleTop = top;
@@ -250,7 +249,7 @@ void DrawBandsAndHeading(Surface& s, QSizeF page, const DiagramBox& b, const Pri
     s.FilledBox(0, b.T + b.H + LowerBandGap, page.width(), page.height(), Colours::White);
 }
 
-DiagramBox DrawDiagram(Surface& s, QPointF corner, const Printout& p, const CurveSamplerFor* samplerFor)
+DiagramBox DrawDiagram(Surface& s, QPointF corner, const Printout& p, bool axesOnly)
 {
     const DiagramBox box = PlaceDiagram(corner, p);
     s.FontTransparent = false;
@@ -258,9 +257,9 @@ DiagramBox DrawDiagram(Surface& s, QPointF corner, const Printout& p, const Curv
     UseFont(s, QStringLiteral("Arial"), 10, false);
     DrawHorizontalLines(s, box, p);
     DrawVerticalLines(s, box, p);
-    if (!samplerFor)
+    if (axesOnly)
         return box;
-    DrawCurves(s, box, p, *samplerFor);
+    DrawCurves(s, box, p);
     DrawPoints(s, box, p);
     if (p.labels) {
         DrawPointCaptions(s, box, p, *p.labels);
@@ -280,26 +279,26 @@ PageOverflow DiagramOverflow(Surface& printer, QSizeF drawingArea, const PrintSe
             PrintoutTop(settings) < -slack || corner.y() + settings.heightCm * TwipsPerCm > drawingArea.height() + slack};
 }
 
-void TegnDiagram(Surface& surface, QPointF boxCorner, const Printout& printout, const CurveSamplerFor& samplerFor)
+void TegnDiagram(Surface& surface, QPointF boxCorner, const Printout& printout)
 {
-    DrawDiagram(surface, boxCorner, printout, &samplerFor);
+    DrawDiagram(surface, boxCorner, printout, false);
 }
 
 void TegnAksekors(Surface& surface, QPointF boxCorner, const Printout& printout)
 {
-    DrawDiagram(surface, boxCorner, printout, nullptr);
+    DrawDiagram(surface, boxCorner, printout, true);
 }
 
-void TegnUtskrift(Surface& printer, QSizeF pageTwips, const Printout& printout, const CurveSamplerFor& samplerFor)
+void TegnUtskrift(Surface& printer, QSizeF pageTwips, const Printout& printout)
 {
-    const DiagramBox box = DrawDiagram(printer, BoxCornerOnPage(printer, printout.settings), printout, &samplerFor);
+    const DiagramBox box = DrawDiagram(printer, BoxCornerOnPage(printer, printout.settings), printout, false);
     DrawBandsAndHeading(printer, pageTwips, box, printout.settings);
 }
 
-bool SkrivSide(PrinterSurface& printer, const Printout& printout, const CurveSamplerFor& samplerFor)
+bool SkrivSide(PrinterSurface& printer, const Printout& printout)
 {
     printer.SetPaperSize(PrinterSurface::PaperA4);
     printer.SetOrientation(printout.settings.landscape ? PrinterSurface::Landscape : PrinterSurface::Portrait);
-    TegnUtskrift(printer, QSizeF(printer.Width(), printer.Height()), printout, samplerFor);
+    TegnUtskrift(printer, QSizeF(printer.Width(), printer.Height()), printout);
     return printer.EndDoc();
 }

@@ -18,13 +18,13 @@ class PrinterSurface;
 
 // Draws the diagram with the box's top left corner at boxCorner (twips). The printout must hold
 // positive sizes and units and non-empty axis ranges (ReadPrintout makes sure of that).
-void TegnDiagram(Surface& surface, QPointF boxCorner, const Printout& printout, const CurveSamplerFor& samplerFor);
+void TegnDiagram(Surface& surface, QPointF boxCorner, const Printout& printout);
 // Only the axes with their symbols, the grid lines or ticks and the tick labels of the diagram.
 void TegnAksekors(Surface& surface, QPointF boxCorner, const Printout& printout);
 
 // Draws the page on the surface; pageTwips is the whole sheet. The printout must hold positive
-// sizes and units and non-empty axis ranges (ReadPrintout makes sure of that).
-void TegnUtskrift(Surface& printer, QSizeF pageTwips, const Printout& printout, const CurveSamplerFor& samplerFor);
+// sizes and units and non-empty axis ranges (ReadDiagram makes sure of that).
+void TegnUtskrift(Surface& printer, QSizeF pageTwips, const Printout& printout);
 
 // Which ways the diagram box, at its distances from the top and left and below its heading, runs
 // off the drawing area (in twips) of the page.
@@ -36,4 +36,4 @@ PageOverflow DiagramOverflow(Surface& printer, QSizeF drawingArea, const PrintSe
 
 // One printed page on the printer: A4 in the chosen orientation, the diagram, end of document.
 // False when the printer reported a failure.
-bool SkrivSide(PrinterSurface& printer, const Printout& printout, const CurveSamplerFor& samplerFor);
+bool SkrivSide(PrinterSurface& printer, const Printout& printout);

@@ -3,27 +3,19 @@
 
 #include "dialogs/AkseInput.h"
 #include "dialogs/FInput.h"
-#include "dialogs/LegendBox.h"
 #include "dialogs/XYInput.h"
 #include "drawing/Axes.h"
 #include "drawing/Curves.h"
-#include "drawing/LabelPlacement.h"
 #include "drawing/Points.h"
-#include "graph/AxisScale.h"
 #include "labels/Etikett.h"
 #include "platform/BusyCursor.h"
 #include "platform/Fonts.h"
-#include "platform/QtText.h"
-#include "platform/ShowModeless.h"
 #include "platform/Translation.h"
-#include "platform/Twips.h"
+#include "widgets/ShowModeless.h"
 #include "window/ControlPlaces.h"
-#include "window/GraphDrawing.h"
 #include "window/GraphView.h"
-#include "window/MenuCommands.h"
 #include "window/MenuItems.h"
 #include "window/MouseZoom.h"
-#include "window/StartValues.h"
 #include "window/TickLabelControls.h"
 
 #include <QApplication>
@@ -31,35 +23,17 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QScreen>
-
 
 namespace {
 
 const char* const Title = QT_TRANSLATE_NOOP("Tavik", "Tavik versjon 0.97 (m/forbedret utskriftsrutine for fargeskriver)");
 
-QLabel* MakeTickLabel(QWidget* parent, const QString& caption)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, ToQColor(Colours::GraphBackground));
-    palette.setColor(QPalette::WindowText, ToQColor(Colours::AxisLines));
-    label->setPalette(palette);
-    label->setFont(NamedFont(QStringLiteral("Arial"), 12));
-    label->setFixedWidth(Twips(615));
-    label->setMinimumWidth(0);
-    label->setMaximumWidth(QWIDGETSIZE_MAX);
-    label->hide();
-    return label;
-}
-
-QLabel* MakePointLabel(QWidget* parent)
+QLabel* MakePointLabel(QWidget* parent, int i)
 {
     auto* label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("P%1").arg(i));
     label->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 12));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->hide();
@@ -70,12 +44,11 @@ QLabel* MakePointLabel(QWidget* parent)
 
 Hovedvindu::Hovedvindu(QWidget* parent) : QMainWindow(parent)
 {
-    graph_ = new GraphView(this);
-    graph_->surface().BackColor = Colours::GraphBackground;
-    setCentralWidget(graph_);
-    tickLabels_ = std::make_unique<TickLabelControls>(*this);
-    places_ = std::make_unique<ControlPlaces>(graph_->surface());
-    connect(graph_, &GraphView::Resized, this, &Hovedvindu::GraphResized);
+    graphView_ = new GraphView(this);
+    graphView_->surface().BackColor = Colours::GraphBackground;
+    setCentralWidget(graphView_);
+    connect(graphView_, &GraphView::Resized, this, &Hovedvindu::GraphResized);
+    connect(&graph_, &Graph::Changed, this, &Hovedvindu::GraphChanged);
     Load();
 }
 
@@ -84,180 +57,163 @@ Hovedvindu::~Hovedvindu() = default;
 void Hovedvindu::Load()
 {
     setWindowTitle(Tavik::tr(Title));
-    x1 = 1;
-    y1 = 1;
     CreateMenus();
-    CreateTickLabels();
+    tickLabels_ = std::make_unique<TickLabelControls>(*graphView_, graphView_->surface());
     CreatePointLabels();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->availableGeometry().size());
     setWindowState(Qt::WindowMaximized);
-    CreateExerciseControls();
     CreateDialogs();
-    ConnectMouseZoom(*this);
-    ConnectMenuCommands(*this);
-    VelgXenhet(*this);
-    VelgYenhet(*this);
-    unitsChosen = true;
-    loaded_ = true;
+    zoom_ = new MouseZoom(graph_, *graphView_, plan_);
+    ConnectMenuCommands();
+    ShowSwitches();
     Oppdater(Hva::alt);
-}
-
-void Hovedvindu::CreateTickLabels()
-{
-    XTall[0] = MakeTickLabel(graph_, QStringLiteral("Xoriginal"));
-    YTall[0] = MakeTickLabel(graph_, QStringLiteral("Yoriginal"));
-    for (std::size_t i = 1; i < XTall.size(); ++i) {
-        XTall[i] = MakeTickLabel(graph_, XTall[0]->text());
-        YTall[i] = MakeTickLabel(graph_, YTall[0]->text());
-    }
 }
 
 void Hovedvindu::CreatePointLabels()
 {
-    for (QLabel*& label : P)
-        label = MakePointLabel(graph_);
-}
-
-void Hovedvindu::CreateExerciseControls()
-{
-    OppgaveY = new QLabel(QStringLiteral(" y ="), graph_);
-    OppgaveY->setFont(NamedFont(QStringLiteral("Times New Roman"), 12.75, true, true));
-    OppgaveY->adjustSize();
-    OppgaveY->move(Twips(3480), Twips(7320));
-    ToPunkter = new QLineEdit(graph_);
-    ToPunkter->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 12));
-    ToPunkter->setGeometry(TwipsRect(3960, 7320, 3855, 375));
-    TegnLinje = new QPushButton(Tavik::tr("Tegn"), graph_);
-    TegnLinje->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 9.75));
-    TegnLinje->setGeometry(TwipsRect(8040, 7320, 975, 375));
-    NyePunkter = new QPushButton(Tavik::tr("Nye punkter"), graph_);
-    NyePunkter->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 9.75));
-    NyePunkter->setGeometry(TwipsRect(9240, 7320, 1335, 375));
-    R = new QLabel(graph_);
-    for (QWidget* control : std::initializer_list<QWidget*>{OppgaveY, ToPunkter, TegnLinje, NyePunkter, R, P[0]})
-        control->hide();
-    Oppgave->setChecked(false);
+    for (std::size_t i = 0; i < P.size(); ++i)
+        P[i] = MakePointLabel(graphView_, static_cast<int>(i));
 }
 
 void Hovedvindu::CreateMenus()
 {
-    FileMenu = menuBar()->addMenu(Tavik::tr("Fil"));
-    Aapne = AddMenuItem(FileMenu, Tavik::tr("Åpne"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    Lagre = AddMenuItem(FileMenu, Tavik::tr("Lagre"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    Skriv = AddMenuItem(FileMenu, Tavik::tr("Skriv ut"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    Avslutt = AddMenuItem(FileMenu, Tavik::tr("Avslutt"));
-    SettingsMenu = menuBar()->addMenu(Tavik::tr("Innstillinger"));
-    Aksene = AddMenuItem(SettingsMenu, Tavik::tr("Aksene"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    Resett = AddMenuItem(SettingsMenu, Tavik::tr("Tilbakestill alt"));
-    RZoom = AddMenuItem(SettingsMenu, Tavik::tr("Rask zoom (av/på)"), QKeySequence(Qt::CTRL | Qt::Key_Z), true);
-    RZoom->setChecked(true);
-    Etiketter = AddMenuItem(SettingsMenu, Tavik::tr("Etiketter (av/på)"), QKeySequence(Qt::CTRL | Qt::Key_E), true);
-    Oppgave = AddMenuItem(SettingsMenu, Tavik::tr("Oppgave (av/på)"), {}, true);
-    PussUT = AddMenuItem(SettingsMenu, Tavik::tr("Puss ut"));
-    DataMenu = menuBar()->addMenu(Tavik::tr("Data"));
-    Funksjon = AddMenuItem(DataMenu, Tavik::tr("Funkjson"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    Punkter = AddMenuItem(DataMenu, Tavik::tr("Punkter"));
-    ToolsMenu = menuBar()->addMenu(Tavik::tr("Hjelpemidler"));
-    Lommeregner = AddMenuItem(ToolsMenu, Tavik::tr("Lommeregner'n"), QKeySequence(Qt::CTRL | Qt::Key_L));
-    connect(Avslutt, &QAction::triggered, this, &QWidget::close);
+    menus_[MenuName::Fil] = menuBar()->addMenu(Tavik::tr("Fil"));
+    commands_[MenuCommand::Aapne] = AddMenuItem(MenuName::Fil, Tavik::tr("Åpne"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    commands_[MenuCommand::Lagre] = AddMenuItem(MenuName::Fil, Tavik::tr("Lagre"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    commands_[MenuCommand::Skriv] = AddMenuItem(MenuName::Fil, Tavik::tr("Skriv ut"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    commands_[MenuCommand::Avslutt] = AddMenuItem(MenuName::Fil, Tavik::tr("Avslutt"));
+    menus_[MenuName::Innstillinger] = menuBar()->addMenu(Tavik::tr("Innstillinger"));
+    Aksene = AddMenuItem(MenuName::Innstillinger, Tavik::tr("Aksene"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    Resett = AddMenuItem(MenuName::Innstillinger, Tavik::tr("Tilbakestill alt"));
+    RZoom = AddMenuItem(MenuName::Innstillinger, Tavik::tr("Rask zoom (av/på)"), QKeySequence(Qt::CTRL | Qt::Key_Z), true);
+    Etiketter = AddMenuItem(MenuName::Innstillinger, Tavik::tr("Etiketter (av/på)"), QKeySequence(Qt::CTRL | Qt::Key_E), true);
+    commands_[MenuCommand::Oppgave] = AddMenuItem(MenuName::Innstillinger, Tavik::tr("Oppgave (av/på)"), {}, true);
+    PussUT = AddMenuItem(MenuName::Innstillinger, Tavik::tr("Puss ut"));
+    menus_[MenuName::Data] = menuBar()->addMenu(Tavik::tr("Data"));
+    Funksjon = AddMenuItem(MenuName::Data, Tavik::tr("Funkjson"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    Punkter = AddMenuItem(MenuName::Data, Tavik::tr("Punkter"));
+    menus_[MenuName::Hjelpemidler] = menuBar()->addMenu(Tavik::tr("Hjelpemidler"));
+    Lommeregner = AddMenuItem(MenuName::Hjelpemidler, Tavik::tr("Lommeregner'n"), QKeySequence(Qt::CTRL | Qt::Key_L));
 }
 
 void Hovedvindu::CreateDialogs()
 {
-    akseInput_ = new AkseInput(*this, *this, this);
-    GiveAxisFieldsStartValues(*akseInput_);
-    fInput_ = new FInput(*this, *this, *akseInput_, this);
-    akseInput_->SetFunctionDialog(*fInput_);
-    GiveFunctionFieldsStartValues(*fInput_);
-    xyInput_ = new XYInput(*this, *this, this);
-    GivePointFieldsStartValues(*xyInput_);
+    akseInput_ = new AkseInput(graph_, this);
+    fInput_ = new FInput(graph_, this);
+    xyInput_ = new XYInput(graph_, this);
     connect(Aksene, &QAction::triggered, this, [this] { ShowModeless(*akseInput_); });
     connect(Funksjon, &QAction::triggered, this, [this] { ShowModeless(*fInput_); });
     connect(Punkter, &QAction::triggered, this, [this] { ShowModeless(*xyInput_); });
 }
 
-Surface& Hovedvindu::surface()
+QAction* Hovedvindu::Command(MenuCommand command)
 {
-    return graph_->surface();
+    return commands_.at(command);
+}
+
+QAction* Hovedvindu::AddMenuItem(MenuName menu, const QString& caption, const QKeySequence& shortcut, bool checkable)
+{
+    return ::AddMenuItem(menus_.at(menu), caption, shortcut, checkable);
+}
+
+QMenu* Hovedvindu::AddSubmenu(MenuName menu, const QString& caption)
+{
+    return menus_.at(menu)->addMenu(caption);
+}
+
+void Hovedvindu::AddRedrawStep(std::function<void(Surface&, const Plan&)> step)
+{
+    redrawSteps_.push_back(std::move(step));
+}
+
+void Hovedvindu::PlaceControl(QWidget* control, Place place)
+{
+    ShowControlAt(*control, graphView_->surface(), place);
+}
+
+void Hovedvindu::RequestRedraw(Hva hva)
+{
+    const bool scheduled = pending_.has_value();
+    pending_ = hva;
+    if (!scheduled)
+        QMetaObject::invokeMethod(this, &Hovedvindu::DrawRequested, Qt::QueuedConnection);
+}
+
+void Hovedvindu::DrawRequested()
+{
+    if (pending_)
+        Oppdater(*pending_);
+}
+
+// A redraw still to come would draw a newer plan: it is drawn now.
+const Plan& Hovedvindu::plan()
+{
+    if (pending_)
+        Oppdater(*pending_);
+    return plan_;
 }
 
 void Hovedvindu::Oppdater(Hva hva)
 {
-    if (!unitsChosen)
-        return;
+    pending_.reset();
     BusyCursor busy;
-    surface().Cls();
-    const double xUnit = Xenh;
-    const double yUnit = Yenh;
-    ticks_ = TegnAkser(surface(), *this, *tickLabels_);
-    ShowReplacedUnits(xUnit, yUnit);
+    plan_ = Resolve(graph_.Content());
+    Surface& surface = graphView_->surface();
+    surface.Cls();
+    TegnAkser(surface, plan_, *tickLabels_);
     if (hva == Hva::alt || hva == Hva::funksjoner)
-        TegnFunksjon(*this);
+        TegnFunksjon(surface, plan_);
     if (hva == Hva::alt || hva == Hva::punkter)
-        TegnPunkter(*this);
+        DrawPointMarkers(surface, plan_.points, plan_.view.Xmin, plan_.view.Xmaks);
+    ShowPointLabels();
     for (const auto& step : redrawSteps_)
-        step();
-    if (placeExercise_)
-        placeExercise_();
+        step(surface, plan_);
     SkrivEtiketter();
-    places_->ShowAll();
-    graph_->ShowDrawing();
+    graphView_->ShowDrawing();
 }
 
-// The axes draw a unit too fine for the window with one it can take; the pupil reads the unit drawn.
-void Hovedvindu::ShowReplacedUnits(double xUnit, double yUnit)
+void Hovedvindu::ShowPointLabels()
 {
-    if (Xenh != xUnit)
-        akseInput_->EnhetX->setText(QLocaleText(Xenh));
-    if (Yenh != yUnit)
-        akseInput_->EnhetY->setText(QLocaleText(Yenh));
+    for (std::size_t i = 0; i < P.size(); ++i) {
+        const PointLabelState& label = graph_.PointLabel(static_cast<int>(i));
+        P[i]->setText(label.caption);
+        P[i]->adjustSize();
+        PlaceControl(P[i], label.place);
+        P[i]->setVisible(label.shown);
+    }
+    // The exercise's two labels stand in front of its other controls.
+    if (graph_.Exercise().Oppgave) {
+        P[0]->raise();
+        P[1]->raise();
+    }
 }
 
 void Hovedvindu::SkrivEtiketter()
 {
-    std::array<QString, 3> texts;
-    for (std::size_t s = 0; s < texts.size(); ++s)
-        texts[s] = fInput_->FavX[s]->text();
-    for (const LabelPlace& place : LabelPlaces(*this, texts, Etiketter->isChecked()))
-        SkrivEtikett(surface(), *this, place.slot, texts[static_cast<std::size_t>(place.slot)], place.x, place.y,
-                     fInput_->Strek[place.slot]->FillColor());
+    for (const FormulaLabel& label : plan_.labels)
+        SkrivEtikett(graphView_->surface(), plan_.view, label.slot, label.text, label.x, label.y, label.colour);
 }
 
-void Hovedvindu::ShowPointLabel(int i, bool visible)
+// The check marks show the document's switches.
+void Hovedvindu::ShowSwitches()
 {
-    P[static_cast<std::size_t>(i)]->setVisible(visible);
+    RZoom->setChecked(graph_.QuickZoom());
+    Etiketter->setChecked(graph_.LabelsOn());
+    commands_.at(MenuCommand::Oppgave)->setChecked(graph_.Exercise().Oppgave);
 }
 
-bool Hovedvindu::LabelsShown() const
+void Hovedvindu::GraphChanged(Graph::Parts parts)
 {
-    return Etiketter->isChecked();
-}
-
-void Hovedvindu::PlaceControl(QWidget* control, double left, double top)
-{
-    places_->Place(control, QPointF(left, top));
-}
-
-QPointF Hovedvindu::PlaceOf(const QWidget* control) const
-{
-    return places_->PlaceOf(control);
-}
-
-double Hovedvindu::UserWidthOf(const QWidget* control)
-{
-    return surface().UserWidthOf(control->width());
-}
-
-double Hovedvindu::UserHeightOf(const QWidget* control)
-{
-    return surface().UserHeightOf(control->height());
+    ShowSwitches();
+    if (parts != Graph::Answer)
+        RequestRedraw(Hva::alt);
 }
 
 void Hovedvindu::GraphResized()
 {
-    if (loaded_ && !isMinimized())
-        Oppdater(Hva::alt);
+    if (!isMinimized())
+        RequestRedraw(Hva::alt);
 }
 
 void Hovedvindu::closeEvent(QCloseEvent* event)

@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/MenuCommands.h"
-
-#include "platform/MessageBox.h"
-#include "platform/Translation.h"
+// The main window's own menu commands: reset, the label and zoom switches, wiping, the calculator.
 #include "window/Hovedvindu.h"
-#include "window/StartValues.h"
+
+#include "platform/Translation.h"
+#include "widgets/MessageBox.h"
 
 #include <QAction>
-#include <QLabel>
-#include <QLineEdit>
 #include <QProcess>
-#include <QPushButton>
 #include <QStringList>
 
 namespace {
@@ -27,52 +23,47 @@ QStringList CalculatorPrograms()
 #endif
 }
 
+void HideLabelsAndMark(GraphContent& content)
+{
+    for (PointLabelState& label : content.pointLabels)
+        label.shown = false;
+    content.exercise.RShown = false;
+}
+
 }  // namespace
+
+void Hovedvindu::ConnectMenuCommands()
+{
+    connect(commands_.at(MenuCommand::Avslutt), &QAction::triggered, this, &QWidget::close);
+    connect(Resett, &QAction::triggered, this, &Hovedvindu::TilbakestillAlt);
+    connect(RZoom, &QAction::triggered, this,
+            [this](bool on) { graph_.Edit([on](GraphContent& content) { content.RZoom = on; }); });
+    connect(Etiketter, &QAction::triggered, this, &Hovedvindu::Etiketter_Click);
+    connect(PussUT, &QAction::triggered, this, &Hovedvindu::PussUT_Click);
+    connect(Lommeregner, &QAction::triggered, this, &Hovedvindu::Lommeregner_Click);
+}
 
 void Hovedvindu::TilbakestillAlt()
 {
-    const GraphState start;
-    vst = start.vst;
-    hst = start.hst;
-    xaksetall = start.xaksetall;
-    yaksetall = start.yaksetall;
-    Xmin = start.Xmin;
-    Xmaks = start.Xmaks;
-    Ymin = start.Ymin;
-    Ymaks = start.Ymaks;
-    Xenh = 1;
-    Yenh = 1;
-
-    OppgaveY->hide();
-    ToPunkter->hide();
-    ToPunkter->clear();
-    TegnLinje->hide();
-    NyePunkter->hide();
-    Oppgave->setChecked(false);
-    for (QLabel* label : P)
-        label->hide();
-    R->hide();
-
-    GiveAxisFieldsStartValues(akseInput());
-    GiveFunctionFieldsStartValues(fInput());
-    GivePointFieldsStartValues(xyInput());
-    Oppdater(Hva::alt);
+    graph_.Change(ResetContent(graph_.Content()));
 }
 
 // Qt has already toggled the check mark: ticked now means it was not ticked before.
 void Hovedvindu::Etiketter_Click()
 {
-    for (QLabel* label : P)
-        label->setVisible(Etiketter->isChecked());
-    Oppdater(Hva::alt);
+    const bool on = Etiketter->isChecked();
+    graph_.Edit([on](GraphContent& content) {
+        content.Etiketter = on;
+        for (PointLabelState& label : content.pointLabels)
+            label.shown = on;
+    });
 }
 
+// Curves and points are wiped until the next drawing of everything; the labels and the mark go.
 void Hovedvindu::PussUT_Click()
 {
-    Oppdater(Hva::aksene);
-    for (QLabel* label : P)
-        label->hide();
-    R->hide();
+    graph_.Edit(HideLabelsAndMark);
+    RequestRedraw(Hva::aksene);
 }
 
 void Hovedvindu::Lommeregner_Click()
@@ -81,12 +72,4 @@ void Hovedvindu::Lommeregner_Click()
         if (QProcess::startDetached(program, {}))
             return;
     ShowMessage(this, Tavik::tr("Fant ingen lommeregner som kunne startes på denne maskinen."));
-}
-
-void ConnectMenuCommands(Hovedvindu& main)
-{
-    QObject::connect(main.Resett, &QAction::triggered, &main, &Hovedvindu::TilbakestillAlt);
-    QObject::connect(main.Etiketter, &QAction::triggered, &main, &Hovedvindu::Etiketter_Click);
-    QObject::connect(main.PussUT, &QAction::triggered, &main, &Hovedvindu::PussUT_Click);
-    QObject::connect(main.Lommeregner, &QAction::triggered, &main, &Hovedvindu::Lommeregner_Click);
 }

@@ -1,19 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/MouseZoom.h"
 
-#include "dialogs/AkseInput.h"
-#include "dialogs/FInput.h"
 #include "graph/AxisScale.h"
-#include "platform/QtText.h"
+#include "graph/Graph.h"
+#include "graph/Plan.h"
 #include "platform/Surface.h"
 #include "window/GraphView.h"
-#include "window/Hovedvindu.h"
 #include "window/ZoomLine.h"
-
-#include <QAction>
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -67,58 +60,50 @@ bool UsableView(const GraphState& view)
     return UsableAxis(view.Xmin, view.Xmaks, view.Xenh) && UsableAxis(view.Ymin, view.Ymaks, view.Yenh);
 }
 
+// The ranges of the view before the zoom; its units stay.
+void RestoreRanges(GraphState& view, const GraphState& previous)
+{
+    view.Xmin = previous.Xmin;
+    view.Xmaks = previous.Xmaks;
+    view.Ymin = previous.Ymin;
+    view.Ymaks = previous.Ymaks;
+}
+
 void ChooseUnits(GraphState& view)
 {
     VelgXenhet(view);
     VelgYenhet(view);
 }
 
-// The new ranges go into every function slot that follows the whole axis and into the axis dialog.
-void WriteBack(Hovedvindu& main)
-{
-    FInput& functions = main.fInput();
-    for (int i = 0; i < 3; ++i) {
-        if (!functions.AlleX[i]->isChecked())
-            continue;
-        functions.FXfra[i]->setText(QLocaleText(main.Xmin));
-        functions.FXtil[i]->setText(QLocaleText(main.Xmaks));
-    }
-    AkseInput& axes = main.akseInput();
-    axes.MiniX->setText(QLocaleText(main.Xmin));
-    axes.MaksiX->setText(QLocaleText(main.Xmaks));
-    axes.MiniY->setText(QLocaleText(main.Ymin));
-    axes.MaksiY->setText(QLocaleText(main.Ymaks));
-    axes.EnhetX->setText(QLocaleText(main.Xenh));
-    axes.EnhetY->setText(QLocaleText(main.Yenh));
-}
-
 }  // namespace
 
-MouseZoom::MouseZoom(Hovedvindu& main) : QObject(&main), main_(main) {}
+MouseZoom::MouseZoom(Graph& graph, GraphView& view, const Plan& plan)
+    : QObject(&view), graph_(graph), view_(view), plan_(plan)
+{
+    for (ZoomLine*& line : ZoomLines)
+        line = new ZoomLine(&view);
+    connect(&view, &GraphView::MousePressed, this, &MouseZoom::Press);
+    connect(&view, &GraphView::MouseMoved, this, &MouseZoom::Move);
+    connect(&view, &GraphView::MouseReleased, this, &MouseZoom::Release);
+}
 
 void MouseZoom::Press(int button, double x, double y)
 {
     // Another button during a zoom is ignored; the same button again means its release was lost.
-    if (!main_.RZoom->isChecked() || button == 0 || (gestureButton_ != 0 && button != gestureButton_))
+    if (!graph_.QuickZoom() || button == 0 || (gestureButton_ != 0 && button != gestureButton_))
         return;
     gestureButton_ = button;
-    ForrigeXmin = main_.Xmin;
-    ForrigeXmaks = main_.Xmaks;
-    ForrigeYmin = main_.Ymin;
-    ForrigeYmaks = main_.Ymaks;
-    ForrigeXenh = main_.Xenh;
-    ForrigeYenh = main_.Yenh;
     // Mouse positions are single precision.
-    main_.x1 = static_cast<float>(x);
-    main_.y1 = -static_cast<float>(y);
-    ShowLinesAt(main_.x1, static_cast<float>(y));
+    x1 = static_cast<float>(x);
+    y1 = -static_cast<float>(y);
+    ShowLinesAt(x1, static_cast<float>(y));
     if (button == RightButton)
         ZoomOut();
 }
 
 void MouseZoom::Move(int buttons, double x, double y)
 {
-    if (!main_.RZoom->isChecked() || buttons != LeftButton || gestureButton_ != LeftButton)
+    if (!graph_.QuickZoom() || buttons != LeftButton || gestureButton_ != LeftButton)
         return;
     SetRectangle(static_cast<float>(x), static_cast<float>(y));
 }
@@ -129,7 +114,7 @@ void MouseZoom::Release(int button, double x, double y)
         return;
     gestureButton_ = 0;
     HideLines();
-    if (button == RightButton || !main_.RZoom->isChecked())
+    if (button == RightButton || !graph_.QuickZoom())
         return;
     ZoomToRectangle(static_cast<float>(x), -static_cast<float>(y));
 }
@@ -137,32 +122,32 @@ void MouseZoom::Release(int button, double x, double y)
 void MouseZoom::ShowLinesAt(double x, double y)
 {
     SetRectangle(x, y);
-    for (ZoomLine* line : main_.ZoomLines)
+    for (ZoomLine* line : ZoomLines)
         line->show();
 }
 
 // The rectangle between the press corner and the surface point (x, y).
 void MouseZoom::SetRectangle(double x, double y)
 {
-    const Surface& surface = main_.surface();
-    const QPointF press = surface.ToDevice(main_.x1, -main_.y1);
+    const Surface& surface = view_.surface();
+    const QPointF press = surface.ToDevice(x1, -y1);
     const QPointF current = surface.ToDevice(x, y);
-    main_.ZoomLines[Zoomh1]->SetEnds(press, QPointF(current.x(), press.y()));
-    main_.ZoomLines[Zoomv1]->SetEnds(press, QPointF(press.x(), current.y()));
-    main_.ZoomLines[Zoomh2]->SetEnds(QPointF(press.x(), current.y()), current);
-    main_.ZoomLines[Zoomv2]->SetEnds(QPointF(current.x(), press.y()), current);
+    ZoomLines[Zoomh1]->SetEnds(press, QPointF(current.x(), press.y()));
+    ZoomLines[Zoomv1]->SetEnds(press, QPointF(press.x(), current.y()));
+    ZoomLines[Zoomh2]->SetEnds(QPointF(press.x(), current.y()), current);
+    ZoomLines[Zoomv2]->SetEnds(QPointF(current.x(), press.y()), current);
 }
 
 void MouseZoom::HideLines()
 {
-    for (ZoomLine* line : main_.ZoomLines)
+    for (ZoomLine* line : ZoomLines)
         line->hide();
 }
 
 // A view six times as wide and eight times as high, centred on the origin.
 void MouseZoom::ZoomOut()
 {
-    GraphState view = main_;
+    GraphState view = graph_.State();
     const double width = view.Xmaks - view.Xmin;
     const double height = view.Ymaks - view.Ymin;
     view.Xmin = -3 * width;
@@ -176,11 +161,12 @@ void MouseZoom::ZoomOut()
 // The release at (x, y), y mathematical, completes the rectangle begun at the press.
 void MouseZoom::ZoomToRectangle(float x, double y)
 {
-    GraphState view = main_;
-    view.Xmin = std::min<double>(main_.x1, x);
-    view.Xmaks = std::max<double>(main_.x1, x);
-    view.Ymin = std::min(main_.y1, y);
-    view.Ymaks = std::max(main_.y1, y);
+    const GraphState previous = graph_.State();
+    GraphState view = previous;
+    view.Xmin = std::min<double>(x1, x);
+    view.Xmaks = std::max<double>(x1, x);
+    view.Ymin = std::min(y1, y);
+    view.Ymaks = std::max(y1, y);
     if (view.Xmaks == view.Xmin) {
         view.Xmin -= 0.2 * view.Xenh;
         view.Xmaks += 0.2 * view.Xenh;
@@ -190,8 +176,8 @@ void MouseZoom::ZoomToRectangle(float x, double y)
         view.Ymaks += 0.25 * view.Yenh;
     }
 
-    const std::vector<double>& xTicks = main_.Ticks().x;
-    const std::vector<double>& yTicks = main_.Ticks().y;
+    const std::vector<double>& xTicks = plan_.ticks.x;
+    const std::vector<double>& yTicks = plan_.ticks.y;
     view.Xmin = Avrund(TickBelow(xTicks, view.Xmin, view.Xenh), 4);
     view.Xmaks = Avrund(TickAbove(xTicks, view.Xmaks, view.Xenh), 4);
     view.Ymaks = Avrund(TickAbove(yTicks, view.Ymaks, view.Yenh), 4);
@@ -199,11 +185,11 @@ void MouseZoom::ZoomToRectangle(float x, double y)
 
     // Ends that rounding made equal leave no range: the old view stays, with its units.
     if (view.Xmaks == view.Xmin || view.Ymaks == view.Ymin)
-        RestorePreviousRanges(view);
+        RestoreRanges(view, previous);
     else
         ChooseUnits(view);
 
-    if (x == main_.x1 && static_cast<float>(y) == static_cast<float>(main_.y1)) {
+    if (x == x1 && static_cast<float>(y) == static_cast<float>(y1)) {
         view.Xmin -= 1.2 * view.Xenh;
         view.Xmaks += 1.2 * view.Xenh;
         view.Ymin -= 1.2 * view.Yenh;
@@ -213,35 +199,9 @@ void MouseZoom::ZoomToRectangle(float x, double y)
     Apply(view);
 }
 
-void MouseZoom::RestorePreviousRanges(GraphState& view) const
-{
-    view.Xmin = ForrigeXmin;
-    view.Xmaks = ForrigeXmaks;
-    view.Ymin = ForrigeYmin;
-    view.Ymaks = ForrigeYmaks;
-}
-
 // Takes the new view, or keeps the previous one when the new one overflowed or collapsed.
 void MouseZoom::Apply(const GraphState& view)
 {
-    if (UsableView(view)) {
-        static_cast<GraphState&>(main_) = view;
-    } else {
-        RestorePreviousRanges(main_);
-        main_.Xenh = ForrigeXenh;
-        main_.Yenh = ForrigeYenh;
-    }
-    WriteBack(main_);
-    main_.Oppdater(Hva::alt);
-}
-
-void ConnectMouseZoom(Hovedvindu& main)
-{
-    for (ZoomLine*& line : main.ZoomLines)
-        line = new ZoomLine(&main.graph());
-    auto* zoom = new MouseZoom(main);
-    GraphView* graph = &main.graph();
-    QObject::connect(graph, &GraphView::MousePressed, zoom, &MouseZoom::Press);
-    QObject::connect(graph, &GraphView::MouseMoved, zoom, &MouseZoom::Move);
-    QObject::connect(graph, &GraphView::MouseReleased, zoom, &MouseZoom::Release);
+    if (UsableView(view))
+        graph_.Change(WithView(graph_.Content(), view));
 }

@@ -2,17 +2,23 @@
 #pragma once
 // The mouse zoom of the main window while "Rask zoom" is ticked: a left (or middle) drag zooms
 // into the rectangle snapped outwards to the ticks, a click into the unit cell around the
-// point, the right button far out around the origin. Every zoom writes the new ranges back
-// into the axis dialog and the function slots that follow the whole axis, then redraws.
+// point, the right button far out around the origin. Every zoom is a change of the document's view,
+// written into its axis texts and into the slots that follow the whole axis.
 
 #include <QObject>
 
-class Hovedvindu;
+#include <array>
+
+class Graph;
+class GraphView;
 struct GraphState;
+struct Plan;
+class ZoomLine;
 
 class MouseZoom : public QObject {
 public:
-    explicit MouseZoom(Hovedvindu& main);  // a child of the main window
+    // Zooms the graph shown in the view; the plan is the last redraw's, whose ticks a zoom snaps to.
+    MouseZoom(Graph& graph, GraphView& view, const Plan& plan);
 
     // Mouse events in surface coordinates; buttons: left 1, right 2, middle 4.
     void Press(int button, double x, double y);
@@ -26,19 +32,12 @@ private:
     void ZoomOut();
     void ZoomToRectangle(float x, double y);
     void Apply(const GraphState& view);
-    void RestorePreviousRanges(GraphState& view) const;
 
-    Hovedvindu& main_;
+    Graph& graph_;
+    GraphView& view_;
+    const Plan& plan_;
+    std::array<ZoomLine*, 4> ZoomLines{};  // Zoomh1, Zoomh2, Zoomv1, Zoomv2
     int gestureButton_ = 0;  // the button whose press began the zoom under way, 0 when none
-    // The view at the last press.
-    double ForrigeXmin = 0.0;
-    double ForrigeXmaks = 0.0;
-    double ForrigeYmin = 0.0;
-    double ForrigeYmaks = 0.0;
-    double ForrigeXenh = 0.0;
-    double ForrigeYenh = 0.0;
+    float x1 = 1.0f;   // surface x of the last press
+    double y1 = 1.0;   // mathematical y of that press
 };
-
-// Creates the four dotted lines of the zoom rectangle on the graph and a zoom owned by the main
-// window, fed by the graph's mouse signals.
-void ConnectMouseZoom(Hovedvindu& main);

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The tick labels as label controls on the graph window: the XTall and YTall arrays.
+// The tick labels as label controls on the graph: the XTall and YTall arrays. Index 0 of each is the
+// never-shown template, 1 … 30 the labels.
 
 #include "drawing/Axes.h"
 
-class Hovedvindu;
+#include <array>
+
+class QLabel;
+class QWidget;
 
 class TickLabelControls : public TickLabels {
 public:
-    explicit TickLabelControls(Hovedvindu& main) : main_(main) {}
+    // Makes the labels, hidden, on the graph whose surface places them.
+    TickLabelControls(QWidget& graph, const Surface& surface);
 
     void HideAll() override;
     QSizeF Prepare(Axis axis, int n, const QString& caption, int pointSize) override;
@@ -16,5 +21,9 @@ public:
     double TemplateWidth() override;
 
 private:
-    Hovedvindu& main_;
+    QLabel* LabelOf(Axis axis, int n) const;
+
+    const Surface& surface_;
+    std::array<QLabel*, MaxTickLabels + 1> XTall{};
+    std::array<QLabel*, MaxTickLabels + 1> YTall{};
 };

@@ -5,7 +5,7 @@
 #include "dialogs/LegendBox.h"
 #include "dialogs/MarkerBox.h"
 #include "dialogs/XYInput.h"
-#include "platform/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "platform/Surface.h"
 #include "window/GraphView.h"
 

@@ -2,7 +2,7 @@
 #include "app/TavikWindow.h"
 #include "dialogs/AkseInput.h"
 #include "dialogs/FInput.h"
-#include "platform/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "platform/QtText.h"
 
 #include <QCheckBox>

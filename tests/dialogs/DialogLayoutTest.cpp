@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TavikWindow.h"
 #include "dialogs/AkseInput.h"
-#include "dialogs/ColourSwatch.h"
+#include "widgets/ColourSwatch.h"
 #include "dialogs/FInput.h"
-#include "dialogs/HenteForm.h"
-#include "dialogs/LagreForm.h"
+#include "files/HenteForm.h"
+#include "files/LagreForm.h"
 #include "dialogs/LegendBox.h"
 #include "dialogs/MarkerBox.h"
-#include "dialogs/SkriverDialog.h"
+#include "print/SkriverDialog.h"
 #include "dialogs/XYInput.h"
 #include "platform/Twips.h"
 

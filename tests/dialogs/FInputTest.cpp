@@ -3,7 +3,7 @@
 #include "dialogs/AkseInput.h"
 #include "dialogs/FInput.h"
 #include "dialogs/LegendBox.h"
-#include "platform/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TavikWindow.h"
 #include "dialogs/FInput.h"
-#include "dialogs/HenteForm.h"
-#include "dialogs/LagreForm.h"
+#include "files/HenteForm.h"
+#include "files/LagreForm.h"
 #include "files/GraphFiles.h"
-#include "platform/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TavikWindow.h"
 #include "dialogs/FInput.h"
-#include "dialogs/MinusAsSign.h"
+#include "widgets/MinusAsSign.h"
 #include "expr/Funksjonsverdi.h"
 
 #include <QApplication>

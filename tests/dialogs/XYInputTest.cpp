@@ -2,7 +2,7 @@
 #include "app/TavikWindow.h"
 #include "dialogs/MarkerBox.h"
 #include "dialogs/XYInput.h"
-#include "platform/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "window/GraphView.h"
 
 #include <QAction>

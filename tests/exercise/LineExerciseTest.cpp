@@ -5,7 +5,7 @@
 #include "dialogs/FInput.h"
 #include "dialogs/MarkerBox.h"
 #include "dialogs/XYInput.h"
-#include "platform/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "platform/PainterSurface.h"
 #include "platform/Random.h"
 #include "window/GraphView.h"

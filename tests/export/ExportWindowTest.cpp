@@ -5,7 +5,7 @@
 #include "dialogs/XYInput.h"
 #include "export/ExportDialog.h"
 #include "export/ReadPicture.h"
-#include "platform/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "window/GraphView.h"
 
 #include <QAction>

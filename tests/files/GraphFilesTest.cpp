@@ -9,7 +9,7 @@
 #include "files/GraphFileStore.h"
 #include "files/GraphFiles.h"
 #include "platform/Conversions.h"
-#include "platform/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "window/GraphView.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "dialogs/AkseInput.h"
 #include "files/GraphFiles.h"
 #include "files/RecentFiles.h"
-#include "platform/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 #include <QAction>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "files/GraphFiles.h"
 #include "models/RegressionDialog.h"
 #include "models/TangentDialog.h"
-#include "platform/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "platform/QtText.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 // shown, and no printer: a printout goes to the PDF file the test names.
 
 #include "app/TavikWindow.h"
-#include "dialogs/SkriverDialog.h"
-#include "platform/MessageBox.h"
+#include "print/SkriverDialog.h"
+#include "widgets/MessageBox.h"
 #include "print/PrintJob.h"
 
 #include <QAction>

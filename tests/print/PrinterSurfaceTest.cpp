@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/PrinterSurface.h"
+#include "widgets/PrinterSurface.h"
 #include "platform/RecordingSurface.h"
 
 #include <QTemporaryDir>

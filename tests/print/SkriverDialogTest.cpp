@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrintFixture.h"
 
-#include "dialogs/ColourSwatch.h"
+#include "widgets/ColourSwatch.h"
 #include "dialogs/FInput.h"
 #include "dialogs/LegendBox.h"
-#include "platform/PrinterSurface.h"
+#include "widgets/PrinterSurface.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

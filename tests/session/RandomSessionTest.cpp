@@ -6,7 +6,7 @@
 #include "files/GraphFileFormat.h"
 #include "files/GraphFiles.h"
 #include "platform/Conversions.h"
-#include "platform/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "platform/Random.h"
 #include "print/PrintJob.h"
 

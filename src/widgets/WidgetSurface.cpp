@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/WidgetSurface.h"
+#include "widgets/WidgetSurface.h"
 
 #include "platform/Twips.h"
 

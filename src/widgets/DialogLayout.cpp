@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/DialogLayout.h"
+#include "widgets/DialogLayout.h"
 
 #include "platform/Fonts.h"
 #include "platform/Surface.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/GraphFileDialog.h"
+#include "files/GraphFileDialog.h"
 
-#include "dialogs/DialogLayout.h"
-#include "platform/MessageBox.h"
+#include "widgets/DialogLayout.h"
+#include "widgets/MessageBox.h"
 #include "platform/Translation.h"
 #include "platform/Twips.h"
 

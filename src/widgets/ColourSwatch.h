@@ -2,7 +2,7 @@
 #pragma once
 // A small filled shape that only shows a colour: the print dialog's line colour samples.
 
-#include "dialogs/SampleBox.h"
+#include "widgets/SampleBox.h"
 
 class ColourSwatch : public SampleBox {
     Q_OBJECT

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ShowModeless.h"
+#include "widgets/ShowModeless.h"
 
 #include <QWidget>
 

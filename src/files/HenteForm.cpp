@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/HenteForm.h"
+#include "files/HenteForm.h"
 
-#include "dialogs/DialogLayout.h"
+#include "widgets/DialogLayout.h"
 #include "platform/Translation.h"
 #include "platform/Twips.h"
 

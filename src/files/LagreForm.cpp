@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/LagreForm.h"
+#include "files/LagreForm.h"
 
 #include "platform/Translation.h"
 

@@ -5,18 +5,21 @@
 // orientation. Created on first use, then only hidden, so what the user typed stays.
 
 #include "platform/Colour.h"
-#include "platform/PrinterSurface.h"
+#include "print/Printout.h"
+#include "widgets/PrinterSurface.h"
 
 #include <QDialog>
+#include <QString>
 
 #include <array>
+#include <variant>
 
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 class QPushButton;
 class ColourSwatch;
-class FInput;
+class Graph;
 
 // The colours the lines are printed in: the screen's colours, or black on white.
 struct PrintedColours {
@@ -24,14 +27,29 @@ struct PrintedColours {
     std::array<Colour, 3> curves;  // f, g, h
     Colour background;
 };
-PrintedColours PrintedColoursOf(bool colours, const FInput& functions);
+PrintedColours PrintedColoursOf(bool colours, const Graph& graph);
+
+// What a new print dialog shows: the box 2,5 cm from the top and the left, 19,8 × 14 cm, the heading,
+// axes 6 and grid lines 2 printer pixels wide, each curve twice its width on the screen, black.
+PrintSettings DefaultPrintSettings(const Graph& graph);
+
+// Why nothing can be printed: a message for the user and the box to correct, when there is one.
+struct PrintFault {
+    QString text;
+    QWidget* box = nullptr;
+};
 
 class SkriverDialog : public QDialog {
     Q_OBJECT
 public:
     // The line widths of the function slots are taken over when the dialog is made, and their
     // colours at every paint.
-    SkriverDialog(const FInput& functions, QWidget* parent);
+    SkriverDialog(const Graph& graph, QWidget* parent);
+
+    // The settings as the boxes hold them, or the first box that holds no usable value.
+    std::variant<PrintSettings, PrintFault> DiagramSettings() const;
+    // The same, and the diagram must stand on the page.
+    std::variant<PrintSettings, PrintFault> PageSettings() const;
 
     // Placement and size, in cm.
     QLineEdit* Cmfratopp = nullptr;
@@ -84,6 +102,9 @@ private:
     void SetDefaults();
     void FillSwatches();
     void SkrivUtKnappen_Click();
+    // Raise the fault of the first box that holds no usable value.
+    PrintSettings ReadSettings() const;
+    void RefuseOverflow(const PrintSettings& settings) const;
 
-    const FInput& functions_;
+    const Graph& graph_;
 };

@@ -2,7 +2,7 @@
 #pragma once
 // The save dialog "Lagre som": the graph is written under the name in LagreSom.
 
-#include "dialogs/GraphFileDialog.h"
+#include "files/GraphFileDialog.h"
 
 
 class LagreForm : public GraphFileDialog {

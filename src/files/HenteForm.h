@@ -3,7 +3,7 @@
 // The open dialog "Åpne": the graph file named in Aapne is read; the file list follows the
 // pattern typed or chosen in "Type:".
 
-#include "dialogs/GraphFileDialog.h"
+#include "files/GraphFileDialog.h"
 
 
 class HenteForm : public GraphFileDialog {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/SampleBox.h"
+#include "widgets/SampleBox.h"
 
 #include <QMouseEvent>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/MinusAsSign.h"
+#include "widgets/MinusAsSign.h"
 
 #include <QLineEdit>
 

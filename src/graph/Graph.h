@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The graph document: the one home of everything one graph is (what its file keeps, the view and the
+// window's switches), the file it belongs to, and whether it has changed. It has no widget: the
+// dialogs are views of it, the window draws it, and the features read and change it. Every change
+// goes through Change, which repairs what cannot be drawn and says with one signal what changed.
+
+#include "graph/GraphContent.h"
+
+#include <QFlags>
+#include <QObject>
+#include <QString>
+
+class Graph : public QObject {
+    Q_OBJECT
+public:
+    // The parts of a graph a change can touch.
+    enum Part {
+        View = 0x1,       // the ranges, units, font sizes, grid switches and marker sizes as numbers
+        AxisTexts = 0x2,  // the axis texts as typed
+        Functions = 0x4,  // the function slots
+        Points = 0x8,     // the point slots
+        PointLabels = 0x10,  // the point labels
+        LineExercise = 0x20,  // the line exercise, but for its answer
+        Switches = 0x40,  // "Etiketter" and "Rask zoom"
+        Answer = 0x80,    // the exercise's answer as typed
+    };
+    Q_DECLARE_FLAGS(Parts, Part)
+
+    // A graph with the start values.
+    explicit Graph(QObject* parent = nullptr);
+
+    const GraphContent& Content() const { return content_; }
+    const GraphState& State() const { return content_.state; }
+    const AxisFields& Axes() const { return content_.axes; }
+    const FunctionSlot& Slot(int k) const { return content_.functions.at(static_cast<std::size_t>(k)); }
+    const PointSlot& Point(int i) const { return content_.points.at(static_cast<std::size_t>(i)); }
+    const PointLabelState& PointLabel(int i) const { return content_.pointLabels.at(static_cast<std::size_t>(i)); }
+    const ExerciseState& Exercise() const { return content_.exercise; }
+    bool LabelsOn() const { return content_.Etiketter; }
+    bool QuickZoom() const { return content_.RZoom; }
+
+    // The new content takes the place of the old, with what it cannot be drawn with repaired.
+    void Change(GraphContent content);
+    // Changes a copy of the content and takes it: graph.Edit([](GraphContent& c) { ... }).
+    template <typename Editing>
+    void Edit(Editing editing)
+    {
+        GraphContent next = content_;
+        editing(next);
+        Change(std::move(next));
+    }
+
+    // The file the graph was opened from or last saved to; empty for a graph never saved.
+    const QString& FileName() const { return fileName_; }
+    void SetFileName(const QString& name) { fileName_ = name; }
+
+signals:
+    // After every change that altered something, with the parts it altered.
+    void Changed(Graph::Parts parts);
+
+private:
+    GraphContent content_;
+    QString fileName_;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Graph::Parts)
+
+// The parts in which two contents differ.
+Graph::Parts DifferingParts(const GraphContent& a, const GraphContent& b);
