@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Fonts.h"
 
+#ifdef TAVIK_TEST_WIDGETS
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -18,9 +24,9 @@ int main(int argc, char** argv)
     const QTemporaryDir settings;
     setenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit().constData(), 1);
     setenv("LANGUAGE", "nb", 1);
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Tavik"));
-    QApplication::setApplicationName(QStringLiteral("Tavik"));
+    TestApplication app(argc, argv);
+    TestApplication::setOrganizationName(QStringLiteral("Tavik"));
+    TestApplication::setApplicationName(QStringLiteral("Tavik"));
     SubstituteFonts();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
