@@ -9,6 +9,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
+  libpng-dev
   fonts-liberation fonts-dejavu-core
   poppler-utils
   appstream desktop-file-utils dpkg-dev qt6-translations-l10n

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/PaperSurface.h"
 
+#include "platform/PngEncoding.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QPageLayout>
@@ -39,10 +41,7 @@ public:
     QByteArray Finish() override
     {
         EndPainting();
-        QByteArray file;
-        QBuffer buffer(&file);
-        buffer.open(QIODevice::WriteOnly);
-        return image_.save(&buffer, "PNG") ? file : QByteArray();
+        return EncodePng(image_);
     }
 
 protected:
