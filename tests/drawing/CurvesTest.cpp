@@ -542,6 +542,11 @@ TEST(CurvePlanTest, ASlotBecomesAPlanWithItsRangeCutToTheWindow)
     EXPECT_EQ(plan.fra, state.Xmin);
     EXPECT_EQ(plan.til, 2.5);
     EXPECT_EQ(plan.antall, 200);
+
+    slot.AlleX = true;  // "Hele aksen": the view's x range, whatever the range texts say
+    plan = CurvePlanOf(slot, state);
+    EXPECT_EQ(plan.fra, state.Xmin);
+    EXPECT_EQ(plan.til, state.Xmaks);
 }
 
 TEST(CurvePlanTest, TegnFunksjonDrawsEveryPlannedSlotInItsWidthAndLeavesTheWidthAtOne)

@@ -7,6 +7,7 @@
 #include "dialogs/XYInput.h"
 #include "graph/Repair.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -236,6 +237,18 @@ TEST_F(HovedvinduTest, MenuItemsShowTheirDialogsWithTheDocumentsValuesWithoutBlo
     EXPECT_EQ(functions.FavX[2]->text(), "x^2");
     EXPECT_EQ(functions.Strek[2]->FillColor(), Colours::Blue);
     EXPECT_EQ(points.YPunkt[1]->text(), "4");
+}
+
+TEST_F(HovedvinduTest, LeavingAnAxisRangeFieldRedrawsAtOnce)
+{
+    MenuItem(window, "Aksene").trigger();
+    AkseInput& axes = Only<AkseInput>(window);
+    axes.MiniX->setText(QStringLiteral("5"));
+    QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(axes.MiniX, &left);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.surface().ScaleLeft, 5);
+    EXPECT_EQ(TickLabel("XTall", 1).text(), "5");
 }
 
 TEST_F(HovedvinduTest, RedrawsAskedForInOneTurnAreDrawnOnceWithTheLatestDocument)
