@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/TavikWindow.h"
-#include "dialogs/AkseInput.h"
 #include "dialogs/FInput.h"
+
 #include "dialogs/LegendBox.h"
+#include "expr/CurveSampler.h"
+#include "graph/Graph.h"
+#include "graph/Plan.h"
 #include "widgets/MessageBox.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,12 +32,14 @@ struct Message {
     QString text, title;
 };
 
-// The main window after start-up, its function dialog shown, and the messages it gives.
+// A graph with the start values and its function dialog, shown; the messages it gives and the
+// changes of the graph are counted.
 class FInputTest : public testing::Test {
 protected:
-    FInputTest() : dialog(main.fInput())
+    FInputTest()
     {
         InterceptMessages([this](const QString& text, const QString& title) { messages.push_back({text, title}); });
+        QObject::connect(&graph, &Graph::Changed, [this](Graph::Parts parts) { changes.push_back(parts); });
         dialog.show();
     }
     ~FInputTest() override { InterceptMessages({}); }
@@ -67,14 +72,74 @@ protected:
         return CountPixels(widget, area, [](QColor c) { return c.lightness() < 80; });
     }
 
-    TavikWindow main;
-    FInput& dialog;
+    Graph graph;
+    FInput dialog{graph, nullptr};
     std::vector<Message> messages;
+    std::vector<Graph::Parts> changes;
 };
 
 }  // namespace
 
-TEST_F(FInputTest, TegnReportsTheFirstFailingSlotAndStaysOpen)
+TEST_F(FInputTest, ShowingMakesTickedRangesShowTheViewsXRange)
+{
+    dialog.hide();
+    graph.Edit([](GraphContent& content) {
+        content.functions[1].AlleX = false;
+        content.state.Xmin = -2;
+        content.state.Xmaks = 4.5;
+    });
+    dialog.show();
+    EXPECT_EQ(dialog.FXfra[0]->text(), QStringLiteral("-2"));
+    EXPECT_EQ(dialog.FXtil[0]->text(), QStringLiteral("4,5"));
+    EXPECT_FALSE(dialog.FXfra[0]->isEnabled());
+    EXPECT_EQ(dialog.FXfra[1]->text(), QStringLiteral("-3,5")) << "an unticked range shows its own ends";
+    EXPECT_TRUE(dialog.FXfra[1]->isEnabled());
+}
+
+TEST_F(FInputTest, AChangeWhileOpenShowsOnlyTheChangedFieldsAndKeepsWhatIsBeingTyped)
+{
+    dialog.FavX[0]->setText(QStringLiteral("2*x"));  // typed, not yet drawn
+    dialog.AntPlott[2]->setText(QStringLiteral("80"));
+    graph.Edit([](GraphContent& content) {
+        content.functions[1].FavX = QStringLiteral("x^3");  // drawn from elsewhere, such as a model
+        content.functions[1].FillColor = Colours::Orange;
+    });
+    EXPECT_EQ(dialog.FavX[1]->text(), QStringLiteral("x^3"));
+    EXPECT_EQ(dialog.Strek[1]->FillColor(), Colours::Orange);
+    EXPECT_EQ(dialog.FavX[0]->text(), QStringLiteral("2*x"));
+    EXPECT_EQ(dialog.AntPlott[2]->text(), QStringLiteral("80"));
+
+    // A zoom moves the ranges of the slots that follow the whole axis.
+    graph.Change(WithView(graph.Content(), GraphState{0, 8, -2, 2, 1, 0.5}));
+    EXPECT_EQ(dialog.FXfra[2]->text(), QStringLiteral("0"));
+    EXPECT_EQ(dialog.FXtil[2]->text(), QStringLiteral("8"));
+    EXPECT_EQ(dialog.FavX[0]->text(), QStringLiteral("2*x"));
+}
+
+TEST_F(FInputTest, TegnStoresEveryRowInOneChangeAndHides)
+{
+    TypeSlot(0, QStringLiteral("sqr(x)"), QStringLiteral("0"));
+    dialog.AntPlott[0]->setText(QStringLiteral("abc"));
+    TypeSlot(2, QStringLiteral("3*x"));
+    dialog.Radianer[2]->setChecked(false);
+    Click(dialog.Strek[2], Qt::LeftButton);
+    const FunctionSlot h = dialog.Slot(2);
+    dialog.TegnFavX->click();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(dialog.isVisible());
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0], Graph::Parts(Graph::Functions));
+    EXPECT_EQ(graph.Slot(0).FavX, QStringLiteral("sqr(x)"));
+    EXPECT_EQ(graph.Slot(0).FXfra, QStringLiteral("0"));
+    EXPECT_FALSE(graph.Slot(0).AlleX);
+    EXPECT_EQ(graph.Slot(2), h);
+    // The count drawn stands in the document, and the next showing shows it.
+    EXPECT_EQ(graph.Slot(0).AntPlott, QStringLiteral("50"));
+    dialog.show();
+    EXPECT_EQ(dialog.AntPlott[0]->text(), QStringLiteral("50"));
+}
+
+TEST_F(FInputTest, TegnReportsTheFirstFailingSlotStoresNothingAndStaysOpen)
 {
     TypeSlot(0, QStringLiteral("sqr(x)"));  // checked at "-3,5", the start of the whole axis
     dialog.TegnFavX->click();
@@ -90,6 +155,7 @@ TEST_F(FInputTest, TegnReportsTheFirstFailingSlotAndStaysOpen)
     dialog.TegnFavX->click();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("Feilnr = 4\nSavner regnetegn i g(x)."));
+    EXPECT_TRUE(changes.empty());
 }
 
 TEST_F(FInputTest, TegnRefusesRangesThatCannotBeDrawn)
@@ -103,16 +169,38 @@ TEST_F(FInputTest, TegnRefusesRangesThatCannotBeDrawn)
         EXPECT_TRUE(messages[0].text.contains(QStringLiteral("h(x)"))) << messages[0].text.toStdString();
         EXPECT_TRUE(dialog.isVisible());
     }
+    EXPECT_TRUE(changes.empty());
 }
 
-TEST_F(FInputTest, TegnWithoutErrorsHidesAndRedrawsTheCurves)
+// What the pupil types with the minus key is stored and drawn as the expression the pupil meant.
+TEST_F(FInputTest, TheFunctionBoxesEnterTheMinusAsTheSignThePupilMeant)
 {
-    TypeSlot(0, QStringLiteral("sqr(x)"), QStringLiteral("0"));
-    dialog.AntPlott[0]->setText(QStringLiteral("abc"));
-    dialog.TegnFavX->click();
-    EXPECT_TRUE(messages.empty());
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.AntPlott[0]->text(), QStringLiteral("50"));  // the redraw drew f with 50 intervals
+    struct Case {
+        int slot;
+        const char* keys;
+        const char* entered;
+        double x, value;
+    };
+    const Case cases[] = {
+        {0, "-x^2+4", "÷x^2+4", 1, 3},
+        {2, "2E-3", "2E÷3", 0, 0.002},
+        {0, "2^(-x)", "2^(÷x)", 2, 0.25},
+        {1, "-0,52*x+4,76", "÷0,52*x+4,76", 1, 4.24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        dialog.show();
+        dialog.FavX[c.slot]->clear();
+        QTest::keyClicks(dialog.FavX[c.slot], QString::fromUtf8(c.keys));
+        EXPECT_EQ(dialog.FavX[c.slot]->text(), QString::fromUtf8(c.entered));
+        dialog.TegnFavX->click();
+        ASSERT_TRUE(messages.empty());
+        const Plan plan = Resolve(graph.Content());
+        ASSERT_TRUE(plan.curves[c.slot]);
+        const std::optional<double> y = plan.curves[c.slot]->sampler->At(c.x);
+        ASSERT_TRUE(y);
+        EXPECT_DOUBLE_EQ(*y, c.value);
+    }
 }
 
 TEST_F(FInputTest, TheLegendClickCountersAreSharedByTheThreeBoxes)
@@ -130,6 +218,7 @@ TEST_F(FInputTest, TheLegendClickCountersAreSharedByTheThreeBoxes)
     }
     EXPECT_EQ(colours, (std::vector<Colour>{Colours::Red, Colours::Green, Colours::Blue, Colours::Orange,
                                             Colours::Black, Colours::Red}));
+    EXPECT_TRUE(changes.empty()) << "the boxes change the graph only when it is drawn";
 }
 
 TEST_F(FInputTest, TheCountersKeepTheirCyclesBeyondSixteenBits)
@@ -157,8 +246,10 @@ TEST_F(FInputTest, TheLegendBoxPaintsItsSampleLineInItsColour)
 
 TEST_F(FInputTest, HeleAksenCopiesTheAxisRangeAndGreysTheFields)
 {
-    main.akseInput().MiniX->setText(QStringLiteral("-2"));
-    main.akseInput().MaksiX->setText(QStringLiteral("8,5"));
+    graph.Edit([](GraphContent& content) {
+        content.axes.MiniX = QStringLiteral("-2");
+        content.axes.MaksiX = QStringLiteral("8,5");
+    });
     dialog.AlleX[1]->setChecked(false);
     EXPECT_TRUE(dialog.FXfra[1]->isEnabled());
     EXPECT_EQ(dialog.FXfra[1]->text(), QStringLiteral("-3,5"));  // editable with its last values
@@ -169,61 +260,72 @@ TEST_F(FInputTest, HeleAksenCopiesTheAxisRangeAndGreysTheFields)
     EXPECT_FALSE(dialog.FXtil[1]->isEnabled());
 }
 
-TEST_F(FInputTest, ShowingMakesTickedRangesFollowTheGraph)
+TEST_F(FInputTest, GlemDetReloadsEveryFieldFromTheDocumentAndHides)
 {
-    dialog.hide();
-    main.Xmin = -2;
-    main.Xmaks = 4.5;
-    dialog.show();
-    EXPECT_EQ(dialog.FXfra[0]->text(), QStringLiteral("-2"));
-    EXPECT_EQ(dialog.FXtil[0]->text(), QStringLiteral("4,5"));
-}
-
-TEST_F(FInputTest, GlemDetRestoresTheFieldsAsShownAndRunsTheHeleAksenReaction)
-{
+    graph.Edit([](GraphContent& content) { content.functions[1].FavX = QStringLiteral("x"); });
+    changes.clear();
     dialog.FavX[0]->setText(QStringLiteral("x^2"));
+    dialog.FavX[1]->setText(QStringLiteral("x+1"));
     dialog.AntPlott[0]->setText(QStringLiteral("200"));
     dialog.Radianer[0]->setChecked(false);
     dialog.AlleX[0]->setChecked(false);
     dialog.FXfra[0]->setText(QStringLiteral("7"));
     Click(dialog.Strek[0], Qt::LeftButton);
     Click(dialog.Strek[0], Qt::RightButton);
-    main.akseInput().MiniX->setText(QStringLiteral("-1,5"));
 
     dialog.AvbrytKnappen->click();
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.FavX[0]->text(), QString());
-    EXPECT_EQ(dialog.AntPlott[0]->text(), QStringLiteral("50"));
-    EXPECT_TRUE(dialog.Radianer[0]->isChecked());
-    EXPECT_TRUE(dialog.AlleX[0]->isChecked());
-    EXPECT_EQ(dialog.FXfra[0]->text(), QStringLiteral("-1,5"));  // re-ticking copied the axis field
-    EXPECT_FALSE(dialog.FXfra[0]->isEnabled());
-    EXPECT_EQ(dialog.Strek[0]->DrawWidth(), 1);
-    EXPECT_EQ(dialog.Strek[0]->FillColor(), Colours::Red);
+    EXPECT_TRUE(changes.empty());
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(dialog.Slot(k), graph.Slot(k)) << "slot " << k;
+    EXPECT_EQ(dialog.FavX[1]->text(), QStringLiteral("x"));
+    EXPECT_FALSE(dialog.FXfra[0]->isEnabled()) << "re-ticked, so the range follows the axis again";
 }
 
-TEST_F(FInputTest, GlemDetGivesTheSampleCountBackAsAWholeNumber)
+// A count stored is given back as the document holds it: as typed when it can be drawn with, or as
+// the count drawn instead.
+TEST_F(FInputTest, GlemDetGivesTheSampleCountBackAsTheDocumentHoldsIt)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"12,5", "12"}, {"13,5", "14"}, {"80,2", "80"}, {"-0,4", "0"}, {"100000", "100000"}, {"abc", "abc"},
+    struct Case {
+        const char* favX;
+        const char* stored;
+        const char* restored;
     };
-    for (const auto& [shown, restored] : cases) {
-        dialog.hide();
-        dialog.AntPlott[0]->setText(QString::fromUtf8(shown));
+    const Case cases[] = {
+        {"x", "12,5", "12,5"}, {"x", "-0,4", "50"}, {"x", "100000", "100000"}, {"x", "400000", "100000"},
+        {"x", "abc", "50"},    {"", "abc", "abc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.favX << " " << c.stored);
+        dialog.show();
+        dialog.FavX[0]->setText(QString::fromUtf8(c.favX));
+        dialog.AntPlott[0]->setText(QString::fromUtf8(c.stored));
+        dialog.TegnFavX->click();
         dialog.show();
         dialog.AntPlott[0]->setText(QStringLiteral("300"));
         dialog.AvbrytKnappen->click();
-        EXPECT_EQ(dialog.AntPlott[0]->text(), QString::fromUtf8(restored)) << shown;
+        EXPECT_EQ(dialog.AntPlott[0]->text(), QString::fromUtf8(c.restored));
     }
 }
 
-TEST_F(FInputTest, AfterAMessageGlemDetReturnsToTheFieldsAsTheyStoodAtTheError)
+TEST_F(FInputTest, AfterAMessageGlemDetForgetsTheRefusedText)
 {
     TypeSlot(0, QStringLiteral("x+"));
     dialog.TegnFavX->click();
     ASSERT_EQ(messages.size(), 1u);
     dialog.AvbrytKnappen->click();
-    EXPECT_EQ(dialog.FavX[0]->text(), QStringLiteral("x+"));
+    EXPECT_EQ(dialog.FavX[0]->text(), QString());
+    EXPECT_EQ(graph.Slot(0).FavX, QString());
+}
+
+TEST_F(FInputTest, EscapeForgetsTheEditsAsGlemDetDoes)
+{
+    dialog.FavX[2]->setFocus();
+    QTest::keyClicks(dialog.FavX[2], QStringLiteral("x"));
+    QTest::keyClick(dialog.FavX[2], Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.FavX[2]->text(), QString());
+    EXPECT_TRUE(changes.empty());
 }
 
 TEST_F(FInputTest, TheRowLabelsArePrintedOnTheDialog)
@@ -235,15 +337,4 @@ TEST_F(FInputTest, TheRowLabelsArePrintedOnTheDialog)
         EXPECT_GT(DarkPixelsIn(&dialog, QRect(29, rangeTop, 40, 25)), 20) << "x ∈ [ of row " << k;
     }
     EXPECT_EQ(DarkPixelsIn(&dialog, QRect(6, 4400 / 15, 60, 20)), 0);  // below the rows
-}
-
-TEST_F(FInputTest, TheMenuOpensBothDialogsWithoutBlockingTheWindow)
-{
-    dialog.hide();
-    main.Funksjon->trigger();
-    main.Aksene->trigger();
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(main.akseInput().isVisible());
-    EXPECT_FALSE(dialog.isModal());
-    EXPECT_FALSE(main.akseInput().isModal());
 }

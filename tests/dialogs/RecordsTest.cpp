@@ -4,8 +4,7 @@
 #include "dialogs/LegendBox.h"
 #include "dialogs/MarkerBox.h"
 #include "dialogs/XYInput.h"
-#include "graph/GraphState.h"
-#include "graph/Redraw.h"
+#include "graph/Graph.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -14,58 +13,72 @@
 
 namespace {
 
-// The dialogs on their own, with a window that only counts what is asked of it.
-class RecordsTest : public testing::Test, public GraphHost {
+// The three dialogs on one graph, without a window; the graph's changes are counted. A record stored
+// in the document is shown exactly as it is kept, texts that are no numbers included, and the fields
+// are read back as they stand; neither showing nor typing changes the document.
+class RecordsTest : public testing::Test {
 protected:
-    void Oppdater(Hva) override { ++redraws; }
-    void ShowPointLabel(int, bool) override {}
-    bool LabelsShown() const override { return false; }
+    RecordsTest()
+    {
+        QObject::connect(&graph, &Graph::Changed, [this] { ++changes; });
+    }
 
-    GraphState state;
-    int redraws = 0;
-    AkseInput axes{state, *this, nullptr};
-    FInput functions{state, *this, axes, nullptr};
-    XYInput points{state, *this, nullptr};
+    Graph graph;
+    AkseInput axes{graph, nullptr};
+    FInput functions{graph, nullptr};
+    XYInput points{graph, nullptr};
+    int changes = 0;
 };
 
-TEST_F(RecordsTest, AFunctionSlotIsReadAsItsFieldsHoldItAndWrittenBack)
+TEST_F(RecordsTest, AFunctionSlotIsShownAsTheDocumentKeepsItAndReadAsItsFieldsHoldIt)
 {
-    functions.FavX[1]->setText(QStringLiteral("2*x^2-1"));
-    functions.AlleX[1]->setChecked(false);
-    functions.FXfra[1]->setText(QStringLiteral("-1,5"));
-    functions.FXtil[1]->setText(QStringLiteral("abc"));
-    functions.AntPlott[1]->setText(QStringLiteral("200"));
-    functions.Radianer[1]->setChecked(false);
-    functions.Strek[1]->SetDrawWidth(2);
-    functions.Strek[1]->SetFillColor(Colours::Orange);
-    const FunctionSlot read = functions.Slot(1);
-    EXPECT_EQ(read, (FunctionSlot{"2*x^2-1", "-1,5", "abc", "200", false, false, 2, Colours::Orange}));
+    const FunctionSlot stored{"2*x^2-1", "-1,5", "abc", "200", false, false, 2, Colours::Orange};
+    graph.Edit([&stored](GraphContent& content) { content.functions[1] = stored; });
+    functions.show();
+    EXPECT_EQ(functions.Slot(1), stored);
 
-    functions.SetSlot(2, read);
-    EXPECT_EQ(functions.Slot(2), read);
-    EXPECT_EQ(redraws, 0) << "reading and writing fields draws nothing";
+    functions.FavX[1]->setText(QStringLiteral("x"));
+    functions.Strek[1]->SetDrawWidth(3);
+    FunctionSlot typed = stored;
+    typed.FavX = QStringLiteral("x");
+    typed.DrawWidth = 3;
+    EXPECT_EQ(functions.Slot(1), typed);
+    EXPECT_EQ(graph.Slot(1), stored);
+    EXPECT_EQ(changes, 1);
 }
 
-TEST_F(RecordsTest, APointIsReadAsItsFieldsHoldItAndWrittenBack)
+TEST_F(RecordsTest, APointIsShownAsTheDocumentKeepsItAndReadAsItsFieldsHoldIt)
 {
-    points.XPunkt[4]->setText(QStringLiteral("2"));
-    points.YPunkt[4]->setText(QStringLiteral("1,5"));
-    points.Pkt[4]->SetFillColor(Colours::Blue);
-    points.Pkt[4]->SetRadius(40);
-    const PointSlot read = points.Point(4);
-    EXPECT_EQ(read, (PointSlot{"2", "1,5", Colours::Blue, 40}));
-    points.SetPoint(9, read);
-    EXPECT_EQ(points.Point(9), read);
+    const PointSlot stored{"2", "1,5", Colours::Blue, 40};
+    graph.Edit([&stored](GraphContent& content) { content.points[4] = stored; });
+    points.show();
+    EXPECT_EQ(points.Point(4), stored);
+
+    points.YPunkt[4]->setText(QStringLiteral("abc"));
+    points.Pkt[4]->SetRadius(50);
+    EXPECT_EQ(points.Point(4), (PointSlot{"2", "abc", Colours::Blue, 50}));
+    EXPECT_EQ(graph.Point(4), stored);
+    EXPECT_EQ(changes, 1);
 }
 
-TEST_F(RecordsTest, TheAxisFieldsAreReadAsTheyStandAndWrittenBack)
+TEST_F(RecordsTest, TheAxisTextsAreShownAsTheDocumentKeepsThemAndReadAsTheyStand)
 {
-    const AxisFields typed{"-2", "abc", "0", "5", "0,5", "", "10", "14", false, true};
-    axes.SetAxes(typed);
-    EXPECT_EQ(axes.Axes(), typed);
+    const AxisFields stored{"-2", "abc", "0", "5", "0,5", "", "10", "14", false, true};
+    graph.Edit([&stored](GraphContent& content) { content.axes = stored; });
+    axes.show();
+    EXPECT_EQ(axes.Axes(), stored);
     EXPECT_EQ(axes.MaksiX->text(), QStringLiteral("abc"));
     EXPECT_FALSE(axes.Hlinjer->isChecked());
-    EXPECT_EQ(state.Xmaks, GraphState().Xmaks) << "writing the fields leaves the graph state alone";
+
+    axes.EnhetY->setText(QStringLiteral("2"));
+    axes.Vlinjer->setChecked(false);
+    AxisFields typed = stored;
+    typed.EnhetY = QStringLiteral("2");
+    typed.Vlinjer = false;
+    EXPECT_EQ(axes.Axes(), typed);
+    EXPECT_EQ(graph.Axes(), stored);
+    EXPECT_EQ(graph.State().Xmaks, GraphState().Xmaks) << "axis texts alone leave the view alone";
+    EXPECT_EQ(changes, 1);
 }
 
 }  // namespace

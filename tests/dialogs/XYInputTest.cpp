@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/TavikWindow.h"
-#include "dialogs/MarkerBox.h"
 #include "dialogs/XYInput.h"
-#include "widgets/MessageBox.h"
-#include "window/GraphView.h"
 
-#include <QAction>
+#include "dialogs/MarkerBox.h"
+#include "graph/Graph.h"
+#include "widgets/MessageBox.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,9 +14,14 @@
 
 namespace {
 
+// A graph with the start values and its point dialog, shown; the graph's changes are counted.
 class XYInputTest : public testing::Test {
 protected:
-    XYInputTest() : dialog(w.xyInput()) {}
+    XYInputTest()
+    {
+        QObject::connect(&graph, &Graph::Changed, [this](Graph::Parts parts) { changes.push_back(parts); });
+        dialog.show();
+    }
 
     void LeftClick(int i) { QTest::mouseClick(dialog.Pkt[i], Qt::LeftButton); }
     void RightClick(int i) { QTest::mouseClick(dialog.Pkt[i], Qt::RightButton); }
@@ -29,11 +33,12 @@ protected:
         return texts;
     }
 
-    TavikWindow w;
-    XYInput& dialog;
+    Graph graph;
+    XYInput dialog{graph, nullptr};
+    std::vector<Graph::Parts> changes;
 };
 
-TEST_F(XYInputTest, ColumnsOneToNineCopyColumnZeroAndStartWithTheirNumbers)
+TEST_F(XYInputTest, ColumnsOneToNineCopyColumnZeroAndShowTheStartPoints)
 {
     for (int i = 1; i < 10; ++i) {
         SCOPED_TRACE(i);
@@ -43,6 +48,20 @@ TEST_F(XYInputTest, ColumnsOneToNineCopyColumnZeroAndStartWithTheirNumbers)
     EXPECT_EQ(dialog.windowTitle(), "Skriv inn punktverdier:");
     EXPECT_EQ(Texts(dialog.XPunkt), (QStringList{"-3", "-2", "-1", "0", "1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(Texts(dialog.YPunkt), QStringList(10, QString()));
+}
+
+TEST_F(XYInputTest, AChangeWhileOpenShowsOnlyTheChangedFieldsAndKeepsWhatIsBeingTyped)
+{
+    dialog.YPunkt[1]->setText("7");  // typed, not yet drawn
+    RightClick(2);
+    graph.Edit([](GraphContent& content) {
+        content.points[5].YPunkt = QStringLiteral("4");  // drawn from elsewhere
+        content.points[6].FillColor = Colours::Orange;
+    });
+    EXPECT_EQ(dialog.YPunkt[5]->text(), "4");
+    EXPECT_EQ(dialog.Pkt[6]->FillColor(), Colours::Orange);
+    EXPECT_EQ(dialog.YPunkt[1]->text(), "7");
+    EXPECT_EQ(dialog.Pkt[2]->FillColor(), Colours::Red);
 }
 
 TEST_F(XYInputTest, LeftClicksStepTheSharedSizeCounter)
@@ -70,6 +89,7 @@ TEST_F(XYInputTest, OtherClicksStepTheSharedColourCounter)
     }
     QTest::mouseClick(dialog.Pkt[9], Qt::MiddleButton);
     EXPECT_EQ(dialog.Pkt[9]->FillColor(), Colours::Green);
+    EXPECT_TRUE(changes.empty()) << "the markers change the graph only when it is drawn";
 }
 
 TEST_F(XYInputTest, SettAlleLikGivesEveryMarkerTheFirstOnesColourAndSize)
@@ -105,7 +125,6 @@ TEST_F(XYInputTest, ArrowAndTabKeysWalkTheTable)
         {false, 0, Qt::Key_Left, false, 0},  {true, 2, Qt::Key_Up, true, 2},    {false, 6, Qt::Key_Down, false, 6},
         {true, 5, Qt::Key_A, true, 5},      {false, 0, Qt::Key_Tab, false, 1}, {false, 9, Qt::Key_Tab, true, 0},
     };
-    dialog.show();
     for (const KeyCase& c : cases) {
         QLineEdit* from = (c.fromX ? dialog.XPunkt : dialog.YPunkt)[c.from];
         QLineEdit* to = (c.toX ? dialog.XPunkt : dialog.YPunkt)[c.to];
@@ -115,34 +134,37 @@ TEST_F(XYInputTest, ArrowAndTabKeysWalkTheTable)
     }
 }
 
-TEST_F(XYInputTest, TegnCopiesTheSizesTurnsPointsIntoCommasAndShowsTheLabelsOfGivenPoints)
+TEST_F(XYInputTest, TegnStoresThePointsSizesAndLabelsInOneChange)
 {
-    w.Etiketter->setChecked(true);
+    graph.Edit([](GraphContent& content) { content.Etiketter = true; });
+    changes.clear();
     LeftClick(2);
-    dialog.show();
     dialog.YPunkt[0]->setText("2.5");
     dialog.YPunkt[3]->setText("1");
     dialog.OKTegn->click();
 
     EXPECT_EQ(dialog.YPunkt[0]->text(), "2,5");
-    EXPECT_EQ(w.r[2], 30);
-    EXPECT_EQ(w.r[0], 20);
-    EXPECT_TRUE(w.P[0]->isVisibleTo(&w.graph()));
-    EXPECT_TRUE(w.P[3]->isVisibleTo(&w.graph()));
-    EXPECT_FALSE(w.P[1]->isVisibleTo(&w.graph()));
-    EXPECT_EQ(w.P[0]->text(), "(-3 , 2,5)");
     EXPECT_FALSE(dialog.isVisible());
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(graph.Point(0).YPunkt, "2,5");
+    EXPECT_EQ(graph.Point(2).Radius, 30);
+    EXPECT_EQ(graph.State().r[2], 30);
+    EXPECT_EQ(graph.State().r[0], 20);
+    EXPECT_TRUE(graph.PointLabel(0).shown);
+    EXPECT_TRUE(graph.PointLabel(3).shown);
+    EXPECT_FALSE(graph.PointLabel(1).shown);
+    EXPECT_EQ(graph.PointLabel(0).caption, "(-3 , 2,5)");
 }
 
 TEST_F(XYInputTest, TegnLeavesTheLabelsHiddenWithoutEtiketter)
 {
     dialog.YPunkt[0]->setText("1");
     dialog.OKTegn->click();
-    EXPECT_FALSE(w.P[0]->isVisibleTo(&w.graph()));
-    EXPECT_EQ(w.P[0]->text(), "(-3 , 1)");
+    EXPECT_FALSE(graph.PointLabel(0).shown);
+    EXPECT_EQ(graph.PointLabel(0).caption, "(-3 , 1)");
 }
 
-TEST_F(XYInputTest, TegnNamesAPointWhoseFieldIsNoNumberAndStaysOpen)
+TEST_F(XYInputTest, TegnNamesAPointWhoseFieldIsNoNumberStoresNothingAndStaysOpen)
 {
     struct Case {
         const char* x;
@@ -150,7 +172,7 @@ TEST_F(XYInputTest, TegnNamesAPointWhoseFieldIsNoNumberAndStaysOpen)
         const char* named;
     };
     const Case cases[] = {{"2", "abc", "«abc»"}, {"1.5", "2", "«1.5»"}, {"", "2", "«»"}};
-    dialog.show();
+    dialog.YPunkt[1]->setText("5");
     for (const Case& c : cases) {
         dialog.XPunkt[3]->setText(c.x);
         dialog.YPunkt[3]->setText(c.y);
@@ -163,19 +185,24 @@ TEST_F(XYInputTest, TegnNamesAPointWhoseFieldIsNoNumberAndStaysOpen)
             << messages[0].toStdString();
         EXPECT_TRUE(dialog.isVisible());
     }
+    EXPECT_TRUE(changes.empty()) << "not even the points that are numbers are stored";
+    EXPECT_EQ(graph.Point(1).YPunkt, "");
     dialog.XPunkt[3]->setText("abc");
     dialog.YPunkt[3]->clear();
     dialog.OKTegn->click();
     EXPECT_FALSE(dialog.isVisible()) << "a point without y is not drawn, whatever its x";
+    EXPECT_EQ(graph.Point(3).XPunkt, "abc");
 }
 
-TEST_F(XYInputTest, GlemDetAfterPussUtRestoresTheCoordinatesOfTheLastShow)
+TEST_F(XYInputTest, GlemDetAfterPussUtReloadsThePointsColoursAndSizes)
 {
-    dialog.YPunkt[4]->setText("3");
+    dialog.hide();
+    graph.Edit([](GraphContent& content) { content.points[4].YPunkt = QStringLiteral("3"); });
     dialog.show();
     const QStringList xs = Texts(dialog.XPunkt);
     const QStringList ys = Texts(dialog.YPunkt);
     RightClick(1);
+    LeftClick(1);
 
     dialog.PussUtKnappen->click();
     EXPECT_EQ(Texts(dialog.XPunkt) + Texts(dialog.YPunkt), QStringList(20, QString()));
@@ -185,19 +212,21 @@ TEST_F(XYInputTest, GlemDetAfterPussUtRestoresTheCoordinatesOfTheLastShow)
     dialog.AvbrytKnappen->click();
     EXPECT_EQ(Texts(dialog.XPunkt), xs);
     EXPECT_EQ(Texts(dialog.YPunkt), ys);
-    EXPECT_EQ(dialog.Pkt[1]->FillColor(), Colours::Red) << "colours are not put back";
+    EXPECT_EQ(dialog.Pkt[1]->FillColor(), Colours::Black);
+    EXPECT_EQ(dialog.Pkt[1]->Radius(), 20);
     EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(graph.Point(4).YPunkt, "3");
 }
 
 TEST_F(XYInputTest, EscapeForgetsTheEditsAsGlemDetDoes)
 {
-    dialog.show();
     const QStringList ys = Texts(dialog.YPunkt);
     dialog.YPunkt[2]->setFocus();
     QTest::keyClicks(dialog.YPunkt[2], QStringLiteral("4,5"));
     QTest::keyClick(dialog.YPunkt[2], Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(Texts(dialog.YPunkt), ys);
+    EXPECT_TRUE(changes.empty());
 }
 
 }  // namespace

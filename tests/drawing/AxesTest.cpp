@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/Axes.h"
 
+#include "graph/Graph.h"
+#include "platform/QtText.h"
 #include "platform/RecordingSurface.h"
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -51,13 +53,16 @@ public:
 
 class AxesTest : public testing::Test {
 protected:
-    AxesTest() : surface(QSize(396, 280), 1.0)
+    AxesTest() : surface(QSize(396, 280), 1.0) { surface.BackColor = Colours::GraphBackground; }
+    // Draws the axes of the view as a redraw plans them.
+    AxisTicks Draw()
     {
-        surface.BackColor = Colours::GraphBackground;
-        state.Xenh = 1;
-        state.Yenh = 1;
+        GraphContent content;
+        content.state = state;
+        const Plan plan = Resolve(content);
+        TegnAkser(surface, plan, labels);
+        return plan.ticks;
     }
-    AxisTicks Draw() { return TegnAkser(surface, state, labels); }
     std::vector<SurfaceOp> LinesInColour(Colour colour) const
     {
         std::vector<SurfaceOp> found;
@@ -78,8 +83,6 @@ TEST_F(AxesTest, StartViewHasTwentyXAndFourteenYTicksWithTheZeroLabelsHidden)
     const AxisTicks ticks = Draw();
     EXPECT_EQ(ticks.x, std::vector<double>({-3, -2, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
     EXPECT_EQ(ticks.y, std::vector<double>({10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, -1, -2, -3}));
-    EXPECT_EQ(state.AntXTall, 20);
-    EXPECT_EQ(state.AntYTall, 14);
     EXPECT_EQ(labels.Captions(Axis::X, 20).join(' '), "-3 -2 -1 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16");
     EXPECT_EQ(labels.Captions(Axis::Y, 14).join(' '), "10 9 8 7 6 5 4 3 2 1 0 -1 -2 -3");
     EXPECT_FALSE((labels.labels[{Axis::X, 4}].visible));
@@ -148,7 +151,7 @@ TEST_F(AxesTest, TickCaptionsAreRoundedDecimals)
     EXPECT_EQ(labels.Captions(Axis::X, 9).join(' '), "0,1 0,2 0,3 0,4 0,5 0,6 0,7 0,8 0,9");
 }
 
-TEST_F(AxesTest, UnusableUnitsAndRangesAreReplacedInsteadOfHanging)
+TEST_F(AxesTest, UnusableUnitsAndRangesAreReplacedInTheDocumentAndDrawnWithoutHanging)
 {
     struct Case {
         double xmin, xmaks, xenh;
@@ -160,12 +163,22 @@ TEST_F(AxesTest, UnusableUnitsAndRangesAreReplacedInsteadOfHanging)
         {1e300, 1.2e300, 1e-300, 1e298},  // both ends over the unit are infinite: no count at all
     };
     for (const Case& c : cases) {
-        state.Xmin = c.xmin;
-        state.Xmaks = c.xmaks;
-        state.Xenh = c.xenh;
-        Draw();
-        EXPECT_DOUBLE_EQ(state.Xenh, c.expectedUnit) << c.xmin << " " << c.xmaks << " " << c.xenh;
-        EXPECT_LE(state.AntXTall, MaxTickLabels);
-        EXPECT_GT(state.Xmaks, state.Xmin);
+        SCOPED_TRACE(testing::Message() << c.xmin << " " << c.xmaks << " " << c.xenh);
+        Graph graph;
+        graph.Edit([&c](GraphContent& content) {
+            content.state.Xmin = c.xmin;
+            content.state.Xmaks = c.xmaks;
+            content.state.Xenh = c.xenh;
+        });
+        const GraphState& view = graph.State();
+        EXPECT_DOUBLE_EQ(view.Xenh, c.expectedUnit);
+        EXPECT_EQ(graph.Axes().EnhetX, QLocaleText(view.Xenh)) << "the pupil reads the unit drawn";
+        EXPECT_GT(view.Xmaks, view.Xmin);
+
+        const Plan plan = Resolve(graph.Content());
+        TegnAkser(surface, plan, labels);
+        EXPECT_FALSE(plan.ticks.x.empty());
+        EXPECT_LE(plan.ticks.x.size(), std::size_t{MaxTickLabels});
+        EXPECT_EQ((labels.labels[{Axis::X, 1}].caption), QLocaleText(plan.ticks.x.front()));
     }
 }

@@ -1,23 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/Curves.h"
 
-#include "app/TavikWindow.h"
-#include "dialogs/FInput.h"
-#include "dialogs/LegendBox.h"
 #include "expr/CurveSampler.h"
+#include "graph/Graph.h"
 #include "graph/SampleCount.h"
+#include "platform/QtText.h"
 #include "platform/RecordingSurface.h"
-#include "window/GraphDrawing.h"
 
-#include <QCheckBox>
 #include <QLineF>
-
-#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <set>
 #include <vector>
@@ -58,14 +54,20 @@ protected:
         return plan;
     }
 
+    // The plan with the typed expression compiled, as a redraw compiles it.
+    static CurvePlan WithExpression(CurvePlan plan, const char* uttrykk)
+    {
+        plan.uttrykk = uttrykk;
+        plan.sampler = std::make_shared<const CurveSampler>(plan.uttrykk, plan.radianer);
+        return plan;
+    }
+
     // Draws the expression afresh in the given window.
     void DrawExpression(const char* uttrykk, const CurveWindow& in, double fra, double til, double antall)
     {
         surface.ops.clear();
         window = in;
-        CurvePlan plan = Plan(fra, til, antall);
-        plan.uttrykk = uttrykk;
-        DrawCurve(surface, window, plan);
+        DrawCurve(surface, window, WithExpression(Plan(fra, til, antall), uttrykk));
     }
 
     std::vector<Segment> Segments() const
@@ -230,19 +232,16 @@ TEST_F(CurvesTest, WithoutAStartPointNothingIsJoinedToTheEndPoint)
 TEST_F(CurvesTest, TheEnginesFailuresAndPolesBreakTheCurve)
 {
     window = CurveWindow{-5, 5, -5, 5};
-    CurvePlan plan = Plan(-5, 5, 10);
     for (const char* uttrykk : {"sqr(x)", "x^0.5"}) {
         surface.ops.clear();
-        plan.uttrykk = uttrykk;
-        DrawCurve(surface, window, plan);
+        DrawCurve(surface, window, WithExpression(Plan(-5, 5, 10), uttrykk));
         ASSERT_FALSE(Segments().empty()) << uttrykk;
         EXPECT_FALSE(DrawnAcross(-0.5)) << uttrykk;  // nothing for x < 0
         EXPECT_EQ(Segments().front().x1, 0.0) << uttrykk;
     }
 
     surface.ops.clear();
-    plan.uttrykk = "1/x";  // a sample falls on 0
-    DrawCurve(surface, window, plan);
+    DrawCurve(surface, window, WithExpression(Plan(-5, 5, 10), "1/x"));  // a sample falls on 0
     EXPECT_FALSE(DrawnAcross(0));
     EXPECT_TRUE(HasSegment(1, -1, 2, -0.5));
 }
@@ -252,9 +251,7 @@ TEST_F(CurvesTest, TangentBranchesAreNotJoinedAcrossThePoles)
     window = CurveWindow{-3.5, 16.3, -3.3, 10.7};
     for (double intervals : {50.0, 200.0}) {
         surface.ops.clear();
-        CurvePlan plan = Plan(-3.5, 16.3, intervals);
-        plan.uttrykk = "tan(x)";
-        DrawCurve(surface, window, plan);
+        DrawCurve(surface, window, WithExpression(Plan(-3.5, 16.3, intervals), "tan(x)"));
         ASSERT_GT(Segments().size(), intervals / 4) << intervals;
         for (int k = -1; k <= 4; ++k)
             EXPECT_FALSE(DrawnAcross(M_PI / 2 + k * M_PI)) << intervals << " intervals, pole " << k;
@@ -264,9 +261,8 @@ TEST_F(CurvesTest, TangentBranchesAreNotJoinedAcrossThePoles)
 TEST_F(CurvesTest, SteepContinuousCurvesStayJoined)
 {
     window = CurveWindow{-2, 2, -20, 20};
-    CurvePlan plan = Plan(-2, 2, 8);
-    plan.uttrykk = "20*x";  // every step jumps 10, a quarter of the height
-    DrawCurve(surface, window, plan);
+    // Every step jumps 10, a quarter of the height.
+    DrawCurve(surface, window, WithExpression(Plan(-2, 2, 8), "20*x"));
     EXPECT_TRUE(DrawnAcross(0));
 }
 
@@ -496,20 +492,33 @@ TEST_F(CurvesTest, ABreakInsideAPixelColumnIsNeverJoinedOver)
     }
 }
 
-TEST(SampleCountTest, UnusableCountsAreReplacedInTheField)
+// A count typed into a slot with an expression is drawn as the count it stands for, and a text that
+// gives no usable count is replaced in the document by the count drawn; a slot without an expression
+// is left as typed.
+TEST(SampleCountTest, UnusableCountsAreReplacedInTheDocumentByTheCountDrawn)
 {
     struct Case {
+        const char* favX;
         const char* typed;
         double count;
-        const char* shown;
+        const char* kept;
     };
-    for (const Case& c : {Case{"1", 50, "50"}, Case{"0", 50, "50"}, Case{"abc", 50, "50"}, Case{"", 50, "50"},
-                          Case{"-400", 50, "50"}, Case{"2", 2, "2"}, Case{"100,5", 100.5, "100,5"},
-                          Case{"400000", LargestSampleCount, "100000"}, Case{"1E300", LargestSampleCount, "100000"}}) {
-        QLineEdit field(QString::fromUtf8(c.typed));
-        EXPECT_EQ(UsableSampleCount(field.text()), c.count) << c.typed;
-        ShowUsableSampleCount(field);
-        EXPECT_EQ(field.text(), QString::fromUtf8(c.shown)) << c.typed;
+    for (const Case& c : {Case{"x", "1", 50, "50"}, Case{"x", "0", 50, "50"}, Case{"x", "abc", 50, "50"},
+                          Case{"x", "", 50, "50"}, Case{"x", "-400", 50, "50"}, Case{"x", "2", 2, "2"},
+                          Case{"x", "100,5", 100.5, "100,5"}, Case{"x", "400000", LargestSampleCount, "100000"},
+                          Case{"x", "1E300", LargestSampleCount, "100000"}, Case{"", "abc", 50, "abc"}}) {
+        SCOPED_TRACE(testing::Message() << '"' << c.favX << "\" with \"" << c.typed << '"');
+        EXPECT_EQ(UsableSampleCount(QString::fromUtf8(c.typed)), c.count);
+        Graph graph;
+        graph.Edit([&c](GraphContent& content) {
+            content.functions[1].FavX = QString::fromUtf8(c.favX);
+            content.functions[1].AntPlott = QString::fromUtf8(c.typed);
+        });
+        EXPECT_EQ(graph.Slot(1).AntPlott, QString::fromUtf8(c.kept));
+        const Plan plan = Resolve(graph.Content());
+        if (plan.curves[1]) {
+            EXPECT_EQ(plan.curves[1]->antall, c.count);
+        }
     }
 }
 
@@ -533,18 +542,30 @@ TEST(CurvePlanTest, ASlotBecomesAPlanWithItsRangeCutToTheWindow)
     EXPECT_EQ(plan.fra, state.Xmin);
     EXPECT_EQ(plan.til, 2.5);
     EXPECT_EQ(plan.antall, 200);
+
+    slot.AlleX = true;  // "Hele aksen": the view's x range, whatever the range texts say
+    plan = CurvePlanOf(slot, state);
+    EXPECT_EQ(plan.fra, state.Xmin);
+    EXPECT_EQ(plan.til, state.Xmaks);
 }
 
-TEST(CurvePlanTest, TegnFunksjonShowsTheCountDrawnAndLeavesTheWidthAtOne)
+TEST(CurvePlanTest, TegnFunksjonDrawsEveryPlannedSlotInItsWidthAndLeavesTheWidthAtOne)
 {
-    TavikWindow main;
-    FInput& dialog = main.fInput();
-    dialog.AntPlott[0]->setText(QStringLiteral("abc"));  // an empty slot is left alone
-    dialog.FavX[1]->setText(QStringLiteral("x^2"));
-    dialog.AntPlott[1]->setText(QStringLiteral("1"));
-    dialog.Strek[1]->SetDrawWidth(3);
-    TegnFunksjon(main);
-    EXPECT_EQ(dialog.AntPlott[0]->text(), QStringLiteral("abc"));
-    EXPECT_EQ(dialog.AntPlott[1]->text(), QStringLiteral("50"));
-    EXPECT_EQ(main.surface().DrawWidth, 1);
+    Graph graph;
+    graph.Edit([](GraphContent& content) {
+        content.functions[0].FavX = QStringLiteral("1");
+        content.functions[2].FavX = QStringLiteral("2");
+        content.functions[2].DrawWidth = 3;
+    });
+    RecordingSurface surface(QSize(396, 280), 1.0);
+    surface.ScaleLeft = -3.5;
+    surface.ScaleWidth = 19.8;
+    surface.ScaleTop = -10.7;
+    surface.ScaleHeight = 14;
+    TegnFunksjon(surface, Resolve(graph.Content()));
+    std::map<Colour, std::set<int>> widths;
+    for (const SurfaceOp& op : surface.OpsOfKind(SurfaceOp::Kind::Line))
+        widths[op.colour].insert(op.width);
+    EXPECT_EQ(widths, (std::map<Colour, std::set<int>>{{Colours::Red, {1}}, {Colours::Blue, {3}}}));
+    EXPECT_EQ(surface.DrawWidth, 1);
 }

@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/TavikWindow.h"
-#include "dialogs/FInput.h"
 #include "widgets/MinusAsSign.h"
-#include "expr/Funksjonsverdi.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -45,22 +42,6 @@ TEST(MinusAsSignTest, AMinusWhereOnlyASignCanStandIsEnteredAsTheNegativeSign)
         EXPECT_EQ(Typed(keys), QString::fromUtf8(expected)) << keys;
 }
 
-TEST(MinusAsSignTest, TheEnteredTextMeansWhatThePupilMeant)
-{
-    const std::tuple<const char*, double, double> cases[] = {
-        {"-x^2+4", 1, 3},
-        {"2E-3", 0, 0.002},
-        {"2^(-x)", 2, 0.25},
-        {"-0,52*x+4,76", 1, 4.24},
-    };
-    for (const auto& [keys, x, value] : cases) {
-        Feilnr = 0;
-        const double y = Funksjonsverdi(Typed(keys).toStdString(), x, 1);
-        EXPECT_EQ(Feilnr, 0) << keys;
-        EXPECT_DOUBLE_EQ(y, value) << keys;
-    }
-}
-
 TEST(MinusAsSignTest, PastedTextIsEnteredTheSameWayAndProgramTextIsLeftAlone)
 {
     QLineEdit box;
@@ -79,15 +60,6 @@ TEST(MinusAsSignTest, PastedTextIsEnteredTheSameWayAndProgramTextIsLeftAlone)
     QTest::keyClicks(&box, QStringLiteral("2-"));
     EXPECT_EQ(box.text(), QString::fromUtf8("2-÷3*x+(÷1)"));
     EXPECT_EQ(box.cursorPosition(), 2) << "the cursor stays after the typed characters";
-}
-
-TEST(MinusAsSignTest, TheFunctionAndAnswerBoxesEnterTheSign)
-{
-    TavikWindow main;
-    for (QLineEdit* box : {main.fInput().FavX[0], main.fInput().FavX[2], main.ToPunkter}) {
-        QTest::keyClicks(box, QStringLiteral("-x"));
-        EXPECT_EQ(box->text(), QString::fromUtf8("÷x"));
-    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/TavikWindow.h"
+#include "WindowTesting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,10 +10,10 @@
 
 namespace {
 
-// The dialog that an action of the menu shows.
-QWidget* ShownBy(Hovedvindu& main, QAction* action)
+// The dialog that an item of the menu shows.
+QWidget* ShownBy(Hovedvindu& main, QAction& action)
 {
-    action->trigger();
+    action.trigger();
     QApplication::processEvents();
     for (QDialog* dialog : main.findChildren<QDialog*>())
         if (dialog->isVisible())
@@ -23,15 +23,17 @@ QWidget* ShownBy(Hovedvindu& main, QAction* action)
 
 TEST(DialogPlacesTest, ADialogShownAgainOpensWhereItWasLeft)
 {
-    TavikWindow main;
+    Hovedvindu main;
     main.show();
-    for (QAction* action : {main.Aksene, main.Funksjon, main.Punkter, main.Skriv}) {
+    for (const char* caption : {"Aksene", "Funkjson", "Punkter"}) {
+        SCOPED_TRACE(caption);
+        QAction& action = MenuItem(main, caption);
         QWidget* dialog = ShownBy(main, action);
-        ASSERT_NE(dialog, nullptr) << action->text().toStdString();
+        ASSERT_NE(dialog, nullptr);
         const QPoint first = dialog->pos();
         dialog->hide();
         EXPECT_EQ(ShownBy(main, action), dialog);
-        EXPECT_EQ(dialog->pos(), first) << action->text().toStdString();
+        EXPECT_EQ(dialog->pos(), first);
 
         // The pupil drags it aside: the window system moves it, not the program.
         const QPoint dragged = first + QPoint(-37, 53);
@@ -39,7 +41,7 @@ TEST(DialogPlacesTest, ADialogShownAgainOpensWhereItWasLeft)
         QApplication::processEvents();
         dialog->hide();
         ShownBy(main, action);
-        EXPECT_EQ(dialog->pos(), dragged) << action->text().toStdString();
+        EXPECT_EQ(dialog->pos(), dragged);
         dialog->hide();
     }
 }

@@ -1,46 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/TavikWindow.h"
+#include "WindowTesting.h"
+
 #include "dialogs/AkseInput.h"
 #include "dialogs/FInput.h"
 #include "dialogs/LegendBox.h"
-#include "dialogs/MarkerBox.h"
 #include "dialogs/XYInput.h"
-#include "window/GraphView.h"
+#include "graph/Repair.h"
 
-#include <QCheckBox>
-#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
 class HovedvinduTest : public testing::Test {
 protected:
-    HovedvinduTest()
-    {
-        window.setWindowState(Qt::WindowNoState);
-        window.resize(900, 700);
-        window.show();
-        QCoreApplication::processEvents();
-    }
-
-    QStringList Captions(const std::array<QLabel*, 31>& labels, int count)
+    QStringList Captions(const QString& axis, int count)
     {
         QStringList captions;
         for (int n = 1; n <= count; ++n)
-            captions << labels[static_cast<std::size_t>(n)]->text();
+            captions << TickLabel(axis, n).text();
         return captions;
     }
+    QLabel& TickLabel(const QString& axis, int n) { return Named<QLabel>(window, axis + QString::number(n)); }
 
     // True when a pixel within one pixel of the device point is nearer the colour than the
     // background is: antialiased lines spread over neighbouring pixels.
     bool LineNear(QPointF device, Colour colour)
     {
-        const QImage& image = window.graph().surface().Image();
+        const QImage& image = window.image();
         const qreal ratio = image.devicePixelRatio();
         const QColor want = ToQColor(colour);
         const QColor background = ToQColor(Colours::GraphBackground);
@@ -59,48 +51,49 @@ protected:
 
     QPointF Device(double x, double y) { return window.surface().ToDevice(x, y); }
 
-    TavikWindow window;
+    // Counts the redraws from now on in `redraws`.
+    void CountRedraws()
+    {
+        window.AddRedrawStep([this](Surface&, const Plan&) { ++redraws; });
+    }
+
+    ShownWindow window;
+    int redraws = 0;
 };
 
 }  // namespace
 
-TEST_F(HovedvinduTest, StartsWithTheStartRangesUnitsAndTitle)
+TEST_F(HovedvinduTest, StartsWithTheStartGraphRangesUnitsAndTitle)
 {
     EXPECT_EQ(window.windowTitle(), "Tavik versjon 0.97 (m/forbedret utskriftsrutine for fargeskriver)");
-    EXPECT_EQ(window.Xmin, -3.5);
-    EXPECT_EQ(window.Xmaks, 16.3);
-    EXPECT_EQ(window.Ymin, -3.3);
-    EXPECT_EQ(window.Ymaks, 10.7);
-    EXPECT_EQ(window.Xenh, 1);
-    EXPECT_EQ(window.Yenh, 1);
-    EXPECT_EQ(window.x1, 1);
-    EXPECT_EQ(window.y1, 1);
-    EXPECT_EQ(window.xaksetall, 12);
-    for (std::int16_t r : window.r)
+    EXPECT_EQ(window.graph().Content(), Repaired(StartContent()));
+    ExpectStartView(window.graph().State());
+    for (std::int16_t r : window.graph().State().r)
         EXPECT_EQ(r, 23);
-    EXPECT_EQ(window.AntXTall, 20);
-    EXPECT_EQ(window.AntYTall, 14);
+    EXPECT_EQ(window.plan().ticks.x.size(), 20u);
+    EXPECT_EQ(window.plan().ticks.y.size(), 14u);
+    EXPECT_TRUE(window.graph().FileName().isEmpty());
 }
 
 TEST_F(HovedvinduTest, TickLabelsCarryTheirCaptionsWithZeroHidden)
 {
-    EXPECT_EQ(Captions(window.XTall, 20).join(' '), "-3 -2 -1 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16");
-    EXPECT_EQ(Captions(window.YTall, 14).join(' '), "10 9 8 7 6 5 4 3 2 1 0 -1 -2 -3");
-    EXPECT_FALSE(window.XTall[4]->isVisible());
-    EXPECT_FALSE(window.YTall[11]->isVisible());
-    EXPECT_TRUE(window.XTall[5]->isVisible());
-    EXPECT_FALSE(window.XTall[21]->isVisible());
-    EXPECT_FALSE(window.XTall[0]->isVisible());
-    EXPECT_EQ(window.XTall[5]->font().family(), "Arial");
-    EXPECT_TRUE(window.XTall[5]->autoFillBackground());
+    EXPECT_EQ(Captions("XTall", 20).join(' '), "-3 -2 -1 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16");
+    EXPECT_EQ(Captions("YTall", 14).join(' '), "10 9 8 7 6 5 4 3 2 1 0 -1 -2 -3");
+    EXPECT_FALSE(TickLabel("XTall", 4).isVisible());
+    EXPECT_FALSE(TickLabel("YTall", 11).isVisible());
+    EXPECT_TRUE(TickLabel("XTall", 5).isVisible());
+    EXPECT_FALSE(TickLabel("XTall", 21).isVisible());
+    EXPECT_FALSE(TickLabel("XTall", 0).isVisible());
+    EXPECT_EQ(TickLabel("XTall", 5).font().family(), "Arial");
+    EXPECT_TRUE(TickLabel("XTall", 5).autoFillBackground());
     // "1" is centred under its tick, half a label height below the x axis.
-    const QLabel* one = window.XTall[5];
+    const QLabel& one = TickLabel("XTall", 5);
     const QPointF tick = Device(1, 0);
-    EXPECT_NEAR(one->geometry().center().x(), tick.x(), 1.5);
-    EXPECT_NEAR(one->y(), tick.y() + one->height() / 2.0, 1.5);
+    EXPECT_NEAR(one.geometry().center().x(), tick.x(), 1.5);
+    EXPECT_NEAR(one.y(), tick.y() + one.height() / 2.0, 1.5);
     // "10" ends a quarter of the template's width left of the y axis.
-    const QLabel* ten = window.YTall[1];
-    EXPECT_NEAR(ten->x() + ten->width(), Device(0, 0).x() - window.YTall[0]->width() / 4.0, 1.5);
+    const QLabel& ten = TickLabel("YTall", 1);
+    EXPECT_NEAR(ten.x() + ten.width(), Device(0, 0).x() - TickLabel("YTall", 0).width() / 4.0, 1.5);
 }
 
 TEST_F(HovedvinduTest, RetainedImageShowsAxesAndGridLines)
@@ -114,8 +107,8 @@ TEST_F(HovedvinduTest, RetainedImageShowsAxesAndGridLines)
 
 TEST_F(HovedvinduTest, WithoutVerticalGridLinesTheYAxisStays)
 {
-    window.vst = 0;
-    window.Oppdater(Hva::alt);
+    window.graph().Edit([](GraphContent& content) { content.state.vst = 0; });
+    QCoreApplication::processEvents();
     EXPECT_FALSE(LineNear(Device(7, -5.5), Colours::GridLines));
     EXPECT_TRUE(LineNear(Device(0, -5.5), Colours::AxisLines));
     EXPECT_TRUE(LineNear(Device(7.5, -5), Colours::GridLines));
@@ -123,12 +116,14 @@ TEST_F(HovedvinduTest, WithoutVerticalGridLinesTheYAxisStays)
 
 TEST_F(HovedvinduTest, YLabelsMoveInsideWhenTheYAxisIsLeftOfTheView)
 {
-    window.Xmin = 2.3;
-    window.Xmaks = 9;
-    window.Oppdater(Hva::alt);
-    EXPECT_EQ(window.XTall[1]->text(), "3");
-    const double halfTemplate = window.YTall[0]->width() / 2.0;
-    EXPECT_NEAR(window.YTall[1]->x(), Device(2.3, 0).x() + halfTemplate, 1.5);
+    window.graph().Edit([](GraphContent& content) {
+        content.state.Xmin = 2.3;
+        content.state.Xmaks = 9;
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TickLabel("XTall", 1).text(), "3");
+    const double halfTemplate = TickLabel("YTall", 0).width() / 2.0;
+    EXPECT_NEAR(TickLabel("YTall", 1).x(), Device(2.3, 0).x() + halfTemplate, 1.5);
 }
 
 TEST_F(HovedvinduTest, ResizingRedrawsTheSameRangesOverTheNewArea)
@@ -136,82 +131,159 @@ TEST_F(HovedvinduTest, ResizingRedrawsTheSameRangesOverTheNewArea)
     window.resize(600, 500);
     QCoreApplication::processEvents();
     EXPECT_EQ(window.surface().ScaleLeft, -3.5);
-    EXPECT_NEAR(Device(16.3, 0).x(), window.graph().width(), 1e-9);
+    EXPECT_NEAR(Device(16.3, 0).x(), window.graphView()->width(), 1e-9);
     EXPECT_TRUE(LineNear(Device(0, -5.5), Colours::AxisLines));
 }
 
-TEST_F(HovedvinduTest, HiddenControlsAndDialogsHaveTheirStartValues)
+TEST_F(HovedvinduTest, PointLabelsAndDialogsStartHidden)
 {
-    for (QWidget* control : {static_cast<QWidget*>(window.OppgaveY), static_cast<QWidget*>(window.ToPunkter),
-                             static_cast<QWidget*>(window.TegnLinje), static_cast<QWidget*>(window.NyePunkter),
-                             static_cast<QWidget*>(window.R)})
-        EXPECT_FALSE(control->isVisible());
-    for (QLabel* label : window.P)
-        EXPECT_FALSE(label->isVisible());
-    EXPECT_EQ(window.OppgaveY->text(), " y =");
-    EXPECT_EQ(window.P[0]->text(), "");
-
-    AkseInput& axes = window.akseInput();
-    EXPECT_FALSE(axes.isVisible());
-    const QStringList axisTexts{axes.MiniX->text(), axes.MaksiX->text(), axes.MiniY->text(), axes.MaksiY->text(),
-                                axes.EnhetX->text(), axes.EnhetY->text(), axes.XFontSt->text(), axes.YFontSt->text()};
-    EXPECT_EQ(axisTexts.join(' '), "-3,5 16,3 -3,3 10,7 1 1 12 12");
-    EXPECT_TRUE(axes.Hlinjer->isChecked());
-    EXPECT_TRUE(axes.Vlinjer->isChecked());
-
-    FInput& functions = window.fInput();
-    const Colour colours[] = {Colours::Red, Colours::Green, Colours::Blue};
-    for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(functions.FavX[k]->text(), "");
-        EXPECT_EQ(functions.FXfra[k]->text(), "-3,5");
-        EXPECT_EQ(functions.FXtil[k]->text(), "16,3");
-        EXPECT_EQ(functions.AntPlott[k]->text(), "50");
-        EXPECT_TRUE(functions.AlleX[k]->isChecked());
-        EXPECT_TRUE(functions.Radianer[k]->isChecked());
-        EXPECT_EQ(functions.Strek[k]->DrawWidth(), 1);
-        EXPECT_EQ(functions.Strek[k]->FillColor(), colours[k]);
-    }
-
-    XYInput& points = window.xyInput();
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(points.XPunkt[i]->text(), QString::number(i - 3));
-        EXPECT_EQ(points.YPunkt[i]->text(), "");
-        EXPECT_EQ(points.Pkt[i]->FillColor(), Colours::Black);
+        const QLabel& label = Named<QLabel>(window, QStringLiteral("P%1").arg(i));
+        EXPECT_FALSE(label.isVisible()) << i;
+        EXPECT_EQ(label.text(), "") << i;
     }
+    EXPECT_FALSE(Only<AkseInput>(window).isVisible());
+    EXPECT_FALSE(Only<FInput>(window).isVisible());
+    EXPECT_FALSE(Only<XYInput>(window).isVisible());
 }
 
 TEST_F(HovedvinduTest, MenuBarHasItsCaptionsShortcutsAndCheckMarks)
 {
     struct Item {
-        QAction* action;
         const char* caption;
         const char* shortcut;
         bool checked;
     };
     const Item items[] = {
-        {window.Aapne, "Åpne", "Ctrl+O", false},        {window.Lagre, "Lagre", "Ctrl+S", false},
-        {window.Skriv, "Skriv ut", "Ctrl+P", false},    {window.Avslutt, "Avslutt", "", false},
-        {window.Aksene, "Aksene", "Ctrl+A", false},     {window.Resett, "Tilbakestill alt", "", false},
-        {window.RZoom, "Rask zoom (av/på)", "Ctrl+Z", true},
-        {window.Etiketter, "Etiketter (av/på)", "Ctrl+E", false},
-        {window.Oppgave, "Oppgave (av/på)", "", false}, {window.PussUT, "Puss ut", "", false},
-        {window.Funksjon, "Funkjson", "Ctrl+F", false}, {window.Punkter, "Punkter", "", false},
-        {window.Lommeregner, "Lommeregner'n", "Ctrl+L", false},
+        {"Åpne", "Ctrl+O", false},        {"Lagre", "Ctrl+S", false},
+        {"Skriv ut", "Ctrl+P", false},    {"Avslutt", "", false},
+        {"Aksene", "Ctrl+A", false},      {"Tilbakestill alt", "", false},
+        {"Rask zoom (av/på)", "Ctrl+Z", true},
+        {"Etiketter (av/på)", "Ctrl+E", false},
+        {"Oppgave (av/på)", "", false},   {"Puss ut", "", false},
+        {"Funkjson", "Ctrl+F", false},    {"Punkter", "", false},
+        {"Lommeregner'n", "Ctrl+L", false},
     };
     for (const Item& item : items) {
-        EXPECT_EQ(item.action->text(), item.caption);
-        EXPECT_EQ(item.action->shortcut().toString(), item.shortcut) << item.caption;
-        EXPECT_EQ(item.action->isChecked(), item.checked) << item.caption;
+        const QAction& action = MenuItem(window, QString::fromUtf8(item.caption));
+        EXPECT_EQ(action.shortcut().toString(), item.shortcut) << item.caption;
+        EXPECT_EQ(action.isChecked(), item.checked) << item.caption;
     }
+    EXPECT_EQ(&MenuItem(window, "Åpne"), window.Command(MenuCommand::Aapne));
+    EXPECT_EQ(&MenuItem(window, "Oppgave (av/på)"), window.Command(MenuCommand::Oppgave));
 }
 
-TEST_F(HovedvinduTest, MenuItemsShowTheirDialogsWithoutBlocking)
+TEST_F(HovedvinduTest, TheCheckMarksFollowTheDocument)
 {
-    window.Aksene->trigger();
-    window.Funksjon->trigger();
-    window.Punkter->trigger();
-    EXPECT_TRUE(window.akseInput().isVisible());
-    EXPECT_TRUE(window.fInput().isVisible());
-    EXPECT_TRUE(window.xyInput().isVisible());
-    EXPECT_FALSE(window.akseInput().isModal());
+    QAction& labels = MenuItem(window, "Etiketter (av/på)");
+    QAction& zoom = MenuItem(window, "Rask zoom (av/på)");
+    QAction& exercise = MenuItem(window, "Oppgave (av/på)");
+    struct Case {
+        const char* change;
+        std::function<GraphContent(GraphContent)> changed;
+        bool labels, zoom, exercise;
+    };
+    const Case cases[] = {
+        {"all switched",
+         [](GraphContent c) {
+             c.Etiketter = true;
+             c.RZoom = false;
+             c.exercise.Oppgave = true;
+             return c;
+         },
+         true, false, true},
+        // as a file opened or a reset would
+        {"reset", [](GraphContent c) { return ResetContent(c); }, true, false, false},
+        {"switched back",
+         [](GraphContent c) {
+             c.Etiketter = false;
+             c.RZoom = true;
+             return c;
+         },
+         false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        window.graph().Change(c.changed(window.graph().Content()));
+        EXPECT_EQ(labels.isChecked(), c.labels);
+        EXPECT_EQ(zoom.isChecked(), c.zoom);
+        EXPECT_EQ(exercise.isChecked(), c.exercise);
+    }
+
+    zoom.trigger();
+    EXPECT_FALSE(window.graph().QuickZoom());
+    EXPECT_FALSE(zoom.isChecked());
+}
+
+TEST_F(HovedvinduTest, MenuItemsShowTheirDialogsWithTheDocumentsValuesWithoutBlocking)
+{
+    window.graph().Edit([](GraphContent& content) {
+        content.functions[2].FavX = QStringLiteral("x^2");
+        content.points[1].YPunkt = QStringLiteral("4");
+        content.axes.EnhetY = QStringLiteral("2");
+    });
+    MenuItem(window, "Aksene").trigger();
+    MenuItem(window, "Funkjson").trigger();
+    MenuItem(window, "Punkter").trigger();
+    AkseInput& axes = Only<AkseInput>(window);
+    FInput& functions = Only<FInput>(window);
+    XYInput& points = Only<XYInput>(window);
+    for (const QDialog* dialog : {static_cast<QDialog*>(&axes), static_cast<QDialog*>(&functions),
+                                  static_cast<QDialog*>(&points)}) {
+        EXPECT_TRUE(dialog->isVisible()) << dialog->windowTitle().toStdString();
+        EXPECT_FALSE(dialog->isModal()) << dialog->windowTitle().toStdString();
+    }
+    EXPECT_EQ(axes.EnhetY->text(), "2");
+    EXPECT_EQ(functions.FavX[2]->text(), "x^2");
+    EXPECT_EQ(functions.Strek[2]->FillColor(), Colours::Blue);
+    EXPECT_EQ(points.YPunkt[1]->text(), "4");
+}
+
+TEST_F(HovedvinduTest, LeavingAnAxisRangeFieldRedrawsAtOnce)
+{
+    MenuItem(window, "Aksene").trigger();
+    AkseInput& axes = Only<AkseInput>(window);
+    axes.MiniX->setText(QStringLiteral("5"));
+    QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(axes.MiniX, &left);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.surface().ScaleLeft, 5);
+    EXPECT_EQ(TickLabel("XTall", 1).text(), "5");
+}
+
+TEST_F(HovedvinduTest, RedrawsAskedForInOneTurnAreDrawnOnceWithTheLatestDocument)
+{
+    CountRedraws();
+    window.graph().Edit([](GraphContent& content) { content.state.Xmin = 0; });
+    window.graph().Edit([](GraphContent& content) { content.functions[0].FavX = QStringLiteral("x"); });
+    window.RequestRedraw(Hva::alt);
+    window.resize(850, 650);
+    EXPECT_EQ(redraws, 0) << "nothing is drawn before the turn ends";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(window.surface().ScaleLeft, 0);
+    EXPECT_TRUE(window.plan().curves[0]);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(redraws, 1);
+}
+
+TEST_F(HovedvinduTest, ThePlanAskedForDrawsARedrawStillToCome)
+{
+    CountRedraws();
+    window.graph().Edit([](GraphContent& content) { content.state.Xmaks = 30; });
+    EXPECT_EQ(window.plan().view.Xmaks, 30);
+    EXPECT_EQ(redraws, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(redraws, 1) << "the redraw asked for is done";
+}
+
+TEST_F(HovedvinduTest, TypingTheExercisesAnswerRedrawsNothing)
+{
+    CountRedraws();
+    window.graph().Edit([](GraphContent& content) { content.exercise.ToPunkter = QStringLiteral("2*x"); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(redraws, 0);
+    window.graph().Edit([](GraphContent& content) { content.points[0].YPunkt = QStringLiteral("1"); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(redraws, 1);
 }

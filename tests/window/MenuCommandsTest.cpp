@@ -1,19 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/TavikWindow.h"
-#include "dialogs/AkseInput.h"
+#include "WindowTesting.h"
+
 #include "dialogs/FInput.h"
 #include "dialogs/LegendBox.h"
-#include "dialogs/MarkerBox.h"
-#include "dialogs/XYInput.h"
 #include "widgets/MessageBox.h"
-#include "platform/Surface.h"
-#include "window/GraphView.h"
 
-#include <QAction>
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,125 +15,128 @@ namespace {
 
 class MenuCommandsTest : public testing::Test {
 protected:
-    MenuCommandsTest()
-    {
-        w.setWindowState(Qt::WindowNoState);
-        w.resize(900, 700);
-        w.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
-    }
+    MenuCommandsTest() { EXPECT_TRUE(QTest::qWaitForWindowExposed(&w)); }
 
-    QImage Picture() { return w.graph().grab().toImage(); }
-    QColor PixelAt(double x, double y)
-    {
-        return Picture().pixelColor(w.surface().ToDevice(x, -y).toPoint());
-    }
+    // The graph as the pupil sees it, the labels on it included.
+    QImage Picture() { return w.graphView()->grab().toImage(); }
+    QColor PixelAt(double x, double y) { return Picture().pixelColor(w.surface().ToDevice(x, -y).toPoint()); }
     void ZoomByDrag()
     {
         const QPoint from = w.surface().ToDevice(2.3, -1.4).toPoint();
         const QPoint to = w.surface().ToDevice(5.6, -4.2).toPoint();
-        QTest::mousePress(&w.graph(), Qt::LeftButton, {}, from);
-        QTest::mouseMove(&w.graph(), to);
-        QTest::mouseRelease(&w.graph(), Qt::LeftButton, {}, to);
+        QTest::mousePress(w.graphView(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(w.graphView(), to);
+        QTest::mouseRelease(w.graphView(), Qt::LeftButton, {}, to);
+        QCoreApplication::processEvents();
     }
     bool AnyPointLabelVisible()
     {
-        for (const QLabel* label : w.P)
-            if (label->isVisibleTo(&w.graph()))
+        for (int i = 0; i < 10; ++i)
+            if (Named<QLabel>(w, QStringLiteral("P%1").arg(i)).isVisibleTo(w.graphView()))
                 return true;
         return false;
     }
+    void Trigger(const char* caption)
+    {
+        MenuItem(w, QString::fromUtf8(caption)).trigger();
+        QCoreApplication::processEvents();
+    }
 
-    TavikWindow w;
+    ShownWindow w;
 };
 
 TEST_F(MenuCommandsTest, TilbakestillAltGivesTheStartAgainButKeepsSizesChecksAndFontFields)
 {
-    FInput& f = w.fInput();
-    XYInput& xy = w.xyInput();
-    AkseInput& axes = w.akseInput();
-    f.FavX[1]->setText("x^2");
-    f.AlleX[2]->setChecked(false);
-    f.Strek[0]->SetDrawWidth(3);
-    f.Strek[1]->SetFillColor(Colours::Orange);
-    xy.XPunkt[2]->setText("7");
-    xy.YPunkt[2]->setText("1");
-    xy.Pkt[2]->SetFillColor(Colours::Red);
-    axes.XFontSt->setText("14");
-    axes.Hlinjer->setChecked(false);
-    w.r[4] = 50;
-    w.vst = 0;
-    w.xaksetall = 16;
-    w.Etiketter->setChecked(true);
-    w.Oppgave->setChecked(true);
-    w.ToPunkter->setText("2x+1");
-    w.ToPunkter->show();
+    Graph& graph = w.graph();
+    graph.Edit([](GraphContent& content) {
+        content.functions[1].FavX = QStringLiteral("x^2");
+        content.functions[2].AlleX = false;
+        content.functions[0].DrawWidth = 3;
+        content.functions[1].FillColor = Colours::Orange;
+        content.points[2] = {QStringLiteral("7"), QStringLiteral("1"), Colours::Red, 30};
+        content.axes.XFontSt = QStringLiteral("14");
+        content.axes.Hlinjer = false;
+        content.state.r[4] = 50;
+        content.state.vst = 0;
+        content.state.xaksetall = 16;
+        content.Etiketter = true;
+        content.pointLabels[2].shown = true;
+        content.exercise.Oppgave = true;
+        content.exercise.ToPunkter = QStringLiteral("2x+1");
+        content.exercise.ToPunkterShown = true;
+    });
     ZoomByDrag();
-    ASSERT_EQ(w.Xmin, 2);
+    ASSERT_EQ(graph.State().Xmin, 2);
+    // An open dialog follows the reset.
+    Trigger("Funkjson");
+    FInput& functions = Only<FInput>(w);
+    ASSERT_EQ(functions.FavX[1]->text(), "x^2");
 
-    w.Resett->trigger();
+    Trigger("Tilbakestill alt");
 
-    EXPECT_EQ(w.Xmin, -3.5);
-    EXPECT_EQ(w.Xmaks, 16.3);
-    EXPECT_EQ(w.Ymin, -3.3);
-    EXPECT_EQ(w.Ymaks, 10.7);
-    EXPECT_EQ(w.Xenh, 1);
-    EXPECT_EQ(w.Yenh, 1);
-    EXPECT_EQ(w.vst, 1);
-    EXPECT_EQ(w.xaksetall, 12);
-    EXPECT_EQ(axes.MiniX->text(), "-3,5");
-    EXPECT_EQ(axes.MaksiY->text(), "10,7");
-    EXPECT_EQ(axes.EnhetX->text(), "1");
-    EXPECT_TRUE(axes.Hlinjer->isChecked());
-    EXPECT_EQ(axes.XFontSt->text(), "14");
-    EXPECT_EQ(f.FavX[1]->text(), "");
-    EXPECT_TRUE(f.AlleX[2]->isChecked());
-    EXPECT_EQ(f.FXfra[0]->text(), "-3,5");
-    EXPECT_EQ(f.FXtil[0]->text(), "16,3");
-    EXPECT_EQ(f.Strek[0]->DrawWidth(), 1);
-    EXPECT_EQ(f.Strek[1]->FillColor(), Colours::Green);
-    EXPECT_EQ(xy.XPunkt[2]->text(), "-1");
-    EXPECT_EQ(xy.YPunkt[2]->text(), "");
-    EXPECT_EQ(xy.Pkt[2]->FillColor(), Colours::Black);
-    EXPECT_EQ(w.r[4], 50);
-    EXPECT_TRUE(w.RZoom->isChecked());
-    EXPECT_TRUE(w.Etiketter->isChecked());
-    EXPECT_FALSE(w.Oppgave->isChecked());
-    EXPECT_EQ(w.ToPunkter->text(), "");
-    EXPECT_FALSE(w.ToPunkter->isVisibleTo(&w.graph()));
+    ExpectStartView(graph.State());
+    EXPECT_EQ(graph.State().r[4], 50);
+    const AxisFields& axes = graph.Axes();
+    EXPECT_EQ(axes.MiniX, "-3,5");
+    EXPECT_EQ(axes.MaksiY, "10,7");
+    EXPECT_EQ(axes.EnhetX, "1");
+    EXPECT_TRUE(axes.Hlinjer);
+    EXPECT_EQ(axes.XFontSt, "14");
+    EXPECT_EQ(graph.Slot(1).FavX, "");
+    EXPECT_TRUE(graph.Slot(2).AlleX);
+    EXPECT_EQ(graph.Slot(0).FXfra, "-3,5");
+    EXPECT_EQ(graph.Slot(0).FXtil, "16,3");
+    EXPECT_EQ(graph.Slot(0).DrawWidth, 1);
+    EXPECT_EQ(graph.Slot(1).FillColor, Colours::Green);
+    EXPECT_EQ(graph.Point(2).XPunkt, "-1");
+    EXPECT_EQ(graph.Point(2).YPunkt, "");
+    EXPECT_EQ(graph.Point(2).FillColor, Colours::Black);
+    ExerciseState off;
+    off.RPlace = graph.Exercise().RPlace;  // where the mark stood stays
+    EXPECT_EQ(graph.Exercise(), off);
+    EXPECT_TRUE(MenuItem(w, "Rask zoom (av/på)").isChecked());
+    EXPECT_TRUE(MenuItem(w, "Etiketter (av/på)").isChecked());
+    EXPECT_FALSE(MenuItem(w, "Oppgave (av/på)").isChecked());
     EXPECT_FALSE(AnyPointLabelVisible());
+    EXPECT_EQ(functions.FavX[1]->text(), "");
+    EXPECT_EQ(functions.Strek[1]->FillColor(), Colours::Green);
 }
 
 TEST_F(MenuCommandsTest, EtiketterTwiceReturnsTheSamePicture)
 {
-    w.xyInput().YPunkt[4]->setText("2");
-    w.Oppdater(Hva::alt);
+    w.graph().Edit([](GraphContent& content) { content.points[4].YPunkt = QStringLiteral("2"); });
+    QCoreApplication::processEvents();
     const QImage before = Picture();
 
-    w.Etiketter->trigger();
-    EXPECT_TRUE(w.Etiketter->isChecked());
-    for (const QLabel* label : w.P)
-        EXPECT_TRUE(label->isVisibleTo(&w.graph()));
+    Trigger("Etiketter (av/på)");
+    EXPECT_TRUE(w.graph().LabelsOn());
+    EXPECT_TRUE(MenuItem(w, "Etiketter (av/på)").isChecked());
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(Named<QLabel>(w, QStringLiteral("P%1").arg(i)).isVisibleTo(w.graphView())) << i;
 
-    w.Etiketter->trigger();
-    EXPECT_FALSE(w.Etiketter->isChecked());
+    Trigger("Etiketter (av/på)");
+    EXPECT_FALSE(w.graph().LabelsOn());
+    EXPECT_FALSE(MenuItem(w, "Etiketter (av/på)").isChecked());
     EXPECT_FALSE(AnyPointLabelVisible());
     EXPECT_EQ(Picture(), before);
 }
 
 TEST_F(MenuCommandsTest, PussUtWipesThePointsUntilTheNextFullRedraw)
 {
-    w.xyInput().YPunkt[4]->setText("0,5");  // x is "1"
-    w.r[4] = 60;
-    w.Etiketter->setChecked(true);
-    w.P[4]->show();
-    w.Oppdater(Hva::alt);
+    w.graph().Edit([](GraphContent& content) {
+        content.points[4].YPunkt = QStringLiteral("0,5");  // x is "1"
+        content.state.r[4] = 60;
+        content.Etiketter = true;
+        content.pointLabels[4].shown = true;
+    });
+    QCoreApplication::processEvents();
     ASSERT_EQ(PixelAt(1, 0.5), QColor(Qt::black));
+    ASSERT_TRUE(AnyPointLabelVisible());
 
-    w.PussUT->trigger();
+    Trigger("Puss ut");
     EXPECT_NE(PixelAt(1, 0.5), QColor(Qt::black));
     EXPECT_FALSE(AnyPointLabelVisible());
-    EXPECT_EQ(w.xyInput().YPunkt[4]->text(), "0,5");
+    EXPECT_EQ(w.graph().Point(4).YPunkt, "0,5");
 
     w.resize(950, 720);
     QCoreApplication::processEvents();
@@ -153,7 +149,7 @@ TEST_F(MenuCommandsTest, LommeregnerWithoutAnyCalculatorSaysSo)
     qputenv("PATH", "/nonexistent");
     QStringList messages;
     InterceptMessages([&](const QString& text, const QString& title) { messages << title + ": " + text; });
-    w.Lommeregner->trigger();
+    MenuItem(w, "Lommeregner'n").trigger();
     InterceptMessages({});
     qputenv("PATH", path);
     ASSERT_EQ(messages.size(), 1);

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/TavikWindow.h"
+#include "WindowTesting.h"
+
 #include "dialogs/AkseInput.h"
-#include "dialogs/FInput.h"
 #include "graph/AxisScale.h"
 #include "platform/Surface.h"
-#include "window/GraphView.h"
 #include "window/ZoomLine.h"
 
-#include <QAction>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -23,18 +20,25 @@ struct Point {
     double y;  // mathematical y
 };
 
+// The window's mouse events, each handled in a turn of the event loop of its own as the pupil's are,
+// so that a zoom is drawn before the next event arrives.
 class MouseZoomTest : public testing::Test {
 protected:
-    MouseZoomTest()
-    {
-        w.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
-    }
+    MouseZoomTest() { EXPECT_TRUE(QTest::qWaitForWindowExposed(&w)); }
 
     QPoint At(Point p) { return w.surface().ToDevice(p.x, -p.y).toPoint(); }
-    void Press(Qt::MouseButton button, Point p) { QTest::mousePress(&w.graph(), button, {}, At(p)); }
-    void MoveTo(Point p) { QTest::mouseMove(&w.graph(), At(p)); }
-    void Release(Qt::MouseButton button, Point p) { QTest::mouseRelease(&w.graph(), button, {}, At(p)); }
+    void Press(Qt::MouseButton button, Point p)
+    {
+        QTest::mousePress(w.graphView(), button, {}, At(p));
+        QCoreApplication::processEvents();
+    }
+    void MoveTo(Point p) { QTest::mouseMove(w.graphView(), At(p)); }
+    void Release(Qt::MouseButton button, Point p) { ReleaseAt(button, At(p)); }
+    void ReleaseAt(Qt::MouseButton button, QPoint device)
+    {
+        QTest::mouseRelease(w.graphView(), button, {}, device);
+        QCoreApplication::processEvents();
+    }
     void Drag(Qt::MouseButton button, Point from, Point to)
     {
         Press(button, from);
@@ -47,40 +51,45 @@ protected:
         Release(button, p);
     }
 
-    QStringList AxisFields()
+    // The document's axis texts, which the axis dialog shows.
+    QStringList AxisTexts()
     {
-        AkseInput& a = w.akseInput();
-        return {a.MiniX->text(), a.MaksiX->text(), a.MiniY->text(), a.MaksiY->text(), a.EnhetX->text(),
-                a.EnhetY->text()};
+        const AxisFields& a = w.graph().Axes();
+        return {a.MiniX, a.MaksiX, a.MiniY, a.MaksiY, a.EnhetX, a.EnhetY};
     }
+    const GraphState& View() { return w.graph().State(); }
     void ExpectView(double xmin, double xmaks, double ymin, double ymaks, double xenh, double yenh)
     {
-        EXPECT_NEAR(w.Xmin, xmin, 1e-12);
-        EXPECT_NEAR(w.Xmaks, xmaks, 1e-12);
-        EXPECT_NEAR(w.Ymin, ymin, 1e-12);
-        EXPECT_NEAR(w.Ymaks, ymaks, 1e-12);
-        EXPECT_DOUBLE_EQ(w.Xenh, xenh);
-        EXPECT_DOUBLE_EQ(w.Yenh, yenh);
+        EXPECT_NEAR(View().Xmin, xmin, 1e-12);
+        EXPECT_NEAR(View().Xmaks, xmaks, 1e-12);
+        EXPECT_NEAR(View().Ymin, ymin, 1e-12);
+        EXPECT_NEAR(View().Ymaks, ymaks, 1e-12);
+        EXPECT_DOUBLE_EQ(View().Xenh, xenh);
+        EXPECT_DOUBLE_EQ(View().Yenh, yenh);
     }
     void SetView(double xmin, double xmaks, double ymin, double ymaks)
     {
-        w.Xmin = xmin;
-        w.Xmaks = xmaks;
-        w.Ymin = ymin;
-        w.Ymaks = ymaks;
-        VelgXenhet(w);
-        VelgYenhet(w);
-        w.Oppdater(Hva::alt);
+        GraphState view = View();
+        view.Xmin = xmin;
+        view.Xmaks = xmaks;
+        view.Ymin = ymin;
+        view.Ymaks = ymaks;
+        VelgXenhet(view);
+        VelgYenhet(view);
+        w.graph().Change(WithView(w.graph().Content(), view));
+        QCoreApplication::processEvents();
     }
+    // The sides of the rubber rectangle, in the order the zoom makes them: Zoomh1, Zoomh2, Zoomv1, Zoomv2.
+    QList<ZoomLine*> ZoomLines() { return w.graphView()->findChildren<ZoomLine*>(); }
     bool AnyZoomLineVisible()
     {
-        for (const ZoomLine* line : w.ZoomLines)
+        for (const ZoomLine* line : ZoomLines())
             if (line->isVisible())
                 return true;
         return false;
     }
 
-    TavikWindow w;
+    ShownWindow w;
 };
 
 struct DragCase {
@@ -95,7 +104,7 @@ TEST_P(ZoomDragTest, SnapsTheRectangleOutwardsToTheOldTicks)
 {
     Drag(Qt::LeftButton, GetParam().from, GetParam().to);
     ExpectView(2, 6, 1, 5, 0.5, 0.5);
-    EXPECT_EQ(AxisFields(), (QStringList{"2", "6", "1", "5", "0,5", "0,5"}));
+    EXPECT_EQ(AxisTexts(), (QStringList{"2", "6", "1", "5", "0,5", "0,5"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Corners, ZoomDragTest,
@@ -108,22 +117,22 @@ TEST_F(MouseZoomTest, ClickZoomsIntoTheUnitCellWidenedByOnePointTwoNewUnits)
 {
     Click(Qt::LeftButton, {2.5, 3.5});
     ExpectView(1.88, 3.12, 2.88, 4.12, 0.1, 0.1);
-    EXPECT_EQ(AxisFields(), (QStringList{"1,88", "3,12", "2,88", "4,12", "0,1", "0,1"}));
+    EXPECT_EQ(AxisTexts(), (QStringList{"1,88", "3,12", "2,88", "4,12", "0,1", "0,1"}));
 }
 
 TEST_F(MouseZoomTest, RightButtonZoomsFarOutAroundTheOrigin)
 {
     Click(Qt::RightButton, {2.5, 3.5});
     ExpectView(-59.4, 59.4, -56, 56, 10, 10);
-    EXPECT_EQ(AxisFields(), (QStringList{"-59,4", "59,4", "-56", "56", "10", "10"}));
+    EXPECT_EQ(AxisTexts(), (QStringList{"-59,4", "59,4", "-56", "56", "10", "10"}));
     EXPECT_FALSE(AnyZoomLineVisible());
 }
 
 TEST_F(MouseZoomTest, MiddleButtonZoomsWithoutARectangleFollowing)
 {
     Press(Qt::MiddleButton, {2.3, 1.4});
-    QTest::mouseMove(&w.graph(), At({5.6, 4.2}));
-    EXPECT_LE(w.ZoomLines[0]->width(), 2) << "the rectangle must not follow the middle button";
+    QTest::mouseMove(w.graphView(), At({5.6, 4.2}));
+    EXPECT_LE(ZoomLines()[0]->width(), 2) << "the rectangle must not follow the middle button";
     Release(Qt::MiddleButton, {5.6, 4.2});
     ExpectView(2, 6, 1, 5, 0.5, 0.5);
 }
@@ -135,11 +144,12 @@ TEST_F(MouseZoomTest, DottedRectangleFollowsTheLeftDragAndGoesAtRelease)
     Press(Qt::LeftButton, {2.3, 1.4});
     MoveTo({5.6, 4.2});
     ASSERT_TRUE(AnyZoomLineVisible());
-    const QRect top = w.ZoomLines[0]->geometry();  // Zoomh1 runs along the press row
+    ASSERT_EQ(ZoomLines().size(), 4);
+    const QRect top = ZoomLines()[0]->geometry();  // Zoomh1 runs along the press row
     EXPECT_NEAR(top.left(), from.x(), 1);
     EXPECT_NEAR(top.right(), to.x(), 1);
     EXPECT_NEAR(top.top(), from.y(), 1);
-    const QRect side = w.ZoomLines[3]->geometry();  // Zoomv2 runs down the current column
+    const QRect side = ZoomLines()[3]->geometry();  // Zoomv2 runs down the current column
     EXPECT_NEAR(side.left(), to.x(), 1);
     EXPECT_NEAR(side.top(), to.y(), 1);
     EXPECT_NEAR(side.bottom(), from.y(), 1);
@@ -152,14 +162,15 @@ TEST_F(MouseZoomTest, NothingHappensAfterCtrlZSwitchedRaskZoomOff)
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
-    ASSERT_FALSE(w.RZoom->isChecked());
+    ASSERT_FALSE(MenuItem(w, "Rask zoom (av/på)").isChecked());
+    ASSERT_FALSE(w.graph().QuickZoom());
     Press(Qt::LeftButton, {2.3, 1.4});
     MoveTo({5.6, 4.2});
     EXPECT_FALSE(AnyZoomLineVisible());
     Release(Qt::LeftButton, {5.6, 4.2});
     Click(Qt::RightButton, {1, 1});
     ExpectView(-3.5, 16.3, -3.3, 10.7, 1, 1);
-    EXPECT_EQ(AxisFields(), (QStringList{"-3,5", "16,3", "-3,3", "10,7", "1", "1"}));
+    EXPECT_EQ(AxisTexts(), (QStringList{"-3,5", "16,3", "-3,3", "10,7", "1", "1"}));
 }
 
 TEST_F(MouseZoomTest, AnotherButtonDuringADragIsIgnored)
@@ -175,22 +186,34 @@ TEST_F(MouseZoomTest, AnotherButtonDuringADragIsIgnored)
 
 TEST_F(MouseZoomTest, APressAfterALostReleaseStartsAfresh)
 {
-    w.graph().MousePressed(1, 9, -9);  // its release never arrives
+    emit w.graphView()->MousePressed(1, 9, -9);  // its release never arrives
     Drag(Qt::LeftButton, {2.3, 1.4}, {5.6, 4.2});
     ExpectView(2, 6, 1, 5, 0.5, 0.5);
 }
 
 TEST_F(MouseZoomTest, WritesTheRangeOnlyIntoFunctionSlotsThatFollowTheWholeAxis)
 {
-    FInput& f = w.fInput();
-    f.AlleX[1]->setChecked(false);
-    f.FXfra[1]->setText("0");
-    f.FXtil[1]->setText("1");
+    w.graph().Edit([](GraphContent& content) {
+        content.functions[1].AlleX = false;
+        content.functions[1].FXfra = QStringLiteral("0");
+        content.functions[1].FXtil = QStringLiteral("1");
+    });
     Drag(Qt::LeftButton, {2.3, 1.4}, {5.6, 4.2});
-    EXPECT_EQ(f.FXfra[0]->text(), "2");
-    EXPECT_EQ(f.FXtil[2]->text(), "6");
-    EXPECT_EQ(f.FXfra[1]->text(), "0");
-    EXPECT_EQ(f.FXtil[1]->text(), "1");
+    EXPECT_EQ(w.graph().Slot(0).FXfra, "2");
+    EXPECT_EQ(w.graph().Slot(2).FXtil, "6");
+    EXPECT_EQ(w.graph().Slot(1).FXfra, "0");
+    EXPECT_EQ(w.graph().Slot(1).FXtil, "1");
+}
+
+TEST_F(MouseZoomTest, AnOpenAxisDialogShowsTheZoomedView)
+{
+    MenuItem(w, "Aksene").trigger();
+    AkseInput& axes = Only<AkseInput>(w);
+    axes.XFontSt->setText("14");  // being typed
+    Drag(Qt::LeftButton, {2.3, 1.4}, {5.6, 4.2});
+    EXPECT_EQ((QStringList{axes.MiniX->text(), axes.MaksiX->text(), axes.MiniY->text(), axes.MaksiY->text(),
+                           axes.EnhetX->text(), axes.EnhetY->text(), axes.XFontSt->text()}),
+              (QStringList{"2", "6", "1", "5", "0,5", "0,5", "14"}));
 }
 
 // Start view: x ticks -3 ... 16 and y ticks -3 ... 10 leave a strip at every edge.
@@ -203,32 +226,33 @@ TEST_F(MouseZoomTest, RectangleIntoTheStripsBeyondTheOutermostTicksTakesTheNextT
 TEST_F(MouseZoomTest, ReleaseOutsideTheWindowGivesAUsableView)
 {
     Press(Qt::LeftButton, {2.3, 1.4});
-    QTest::mouseRelease(&w.graph(), Qt::LeftButton, {}, QPoint(w.graph().width() + 200, -150));
-    EXPECT_GT(w.Xmaks, 16.3);
-    EXPECT_GT(w.Ymaks, 10.7);
-    EXPECT_LT(w.Xmin, 2.3);
-    EXPECT_GT(w.Xenh, 0);
-    EXPECT_GT(w.Yenh, 0);
+    ReleaseAt(Qt::LeftButton, QPoint(w.graphView()->width() + 200, -150));
+    EXPECT_GT(View().Xmaks, 16.3);
+    EXPECT_GT(View().Ymaks, 10.7);
+    EXPECT_LT(View().Xmin, 2.3);
+    EXPECT_GT(View().Xenh, 0);
+    EXPECT_GT(View().Yenh, 0);
 }
 
 TEST_F(MouseZoomTest, RepeatedZoomsKeepAUsableView)
 {
     for (int i = 0; i < 100; ++i)
         Click(Qt::RightButton, {0, 0});
-    EXPECT_TRUE(std::isfinite(w.Xmaks) && std::isfinite(w.Ymaks));
-    EXPECT_GT(w.Xmaks, w.Xmin);
+    EXPECT_TRUE(std::isfinite(View().Xmaks) && std::isfinite(View().Ymaks));
+    EXPECT_GT(View().Xmaks, View().Xmin);
     for (int i = 0; i < 100; ++i)
-        Click(Qt::LeftButton, {(w.Xmin + w.Xmaks) / 2 + w.Xenh / 3, (w.Ymin + w.Ymaks) / 2 + w.Yenh / 3});
-    EXPECT_GT(w.Xmaks, w.Xmin);
-    EXPECT_GT(w.Ymaks, w.Ymin);
-    EXPECT_GT(w.Xenh, 0);
-    EXPECT_GT(w.Yenh, 0);
+        Click(Qt::LeftButton, {(View().Xmin + View().Xmaks) / 2 + View().Xenh / 3,
+                               (View().Ymin + View().Ymaks) / 2 + View().Yenh / 3});
+    EXPECT_GT(View().Xmaks, View().Xmin);
+    EXPECT_GT(View().Ymaks, View().Ymin);
+    EXPECT_GT(View().Xenh, 0);
+    EXPECT_GT(View().Yenh, 0);
 }
 
 TEST_F(MouseZoomTest, ZoomOutThatWouldOverflowKeepsTheView)
 {
     SetView(-5e307, 5e307, -5e307, 5e307);
-    const double xenh = w.Xenh;
+    const double xenh = View().Xenh;
     Click(Qt::RightButton, {0, 0});
     ExpectView(-5e307, 5e307, -5e307, 5e307, xenh, xenh);
 }
@@ -236,12 +260,12 @@ TEST_F(MouseZoomTest, ZoomOutThatWouldOverflowKeepsTheView)
 TEST_F(MouseZoomTest, ZoomInBelowWhatDoublesResolveKeepsTheView)
 {
     SetView(0, 1e-306, 0, 1e-306);
-    const double xmaks = w.Xmaks;
-    const double unit = w.Xenh;
+    const double xmaks = View().Xmaks;
+    const double unit = View().Xenh;
     Click(Qt::LeftButton, {xmaks / 2, xmaks / 2});
-    EXPECT_EQ(w.Xmin, 0);
-    EXPECT_EQ(w.Xmaks, xmaks);
-    EXPECT_EQ(w.Xenh, unit);
+    EXPECT_EQ(View().Xmin, 0);
+    EXPECT_EQ(View().Xmaks, xmaks);
+    EXPECT_EQ(View().Xenh, unit);
 }
 
 }  // namespace

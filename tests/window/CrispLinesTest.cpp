@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/TavikWindow.h"
-#include "platform/Colour.h"
-#include "window/GraphView.h"
+#include "WindowTesting.h"
 
-#include <QCoreApplication>
+#include "platform/Colour.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,12 +10,8 @@
 
 TEST(CrispLinesTest, TheStartViewDrawsItsAxesAndGridLinesOnePixelWideInTheirOwnColour)
 {
-    TavikWindow window;
-    window.setWindowState(Qt::WindowNoState);
-    window.resize(900, 700);
-    window.show();
-    QCoreApplication::processEvents();
-    const QImage& image = window.graph().surface().Image();
+    ShownWindow window;
+    const QImage& image = window.image();
     const double ratio = image.devicePixelRatio();
     auto colourAt = [&](QPoint pixel) { return image.pixelColor(pixel).name().toStdString(); };
     const std::string background = ToQColor(Colours::GraphBackground).name().toStdString();
