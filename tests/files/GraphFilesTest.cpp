@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -34,6 +35,12 @@ void WriteAll(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// The file a name stands for, from the current directory.
+std::string WholePath(const QString& name)
+{
+    return QFileInfo(name).absoluteFilePath().toStdString();
 }
 
 // A graph document in a scratch directory that is the current one, with the messages collected.
@@ -131,7 +138,6 @@ TEST_F(GraphFilesTest, OpeningWhatWasSavedGivesTheWholeDocumentBack)
 {
     graph.Edit(FillEveryField);
     ASSERT_TRUE(SaveGraphFile(graph, "alt.tvk", nullptr));
-    EXPECT_EQ(graph.FileName(), "alt.tvk");
     Graph other;
     ASSERT_TRUE(OpenGraphFile(other, "alt.tvk", nullptr));
     const GraphFile saved = CollectGraphFile(graph.Content());
@@ -145,7 +151,6 @@ TEST_F(GraphFilesTest, OpeningWhatWasSavedGivesTheWholeDocumentBack)
     EXPECT_EQ(opened.exercise, saved.exercise);
     EXPECT_EQ(other.State(), graph.State());
     EXPECT_TRUE(other.Content() == graph.Content());
-    EXPECT_EQ(other.FileName(), "alt.tvk");
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -242,6 +247,19 @@ TEST_F(GraphFilesTest, RelativeNamesUseTheCurrentDirectoryAndOpeningAddsNothing)
     EXPECT_TRUE(OpenGraphFile(graph, "parabel.tvk", nullptr));
 }
 
+// The file dialogs move the current directory; the graph still knows the file it was saved to or
+// opened from.
+TEST_F(GraphFilesTest, TheGraphKeepsItsFileWhereverTheCurrentDirectoryMoves)
+{
+    ASSERT_TRUE(QDir().mkdir("sub"));
+    ASSERT_TRUE(SaveGraphFile(graph, "graf", nullptr));
+    Graph opened;
+    ASSERT_TRUE(OpenGraphFile(opened, "graf.tvk", nullptr));
+    QDir::setCurrent(Path("sub"));
+    EXPECT_EQ(WholePath(graph.FileName()), Path("graf.tvk").toStdString());
+    EXPECT_EQ(WholePath(opened.FileName()), Path("graf.tvk").toStdString());
+}
+
 TEST_F(GraphFilesTest, ABrokenFileIsRefusedNamingTheFileAndChangesNothing)
 {
     graph.Edit(FillEveryField);
@@ -290,7 +308,7 @@ TEST_F(GraphFilesTest, AFileThatCannotBeWrittenIsReportedAndTheOldFileStaysWhole
     EXPECT_FALSE(SaveGraphFile(graph, "finnes/ikke/graf", nullptr));
     EXPECT_EQ(messages.size(), 2);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.tvk"});
-    EXPECT_EQ(graph.FileName(), "old.tvk") << "a failed save leaves the graph's file as it was";
+    EXPECT_EQ(WholePath(graph.FileName()), Path("old.tvk").toStdString()) << "a failed save leaves the graph's file";
 }
 
 struct AxisCase {

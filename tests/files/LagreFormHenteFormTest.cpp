@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -288,7 +289,7 @@ TEST_F(FileDialogTest, AapneReadsTheClickedFileRedrawsAndCloses)
     DeleteClosedDialogs();
     EXPECT_TRUE(hente.isNull());
     EXPECT_EQ(main.graph().Slot(2).FavX, "x^2");
-    EXPECT_EQ(main.graph().FileName(), "parabel.tvk");
+    EXPECT_EQ(QFileInfo(main.graph().FileName()).absoluteFilePath(), dir.filePath("parabel.tvk"));
     EXPECT_TRUE(messages.isEmpty());
 }
 
