@@ -68,20 +68,25 @@ TEST_F(ReadPrintoutTest, UnusableBoxesAreNamedAndNothingIsPrinted)
 }
 
 // A slot's range is printed as the graph draws it: "Hele aksen" over the whole x range, a typed range
-// cut to the window, an end that is no number at the window's edge.
+// cut to the window, an end that is no number at the window's edge; a range beyond the window's edge
+// prints nothing beside the diagram.
 TEST_F(ReadPrintoutTest, TheCurvesArePrintedOverTheirRangesAsDrawnWithThePlansSamplers)
 {
     struct Case {
         bool wholeAxis;
         QString from, to;
-        double printedFrom, printedTo;
+        std::optional<std::pair<double, double>> printed;
     };
     const Case cases[] = {
-        {true, "1", "2", -3.5, 16.3},
-        {false, "1", "2", 1, 2},
-        {false, "-100", "100", -3.5, 16.3},
-        {false, "a", "5", -3.5, 5},
-        {false, "-1", "", -1, 16.3},
+        {true, "1", "2", std::pair(-3.5, 16.3)},
+        {false, "1", "2", std::pair(1.0, 2.0)},
+        {false, "2", "1", std::pair(2.0, 1.0)},
+        {false, "-100", "100", std::pair(-3.5, 16.3)},
+        {false, "a", "5", std::pair(-3.5, 5.0)},
+        {false, "-1", "", std::pair(-1.0, 16.3)},
+        {false, "20", "30", std::nullopt},
+        {false, "-30", "-20", std::nullopt},
+        {false, "30", "20", std::nullopt},
     };
     SkriverDialog& d = OpenDialog();
     for (const Case& c : cases) {
@@ -94,9 +99,11 @@ TEST_F(ReadPrintoutTest, TheCurvesArePrintedOverTheirRangesAsDrawnWithThePlansSa
         });
         const Printout printout = PrintoutOf(d, main);
         const std::string which = (c.from + " " + c.to).toStdString();
-        ASSERT_TRUE(printout.curves[1].has_value()) << which;
-        EXPECT_DOUBLE_EQ(printout.curves[1]->from, c.printedFrom) << which;
-        EXPECT_DOUBLE_EQ(printout.curves[1]->to, c.printedTo) << which;
+        ASSERT_EQ(printout.curves[1].has_value(), c.printed.has_value()) << which;
+        if (!c.printed)
+            continue;
+        EXPECT_DOUBLE_EQ(printout.curves[1]->from, c.printed->first) << which;
+        EXPECT_DOUBLE_EQ(printout.curves[1]->to, c.printed->second) << which;
         ASSERT_TRUE(main.plan().curves[1].has_value());
         EXPECT_EQ(printout.curves[1]->sampler, main.plan().curves[1]->sampler) << "compiled once, for the screen";
         EXPECT_FALSE(printout.curves[0].has_value());
