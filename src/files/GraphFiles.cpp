@@ -15,11 +15,18 @@
 #include "window/GraphWindow.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QPointer>
 
 #include <memory>
 
 namespace {
+
+// The file a name stands for now: the file dialogs move the current directory a relative name is read in.
+QString WholeFileName(const QString& name)
+{
+    return QFileInfo(name).absoluteFilePath();
+}
 
 template <typename Dialog>
 void ShowFileDialog(QWidget* main, QPointer<Dialog>& dialog, GraphFileAction action)
@@ -37,7 +44,7 @@ bool SaveGraphFile(Graph& graph, const QString& typedName, QWidget* messageParen
     try {
         const BusyCursor busy;
         WriteGraphFileBytes(name, EncodeGraphFile(CollectGraphFile(graph.Content())));
-        graph.SetFileName(name);
+        graph.SetFileName(WholeFileName(name));
         RememberRecentFile(name);
         return true;
     } catch (const GraphFileFault& fault) {
@@ -56,7 +63,7 @@ QString LoadGraphFile(Graph& graph, const QString& name)
         return Tavik::tr("Kan ikke åpne %1.\n\n%2").arg(ShownFileName(name), fault.message);
     }
     graph.Change(ApplyGraphFile(graph.Content(), file));
-    graph.SetFileName(name);
+    graph.SetFileName(WholeFileName(name));
     return {};
 }
 

@@ -27,10 +27,15 @@ QString AxisFault(double low, double high, double unit, const QString& axis)
     return {};
 }
 
-// The printout samples a curve at a whole number of points, at least two.
-PrintCurve PrintedCurve(const CurvePlan& curve)
+// The printout samples a curve at a whole number of points, at least two. Nothing on the paper hides
+// what is drawn beside the box: a range beyond the window's edge (which the plan's cut leaves running
+// from the typed end back to the edge, and the screen cannot show either) is not printed.
+std::optional<PrintCurve> PrintedCurve(const CurvePlan& curve, const GraphState& view)
 {
-    return {curve.fra, curve.til, std::max(2, static_cast<int>(std::nearbyint(curve.antall))), curve.sampler};
+    if (std::min(curve.fra, curve.til) >= view.Xmaks || std::max(curve.fra, curve.til) <= view.Xmin)
+        return std::nullopt;
+    return PrintCurve{curve.fra, curve.til, std::max(2, static_cast<int>(std::nearbyint(curve.antall))),
+                      curve.sampler};
 }
 
 std::optional<PrintPoint> PrintedPoint(const PointSlot& point)
@@ -58,7 +63,7 @@ std::variant<Printout, QString> ReadDiagram(const PrintSettings& settings, const
         return graphFault;
     for (std::size_t k = 0; k < p.curves.size(); ++k)
         if (plan.curves[k])
-            p.curves[k] = PrintedCurve(*plan.curves[k]);
+            p.curves[k] = PrintedCurve(*plan.curves[k], p.graph);
     for (std::size_t i = 0; i < p.points.size(); ++i)
         p.points[i] = PrintedPoint(graph.Point(static_cast<int>(i)));
     return p;

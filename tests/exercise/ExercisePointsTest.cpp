@@ -86,9 +86,9 @@ TEST(ExercisePointsTest, ViewWhereEveryPairSharesItsRoundedXGivesNone)
 
 TEST(ExercisePointsTest, MarkStandsAboveTheMiddleOfTheSegment)
 {
-    const QPointF place = MarkPlace(StartView(), {1, 2, 3, 6});
-    EXPECT_DOUBLE_EQ(place.x(), 2 - 0.06 * 19.8);
-    EXPECT_DOUBLE_EQ(place.y(), -(4 + 0.1 * 14));
+    const Place place = MarkPlace(StartView(), {1, 2, 3, 6});
+    EXPECT_DOUBLE_EQ(place.left, 2 - 0.06 * 19.8);
+    EXPECT_DOUBLE_EQ(place.top, -(4 + 0.1 * 14));
 }
 
 }  // namespace

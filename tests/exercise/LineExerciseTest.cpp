@@ -1,26 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise/LineExercise.h"
 
-#include "app/TavikWindow.h"
-#include "dialogs/FInput.h"
-#include "dialogs/MarkerBox.h"
-#include "dialogs/XYInput.h"
-#include "widgets/MessageBox.h"
-#include "platform/PainterSurface.h"
+#include "graph/Graph.h"
+#include "graph/Plan.h"
 #include "platform/Random.h"
+#include "widgets/MessageBox.h"
 #include "window/GraphView.h"
+#include "window/Hovedvindu.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
 
+// The main window with the line exercise on it, shown at its full size so that places on the graph
+// can be told apart, and the messages collected.
 class LineExerciseTest : public testing::Test {
 protected:
     LineExerciseTest()
@@ -29,8 +31,9 @@ protected:
             messages << text;
             titles << title;
         });
-        // Shown, the graph gets the screen's size, so that places on it can be told apart.
+        new LineExercise(w);
         w.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
         QCoreApplication::processEvents();
     }
     ~LineExerciseTest() override
@@ -39,6 +42,32 @@ protected:
         InjectRandomSource({});
     }
 
+    template <typename Control>
+    Control* Find(const QString& name)
+    {
+        auto* control = w.graphView()->template findChild<Control*>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        return control;
+    }
+    QLabel* OppgaveY() { return Find<QLabel>(QStringLiteral("OppgaveY")); }
+    QLineEdit* ToPunkter() { return Find<QLineEdit>(QStringLiteral("ToPunkter")); }
+    QPushButton* TegnLinje() { return Find<QPushButton>(QStringLiteral("TegnLinje")); }
+    QPushButton* NyePunkter() { return Find<QPushButton>(QStringLiteral("NyePunkter")); }
+    QLabel* R() { return Find<QLabel>(QStringLiteral("R")); }
+    QLabel* P(int i) { return Find<QLabel>(QStringLiteral("P%1").arg(i)); }
+    QAction* Etiketter()
+    {
+        for (QAction* action : w.findChildren<QAction*>())
+            if (action->text() == QStringLiteral("Etiketter (av/på)"))
+                return action;
+        ADD_FAILURE() << "no Etiketter (av/på)";
+        return nullptr;
+    }
+    QAction* Oppgave() { return w.Command(MenuCommand::Oppgave); }
+    const Graph& Document() { return w.graph(); }
+
+    // The redraws the changes asked for.
+    static void Redraw() { QCoreApplication::processEvents(); }
     void InjectValues(std::vector<double> values)
     {
         InjectRandomSource([values = std::move(values), i = std::size_t{0}]() mutable {
@@ -47,141 +76,172 @@ protected:
     }
     void SetPoints(const QString& x0, const QString& y0, const QString& x1, const QString& y1)
     {
-        w.xyInput().XPunkt[0]->setText(x0);
-        w.xyInput().YPunkt[0]->setText(y0);
-        w.xyInput().XPunkt[1]->setText(x1);
-        w.xyInput().YPunkt[1]->setText(y1);
+        w.graph().Edit([&](GraphContent& c) {
+            c.points[0].XPunkt = x0;
+            c.points[0].YPunkt = y0;
+            c.points[1].XPunkt = x1;
+            c.points[1].YPunkt = y1;
+        });
+        Redraw();
     }
-    QStringList PointTexts() const
+    void SetView(double xmin, double xmaks, double ymin, double ymaks, double xenh, double yenh)
     {
-        XYInput& points = const_cast<TavikWindow&>(w).xyInput();
-        return {points.XPunkt[0]->text(), points.YPunkt[0]->text(), points.XPunkt[1]->text(),
-                points.YPunkt[1]->text()};
+        GraphState view = w.graph().State();
+        view.Xmin = xmin;
+        view.Xmaks = xmaks;
+        view.Ymin = ymin;
+        view.Ymaks = ymaks;
+        view.Xenh = xenh;
+        view.Yenh = yenh;
+        w.graph().Change(WithView(w.graph().Content(), view));
+        Redraw();
+    }
+    QStringList PointTexts()
+    {
+        return {Document().Point(0).XPunkt, Document().Point(0).YPunkt, Document().Point(1).XPunkt,
+                Document().Point(1).YPunkt};
+    }
+    // Types the answer into the box as the pupil does, over what stands there.
+    void Type(const QString& text)
+    {
+        ToPunkter()->selectAll();
+        QTest::keyClick(ToPunkter(), Qt::Key_Backspace);
+        QTest::keyClicks(ToPunkter(), text);
     }
     void Answer(const QString& text)
     {
-        w.ToPunkter->setText(text);
-        w.TegnLinje->click();
+        Type(text);
+        TegnLinje()->click();
+        Redraw();
     }
+    bool MarkShown() { return Document().Exercise().RShown && R()->isVisible(); }
     // A control's upper left corner in surface coordinates.
-    QPointF PlaceOf(const QWidget* control) { return w.surface().ToUser(QPointF(control->pos())); }
+    QPointF PlaceOf(const QWidget* control) { return w.graphView()->surface().ToUser(QPointF(control->pos())); }
     void ExpectPlace(const QWidget* control, double left, double top)
     {
-        ASSERT_GT(w.surface().DeviceSize().width(), 300);
+        const Surface& surface = w.graphView()->surface();
+        ASSERT_GT(surface.DeviceSize().width(), 300);
         const QPointF place = PlaceOf(control);
-        EXPECT_NEAR(place.x(), left, w.surface().UserWidthOf(1));  // within a pixel
-        EXPECT_NEAR(place.y(), top, w.surface().UserHeightOf(1));
+        EXPECT_NEAR(place.x(), left, surface.UserWidthOf(1));  // within a pixel
+        EXPECT_NEAR(place.y(), top, surface.UserHeightOf(1));
     }
-    // Redraws move the labels of the exercise points back; a label put aside shows whether one came.
-    void PutLabelAside() { w.P[0]->move(0, 0); }
-    bool Redrawn() const { return w.P[0]->pos() != QPoint(0, 0); }
+    // Every redraw puts the point labels back in their places; a label put aside shows whether one came.
+    void PutLabelAside() { P(0)->move(0, 0); }
+    bool Redrawn() { return P(0)->pos() != QPoint(0, 0); }
 
-    TavikWindow w;
+    Hovedvindu w;
     QStringList messages;
     QStringList titles;
 };
 
 TEST_F(LineExerciseTest, SwitchingOnShowsTheAnswerRowAndEmptiesFunctionsAndHeights)
 {
-    w.fInput().FavX[1]->setText(QStringLiteral("x^2"));
-    w.xyInput().YPunkt[5]->setText(QStringLiteral("4"));
-    w.P[5]->show();
-    w.Oppgave->trigger();
+    w.graph().Edit([](GraphContent& c) {
+        c.functions[1].FavX = QStringLiteral("x^2");
+        c.points[5].YPunkt = QStringLiteral("4");
+        c.pointLabels[5].shown = true;
+    });
+    Oppgave()->trigger();
+    Redraw();
 
-    EXPECT_TRUE(w.Oppgave->isChecked());
-    EXPECT_TRUE(w.Etiketter->isChecked());
-    for (QWidget* control : std::initializer_list<QWidget*>{w.OppgaveY, w.ToPunkter, w.TegnLinje, w.NyePunkter})
-        EXPECT_FALSE(control->isHidden());
-    for (QLineEdit* expression : w.fInput().FavX)
-        EXPECT_TRUE(expression->text().isEmpty());
-    for (std::size_t i = 0; i < 10; ++i) {
-        EXPECT_TRUE(w.xyInput().YPunkt[i]->text().isEmpty()) << i;
-        EXPECT_TRUE(w.P[i]->text().isEmpty()) << i;
-        EXPECT_EQ(w.P[i]->isHidden(), i >= 2) << i;
+    EXPECT_TRUE(Oppgave()->isChecked());
+    EXPECT_TRUE(Document().Exercise().Oppgave);
+    EXPECT_TRUE(Etiketter()->isChecked());
+    EXPECT_TRUE(Document().LabelsOn());
+    for (QWidget* control : std::initializer_list<QWidget*>{OppgaveY(), ToPunkter(), TegnLinje(), NyePunkter()})
+        EXPECT_TRUE(control->isVisible()) << control->objectName().toStdString();
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(Document().Slot(k).FavX.isEmpty()) << k;
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_TRUE(Document().Point(i).YPunkt.isEmpty()) << i;
+        EXPECT_TRUE(P(i)->text().isEmpty()) << i;
+        EXPECT_EQ(P(i)->isVisible(), i < 2) << i;
     }
-    EXPECT_EQ(w.xyInput().Pkt[0]->FillColor(), Colours::Red);
-    EXPECT_EQ(w.xyInput().Pkt[1]->FillColor(), Colours::Red);
-    EXPECT_TRUE(w.R->isHidden());
+    EXPECT_EQ(Document().Point(0).FillColor, Colours::Red);
+    EXPECT_EQ(Document().Point(1).FillColor, Colours::Red);
+    EXPECT_FALSE(R()->isVisible());
 }
 
 TEST_F(LineExerciseTest, SwitchingOffHidesAllAndOffAndOnLeavesThePointsWithoutCoordinates)
 {
-    w.Oppgave->trigger();
+    Oppgave()->trigger();
     InjectValues({0.3});
-    w.NyePunkter->click();
+    NyePunkter()->click();
     Answer(QStringLiteral("x"));
-    w.Etiketter->setChecked(false);
-    w.Oppgave->trigger();
+    w.graph().Edit([](GraphContent& c) { c.Etiketter = false; });
+    Oppgave()->trigger();
+    Redraw();
 
-    EXPECT_FALSE(w.Oppgave->isChecked());
-    EXPECT_TRUE(w.Etiketter->isChecked());
+    EXPECT_FALSE(Oppgave()->isChecked());
+    EXPECT_TRUE(Etiketter()->isChecked());
+    EXPECT_TRUE(Document().LabelsOn());
     for (QWidget* control :
-         std::initializer_list<QWidget*>{w.OppgaveY, w.ToPunkter, w.TegnLinje, w.NyePunkter, w.R, w.P[0], w.P[1]})
-        EXPECT_TRUE(control->isHidden());
-    EXPECT_TRUE(w.ToPunkter->text().isEmpty());
-    EXPECT_TRUE(w.fInput().FavX[0]->text().isEmpty());
-    EXPECT_EQ(w.xyInput().Pkt[0]->FillColor(), Colours::Black);
-    EXPECT_EQ(w.xyInput().Pkt[1]->FillColor(), Colours::Black);
-    EXPECT_TRUE(w.xyInput().XPunkt[0]->text().isEmpty());
-    EXPECT_FALSE(w.xyInput().YPunkt[0]->text().isEmpty());  // y stays until switched on again
+         std::initializer_list<QWidget*>{OppgaveY(), ToPunkter(), TegnLinje(), NyePunkter(), R(), P(0), P(1)})
+        EXPECT_TRUE(control->isHidden()) << control->objectName().toStdString();
+    EXPECT_TRUE(Document().Exercise().ToPunkter.isEmpty());
+    EXPECT_TRUE(ToPunkter()->text().isEmpty());
+    EXPECT_TRUE(Document().Slot(0).FavX.isEmpty());
+    EXPECT_EQ(Document().Point(0).FillColor, Colours::Black);
+    EXPECT_EQ(Document().Point(1).FillColor, Colours::Black);
+    EXPECT_TRUE(Document().Point(0).XPunkt.isEmpty());
+    EXPECT_FALSE(Document().Point(0).YPunkt.isEmpty());  // y stays until switched on again
 
-    w.Oppgave->trigger();
+    Oppgave()->trigger();
     EXPECT_EQ(PointTexts(), QStringList({"", "", "", ""}));
 }
 
 TEST_F(LineExerciseTest, NewPointsComeFromTheRandomValuesRoundedToTwoDigits)
 {
-    w.Oppgave->trigger();
-    w.ToPunkter->setText(QStringLiteral("2*x"));
-    w.fInput().FavX[0]->setText(QStringLiteral("2*x"));
+    Oppgave()->trigger();
+    Type(QStringLiteral("2*x"));
+    w.graph().Edit([](GraphContent& c) { c.functions[0].FavX = QStringLiteral("2*x"); });
     InjectValues({0.25, 0.5, 0.5, 0.8});
-    w.NyePunkter->click();
+    NyePunkter()->click();
+    Redraw();
 
     EXPECT_EQ(PointTexts(), QStringList({"-1", "3,6", "11", "6,5"}));
-    EXPECT_TRUE(w.ToPunkter->text().isEmpty());
-    EXPECT_TRUE(w.fInput().FavX[0]->text().isEmpty());
-    EXPECT_TRUE(w.R->isHidden());
-    ExpectPlace(w.P[0], -1, -3.6);
-    ExpectPlace(w.P[1], 11, -6.5);
+    EXPECT_TRUE(Document().Exercise().ToPunkter.isEmpty());
+    EXPECT_TRUE(ToPunkter()->text().isEmpty());
+    EXPECT_TRUE(Document().Slot(0).FavX.isEmpty());
+    EXPECT_FALSE(MarkShown());
+    ExpectPlace(P(0), -1, -3.6);
+    ExpectPlace(P(1), 11, -6.5);
 }
 
 TEST_F(LineExerciseTest, NewPointsAtTheLowEndsOfTheStartBands)
 {
-    w.Oppgave->trigger();
+    Oppgave()->trigger();
     InjectValues({0});
-    w.NyePunkter->click();
+    NyePunkter()->click();
     EXPECT_EQ(PointTexts(), QStringList({"-3,5", "-1,3", "15", "-1,3"}));
 }
 
 TEST_F(LineExerciseTest, NewPointsNeverShareAnX)
 {
-    w.Oppgave->trigger();
-    w.Xmin = 0;
-    w.Xmaks = 1;
-    w.Xenh = 0.5;
+    Oppgave()->trigger();
+    SetView(0, 1, -3.3, 10.7, 0.5, 1);
     InjectValues({0.6, 0.5, 0.5, 0.5, 0.1, 0.0, 0.2, 0.3});  // first pair: both x = 0,3
-    w.NyePunkter->click();
-    EXPECT_EQ(w.xyInput().XPunkt[0]->text(), QStringLiteral("0,05"));
-    EXPECT_EQ(w.xyInput().XPunkt[1]->text(), QStringLiteral("0,5"));
+    NyePunkter()->click();
+    EXPECT_EQ(Document().Point(0).XPunkt, QStringLiteral("0,05"));
+    EXPECT_EQ(Document().Point(1).XPunkt, QStringLiteral("0,5"));
     EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(LineExerciseTest, ViewTooNarrowForTwoXValuesGetsAMessageAndKeepsPointsLineAndMark)
 {
-    w.Oppgave->trigger();
+    Oppgave()->trigger();
     SetPoints(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("6"));
     Answer(QStringLiteral("2*x"));
-    ASSERT_FALSE(w.R->isHidden());
-    w.Xmin = 100;
-    w.Xmaks = 102;
-    w.Xenh = 0.1;
+    ASSERT_TRUE(MarkShown());
+    SetView(100, 102, -3.3, 10.7, 0.1, 1);
     InjectValues({0.1, 0.7, 0.4, 0.9});
-    w.NyePunkter->click();
+    NyePunkter()->click();
+    Redraw();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(titles.front(), QStringLiteral("Tavik"));
     EXPECT_EQ(PointTexts(), QStringList({"1", "2", "3", "6"}));
-    EXPECT_EQ(w.fInput().FavX[0]->text(), QStringLiteral("2*x")) << "the drawn line stays in f";
-    EXPECT_FALSE(w.R->isHidden());
+    EXPECT_EQ(Document().Slot(0).FavX, QStringLiteral("2*x")) << "the drawn line stays in f";
+    EXPECT_TRUE(MarkShown());
 }
 
 struct AnswerCase {
@@ -198,73 +258,89 @@ TEST_F(LineExerciseTest, AnswersForThePointsOneTwoAndThreeSix)
         {"2.1*x", -3.3, 10.7, false},    {"2,03*x", -3.3, 10.7, true}, {"2*x+1", -3.3, 10.7, false},
         {"(6-2)/(3-1)*(x-1)+2", -3.3, 10.7, true},
     };
-    w.Oppgave->trigger();
+    Oppgave()->trigger();
     SetPoints(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("6"));
     for (const AnswerCase& c : cases) {
-        w.Ymin = c.ymin;
-        w.Ymaks = c.ymaks;
+        SetView(-3.5, 16.3, c.ymin, c.ymaks, 1, 1);
         Answer(QString::fromUtf8(c.answer));
-        EXPECT_EQ(!w.R->isHidden(), c.right) << c.answer << " with y from " << c.ymin << " to " << c.ymaks;
-        EXPECT_EQ(w.fInput().FavX[0]->text(), QString::fromUtf8(c.answer));
+        EXPECT_EQ(MarkShown(), c.right) << c.answer << " with y from " << c.ymin << " to " << c.ymaks;
+        EXPECT_EQ(Document().Slot(0).FavX, QString::fromUtf8(c.answer));
+        EXPECT_EQ(Document().Exercise().ToPunkter, QString::fromUtf8(c.answer));
     }
     EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(LineExerciseTest, RightAnswerPutsTheMarkAboveTheMiddleAgainAndAfterAZoom)
 {
-    w.Oppgave->trigger();
+    Oppgave()->trigger();
     SetPoints(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("6"));
     Answer(QStringLiteral("2*x"));
-    ASSERT_FALSE(w.R->isHidden());
-    EXPECT_EQ(w.R->size(), QSize(103, 113));
-    ExpectPlace(w.R, 2 - 0.06 * 19.8, -(4 + 0.1 * 14));
-    const QObjectList stack = w.graph().children();  // back to front
-    EXPECT_LT(stack.indexOf(w.R), stack.indexOf(w.NyePunkter)) << "the mark must not hide the answer row";
-    const QPoint first = w.R->pos();
+    ASSERT_TRUE(MarkShown());
+    EXPECT_EQ(R()->size(), QSize(103, 113));
+    ExpectPlace(R(), 2 - 0.06 * 19.8, -(4 + 0.1 * 14));
+    const QObjectList stack = w.graphView()->children();  // back to front
+    EXPECT_LT(stack.indexOf(R()), stack.indexOf(NyePunkter())) << "the mark must not hide the answer row";
+    const QPoint first = R()->pos();
     Answer(QStringLiteral("2*x"));
-    EXPECT_FALSE(w.R->isHidden());
-    EXPECT_EQ(w.R->pos(), first);
+    EXPECT_TRUE(MarkShown());
+    EXPECT_EQ(R()->pos(), first);
 
-    w.Xmin = 0;
-    w.Xmaks = 10;
-    w.Ymin = 0;
-    w.Ymaks = 10;
-    w.Oppdater(Hva::alt);
-    EXPECT_FALSE(w.R->isHidden());
-    ExpectPlace(w.R, 2 - 0.6, -(4 + 1));
-    ExpectPlace(w.P[0], 1, -2);
-    ExpectPlace(w.P[1], 3, -6);
+    SetView(0, 10, 0, 10, 1, 1);
+    EXPECT_TRUE(MarkShown());
+    ExpectPlace(R(), 2 - 0.6, -(4 + 1));
+    ExpectPlace(P(0), 1, -2);
+    ExpectPlace(P(1), 3, -6);
 }
 
-TEST_F(LineExerciseTest, RefusedAnswerGivesTheEngineMessageAndNoRedraw)
+// An answer the engine refuses is named in its message and changes nothing: the graph stays as it
+// was, and the box keeps the answer for the pupil to correct.
+TEST_F(LineExerciseTest, RefusedAnswerGivesTheEngineMessageAndLeavesTheGraphAsItWas)
 {
-    w.Oppgave->trigger();
+    Oppgave()->trigger();
     SetPoints(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("6"));
-    w.Oppdater(Hva::alt);
+    Type(QStringLiteral("2*"));
+    const GraphContent before = Document().Content();
     PutLabelAside();
-    Answer(QStringLiteral("2*"));
+    TegnLinje()->click();
+    Redraw();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.front(), QStringLiteral("Feilnr = 3\nSavner tall i f(x)."));
     EXPECT_EQ(titles.front(), QStringLiteral("Tavik"));
     EXPECT_FALSE(Redrawn());
-    EXPECT_EQ(w.ToPunkter->text(), QStringLiteral("2*"));
-    EXPECT_EQ(w.fInput().FavX[0]->text(), QStringLiteral("2*"));
+    EXPECT_TRUE(Document().Content() == before);
+    EXPECT_TRUE(Document().Slot(0).FavX.isEmpty());
+    EXPECT_EQ(ToPunkter()->text(), QStringLiteral("2*"));
 
     Answer(QStringLiteral("2*x"));  // the check of the fixture itself: a taken answer redraws
     EXPECT_TRUE(Redrawn());
 }
 
-TEST_F(LineExerciseTest, EmptyAnswerHidesTheMarkAndEmptiesF)
+// After a right answer the refused one takes the mark away, and the box still holds what was typed.
+TEST_F(LineExerciseTest, RefusedAnswerAfterARightOneHidesTheMarkAndKeepsTheTypedAnswer)
 {
-    w.Oppgave->trigger();
+    Oppgave()->trigger();
     SetPoints(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("6"));
     Answer(QStringLiteral("2*x"));
-    ASSERT_FALSE(w.R->isHidden());
+    ASSERT_TRUE(MarkShown());
+    Answer(QStringLiteral("2*x*"));
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_FALSE(MarkShown());
+    EXPECT_EQ(Document().Slot(0).FavX, QStringLiteral("2*x"));
+    EXPECT_EQ(ToPunkter()->text(), QStringLiteral("2*x*"));
+}
+
+TEST_F(LineExerciseTest, EmptyAnswerHidesTheMarkEmptiesFAndRedraws)
+{
+    Oppgave()->trigger();
+    SetPoints(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("6"));
+    Answer(QStringLiteral("2*x"));
+    ASSERT_TRUE(MarkShown());
     PutLabelAside();
     Answer(QString());
-    EXPECT_TRUE(w.R->isHidden());
-    EXPECT_TRUE(w.fInput().FavX[0]->text().isEmpty());
-    EXPECT_FALSE(Redrawn());
+    EXPECT_FALSE(MarkShown());
+    EXPECT_TRUE(Document().Slot(0).FavX.isEmpty());
+    EXPECT_FALSE(w.plan().curves[0].has_value());
+    EXPECT_TRUE(Redrawn());
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -274,56 +350,54 @@ TEST_F(LineExerciseTest, HorizontalLineIsJudgedRightWhenTheConstantIsTyped)
         const char* answer;
         bool right;
     } cases[] = {{"3", true}, {"0*x+3", true}, {"3,5", false}, {"0,1*x+3", false}};
-    w.Oppgave->trigger();
+    Oppgave()->trigger();
     SetPoints(QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("3"));
     for (const auto& c : cases) {
         Answer(QString::fromUtf8(c.answer));
-        EXPECT_EQ(!w.R->isHidden(), c.right) << c.answer;
+        EXPECT_EQ(MarkShown(), c.right) << c.answer;
     }
 }
 
-struct UnjudgedCase {
-    QStringList texts;  // x0, y0, x1, y1
-    bool labelsPlaced;
-};
-
 TEST_F(LineExerciseTest, PointsThatCannotBeJudgedGiveADrawnLineWithoutMarkOrCrash)
 {
-    // Point 0 is the broken one, so that no part of the redraw can place its label.
-    const UnjudgedCase cases[] = {
-        {{"2", "1", "2", "5"}, true},       // the same x: a vertical line
-        {{"1", "to", "3", "6"}, false},     // a y that is no number
-        {{"3,5,1", "2", "3", "6"}, false},  // an x that is no number
-        {{"", "2", "3", "6"}, false},       // an x emptied in the dialog
+    // Point 0 is the broken one.
+    const QStringList cases[] = {
+        {"2", "1", "2", "5"},     // the same x: a vertical line
+        {"1", "to", "3", "6"},    // a y that is no number
+        {"3,5,1", "2", "3", "6"},  // an x that is no number
+        {"", "2", "3", "6"},      // an x emptied in the dialog
     };
-    w.Oppgave->trigger();
-    for (const UnjudgedCase& c : cases) {
-        SetPoints(c.texts[0], c.texts[1], c.texts[2], c.texts[3]);
+    Oppgave()->trigger();
+    for (const QStringList& c : cases) {
+        SetPoints(c[0], c[1], c[2], c[3]);
         PutLabelAside();
         Answer(QStringLiteral("2*x"));
-        const std::string name = c.texts.join(' ').toStdString();
-        EXPECT_EQ(Redrawn(), c.labelsPlaced) << name;
-        EXPECT_TRUE(w.R->isHidden()) << name;
-        EXPECT_EQ(w.fInput().FavX[0]->text(), QStringLiteral("2*x")) << name;
+        const std::string name = c.join(' ').toStdString();
+        EXPECT_TRUE(Redrawn()) << name;
+        EXPECT_FALSE(MarkShown()) << name;
+        EXPECT_EQ(Document().Slot(0).FavX, QStringLiteral("2*x")) << name;
+        EXPECT_TRUE(w.plan().curves[0].has_value()) << name;
+        Answer(QString());
     }
     EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(LineExerciseTest, AnswerWithoutValueAtZeroIsNotJudgedRight)
 {
-    w.Oppgave->trigger();
+    Oppgave()->trigger();
     SetPoints(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("0"));
     Answer(QStringLiteral("1/(x*(x-1))"));  // has a value at the start of f's range, not at 0 or 1
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_TRUE(w.R->isHidden());
+    EXPECT_FALSE(MarkShown());
 }
 
-TEST_F(LineExerciseTest, NothingIsPlacedWhileTheExerciseIsOff)
+TEST_F(LineExerciseTest, NothingOfTheExerciseShowsWhileItIsOff)
 {
     SetPoints(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("6"));
-    PutLabelAside();
-    w.Oppdater(Hva::aksene);  // the point drawing itself would place P(0) too
-    EXPECT_FALSE(Redrawn());
+    w.Oppdater(Hva::alt);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{OppgaveY(), ToPunkter(), TegnLinje(), NyePunkter(), R(), P(0), P(1)})
+        EXPECT_TRUE(control->isHidden()) << control->objectName().toStdString();
 }
 
 }  // namespace

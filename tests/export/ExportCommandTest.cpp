@@ -1,10 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureMeasure.h"
 #include "RunTavik.h"
+#include "export/ConnectExport.h"
+#include "export/ExportDialog.h"
+#include "files/GraphFiles.h"
+#include "print/ConnectPrinting.h"
+#include "print/SkriverDialog.h"
+#include "widgets/MessageBox.h"
+#include "window/Hovedvindu.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -49,6 +62,11 @@ protected:
 
     QString Path(const QString& name) const { return folder.filePath(name); }
     QStringList FolderFiles() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+    QByteArray Bytes(const QString& name) const
+    {
+        QFile file(Path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     QTemporaryDir folder;
 };
@@ -133,6 +151,51 @@ TEST_F(ExportCommandTest, RefusalsSayWhyAndLeaveNothingAtTheTarget)
     const TavikRun sizeAlone = RunTavik({Path(graph), QStringLiteral("--size"), QStringLiteral("16x11")});
     EXPECT_NE(sizeAlone.exitCode, 0);
     EXPECT_TRUE(sizeAlone.err.contains(QStringLiteral("--export"))) << sizeAlone.err.toStdString();
+}
+
+// The command line reads the file into a document of its own and takes the print dialog's defaults;
+// the export dialog draws the window's document with the print dialog's settings. For the same file
+// both give the same picture, byte for byte.
+TEST_F(ExportCommandTest, TheCommandLineAndTheExportDialogGiveTheSamePicture)
+{
+    QSettings().remove(QStringLiteral("eksport"));
+    QStringList messages;
+    InterceptMessages([&messages](const QString& text, const QString&) { messages << text; });
+    Hovedvindu main;
+    ConnectPrinting(main);
+    ConnectExport(main);
+    ASSERT_TRUE(OpenGraphFile(main.graph(), Path(QStringLiteral("graf.tvk")), &main));
+    const auto item = [&main](const QString& caption) {
+        for (QAction* action : main.findChildren<QAction*>())
+            if (action->text() == caption)
+                return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    item(QStringLiteral("Skriv ut"))->trigger();
+    ASSERT_NE(main.findChild<SkriverDialog*>(), nullptr);
+    main.findChild<SkriverDialog*>()->GlemDetKnappen->click();
+
+    const std::pair<int, QString> formats[] = {{0, QStringLiteral("png")}, {1, QStringLiteral("svg")}};
+    for (const auto& [index, extension] : formats) {
+        const QString command = QStringLiteral("kommando.") + extension;
+        const TavikRun run = RunTavik({QStringLiteral("--export"), Path(command), Path(QStringLiteral("graf.tvk"))});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+
+        const QString dialogFile = QStringLiteral("dialog.") + extension;
+        item(QStringLiteral("Eksporter grafen…"))->trigger();
+        ExportDialog* dialog = main.findChild<ExportDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->Format->setCurrentIndex(index);
+        dialog->File->setText(Path(dialogFile));
+        dialog->ExportButton->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+
+        EXPECT_FALSE(Bytes(command).isEmpty()) << command.toStdString();
+        EXPECT_TRUE(Bytes(command) == Bytes(dialogFile)) << extension.toStdString();
+    }
+    InterceptMessages({});
+    QSettings().remove(QStringLiteral("eksport"));
 }
 
 }  // namespace

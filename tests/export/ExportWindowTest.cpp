@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/TavikWindow.h"
-#include "dialogs/FInput.h"
-#include "dialogs/LegendBox.h"
-#include "dialogs/XYInput.h"
+#include "export/ConnectExport.h"
 #include "export/ExportDialog.h"
 #include "export/ReadPicture.h"
+#include "graph/Graph.h"
+#include "print/ConnectPrinting.h"
 #include "widgets/MessageBox.h"
 #include "window/GraphView.h"
+#include "window/Hovedvindu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
@@ -36,16 +35,18 @@ int DotsPerMetre(int dpi)
     return static_cast<int>(std::lround(dpi / 0.0254));
 }
 
-// The main window with f(x) = x, the export's settings cleared (they are the run's own, in the folder
-// the test main gives it: the test processes ctest runs side by side never share them), and the
-// messages collected instead of shown.
+// The main window with printing and export and f(x) = x, the export's settings cleared (they are the
+// run's own, in the folder the test main gives it: the test processes ctest runs side by side never
+// share them), and the messages collected instead of shown.
 class ExportWindowTest : public testing::Test {
 protected:
     ExportWindowTest()
     {
         QSettings().remove(QStringLiteral("eksport"));
         InterceptMessages([this](const QString& text, const QString&) { messages << text; });
-        main.fInput().FavX[0]->setText(QStringLiteral("x"));
+        ConnectPrinting(main);
+        ConnectExport(main);
+        main.graph().Edit([](GraphContent& c) { c.functions[0].FavX = QStringLiteral("x"); });
     }
     ~ExportWindowTest() override
     {
@@ -55,7 +56,7 @@ protected:
 
     QAction* Item(const QString& caption) const
     {
-        for (QAction* action : main.FileMenu->actions())
+        for (QAction* action : main.findChildren<QAction*>())
             if (action->text() == caption)
                 return action;
         ADD_FAILURE() << caption.toStdString();
@@ -76,7 +77,7 @@ protected:
         return data ? QImage::fromData(data->data(QStringLiteral("image/png")), "PNG") : QImage();
     }
 
-    TavikWindow main;
+    Hovedvindu main;
     QTemporaryDir folder;
     QStringList messages;
 };
@@ -114,8 +115,8 @@ TEST_F(ExportWindowTest, CtrlCCopiesTheGraphUnlessATextBoxHasTheFocus)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("abc"));
     EXPECT_TRUE(ClipboardPng().isNull());
 
-    main.graph().setFocus();
-    QTest::keyClick(&main.graph(), Qt::Key_C, Qt::ControlModifier);
+    main.graphView()->setFocus();
+    QTest::keyClick(main.graphView(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_FALSE(ClipboardPng().isNull());
 }
 
@@ -196,12 +197,19 @@ TEST_F(ExportWindowTest, TheDialogNamesWhatItCannotUseAndWritesNothing)
 
 TEST_F(ExportWindowTest, ThePictureTakesTheScreenColoursOrBlackAndTheLabelsShown)
 {
-    main.fInput().Strek[0]->SetFillColor(Colours::Green);
-    main.xyInput().XPunkt[3]->setText(QStringLiteral("2"));
-    main.xyInput().YPunkt[3]->setText(QStringLiteral("1,5"));
+    main.graph().Edit([](GraphContent& c) {
+        c.functions[0].FillColor = Colours::Green;
+        c.points[3].XPunkt = QStringLiteral("2");
+        c.points[3].YPunkt = QStringLiteral("1,5");
+        c.Etiketter = true;
+    });
     PictureChoice choice{10, 8, 300, true};
-    main.Etiketter->setChecked(true);
-    const Printout coloured = std::get<Printout>(ReadPicture(main, choice));
+    const auto read = [this, &choice] {
+        const std::variant<PictureSource, QString> source = WindowPicture(main);
+        EXPECT_TRUE(std::holds_alternative<PictureSource>(source));
+        return std::get<Printout>(ReadPicture(std::get<PictureSource>(source), choice));
+    };
+    const Printout coloured = read();
     EXPECT_EQ(coloured.settings.xAxis.colour, Colours::AxisLines);
     EXPECT_EQ(coloured.settings.vertical.colour, Colours::GridLines);
     EXPECT_EQ(coloured.settings.curves[0].colour, Colours::Green);
@@ -209,15 +217,18 @@ TEST_F(ExportWindowTest, ThePictureTakesTheScreenColoursOrBlackAndTheLabelsShown
     ASSERT_TRUE(coloured.labels);
     EXPECT_EQ(coloured.labels->points[3], QStringLiteral("(2 , 1,5)"));
     EXPECT_TRUE(coloured.labels->points[4].isEmpty());
-    EXPECT_EQ(coloured.labels->formulas[0], QStringLiteral("x"));
+    ASSERT_EQ(coloured.labels->formulas.size(), 1u);
+    EXPECT_EQ(coloured.labels->formulas[0].slot, 0);
+    EXPECT_EQ(coloured.labels->formulas[0].text, QStringLiteral("x"));
 
     choice.colours = false;
-    main.Etiketter->setChecked(false);
-    const Printout black = std::get<Printout>(ReadPicture(main, choice));
+    main.graph().Edit([](GraphContent& c) { c.Etiketter = false; });
+    const Printout black = read();
     for (const PrintLine& line : {black.settings.xAxis, black.settings.yAxis, black.settings.horizontal,
                                   black.settings.vertical, black.settings.curves[0], black.settings.curves[2]})
         EXPECT_EQ(line.colour, Colours::Black);
-    EXPECT_TRUE(black.labels->formulas[0].isEmpty());
+    ASSERT_TRUE(black.labels);
+    EXPECT_TRUE(black.labels->formulas.empty());
     EXPECT_EQ(black.labels->points[3], QStringLiteral("(2 , 1,5)"));
 }
 

@@ -1,28 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "expr/CurveSampler.h"
+#include "graph/Plan.h"
 #include "platform/RecordingSurface.h"
-#include "print/EngineSampler.h"
 #include "print/TegnUtskrift.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
 constexpr double Cm = 567.0;
 
-// x from -2 to 8 and y from -3 to 7 on a box of 10 x 10 cm: one unit is one centimetre.
-Printout WithAPointAndAFormula()
+// x from -2 to 8 and y from -3 to 7, f(x) = x^2 with its formula label.
+GraphContent WithAFormula()
+{
+    GraphContent content = StartContent();
+    content.state.Xmin = -2;
+    content.state.Xmaks = 8;
+    content.state.Ymin = -3;
+    content.state.Ymaks = 7;
+    content.functions[0].FavX = QStringLiteral("x^2");
+    content.Etiketter = true;
+    return content;
+}
+
+// The graph on a box of 10 x 10 cm, one unit to the centimetre, with a point.
+Printout PrintoutWithAPoint(const GraphContent& content)
 {
     Printout p;
     p.settings.widthCm = p.settings.heightCm = 10;
     p.settings.curves[0].colour = Colours::Red;
-    p.graph.Xmin = -2;
-    p.graph.Xmaks = 8;
-    p.graph.Ymin = -3;
-    p.graph.Ymaks = 7;
-    p.graph.Xenh = p.graph.Yenh = 1;
-    p.curves[0] = PrintCurve{QStringLiteral("x^2"), -2, 2, 10, true};
+    p.graph = content.state;
+    p.curves[0] = PrintCurve{-2, 2, 10, std::make_shared<const CurveSampler>("x^2", true)};
     p.points[3] = PrintPoint{2, 1.5, Colours::Blue};
     return p;
 }
@@ -38,7 +49,8 @@ std::vector<SurfaceOp> Texts(const RecordingSurface& s, const std::function<bool
 
 TEST(PictureLabels, ThePictureLabelsItsPointsAndFormulasAndThePrintedPageDoesNot)
 {
-    Printout p = WithAPointAndAFormula();
+    const GraphContent content = WithAFormula();
+    Printout p = PrintoutWithAPoint(content);
     const auto isCaption = [](const SurfaceOp& op) { return op.text == QStringLiteral("(2 , 1,5)"); };
     // The formula label is set in Times New Roman, upright or italic, in the curve's colour.
     const auto isFormula = [](const SurfaceOp& op) {
@@ -47,17 +59,17 @@ TEST(PictureLabels, ThePictureLabelsItsPointsAndFormulasAndThePrintedPageDoesNot
 
     RecordingSurface page(QSize(1123, 794));
     page.ResetScaleToTwips();
-    TegnUtskrift(page, QSizeF(16838, 11906), p, EngineSampler);
+    TegnUtskrift(page, QSizeF(16838, 11906), p);
     EXPECT_TRUE(Texts(page, isCaption).empty());
     EXPECT_TRUE(Texts(page, isFormula).empty());
 
     p.labels = PictureLabels{};
     p.labels->points[3] = QStringLiteral("(2 , 1,5)");
-    p.labels->formulas[0] = QStringLiteral("x^2");
+    p.labels->formulas = Resolve(content).labels;
     RecordingSurface picture(QSize(1123, 794));
     picture.ResetScaleToTwips();
     const QPointF corner(Cm, 2 * Cm);
-    TegnDiagram(picture, corner, p, EngineSampler);
+    TegnDiagram(picture, corner, p);
     const std::vector<SurfaceOp> captions = Texts(picture, isCaption);
     ASSERT_EQ(captions.size(), 1u);
     // (2, 1,5) is 4 cm right of the box's left edge and 5,5 cm below its top (y = 7).
@@ -65,7 +77,7 @@ TEST(PictureLabels, ThePictureLabelsItsPointsAndFormulasAndThePrintedPageDoesNot
     EXPECT_NEAR(captions[0].y1, corner.y() + 5.5 * Cm, 1e-6);
     const std::vector<SurfaceOp> formula = Texts(picture, isFormula);
     ASSERT_FALSE(formula.empty());
-    // The label is laid out in graph coordinates where the screen puts it: from 65 % of the x
+    // The label is laid out in graph coordinates where the screen's plan puts it: from 65 % of the x
     // range (x = 4,5), its top 97 % of the y range above Ymin (y = 6,7, surface y -6,7).
     const auto [left, right] = std::minmax_element(formula.begin(), formula.end(),
                                                    [](const SurfaceOp& a, const SurfaceOp& b) { return a.x1 < b.x1; });

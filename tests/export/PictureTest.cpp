@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureMeasure.h"
 #include "export/Picture.h"
-#include "print/EngineSampler.h"
+#include "export/PictureFile.h"
+#include "expr/CurveSampler.h"
+#include "graph/Graph.h"
+#include "graph/Plan.h"
+#include "print/SkriverDialog.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -20,7 +27,7 @@ constexpr double CmPerPoint = CmPerInch / 72.0;
 Printout BlackDiagram(double widthCm, double heightCm)
 {
     Printout p;
-    p.curves[0] = PrintCurve{QStringLiteral("x^2/10"), -2, 2, 20, true};
+    p.curves[0] = PrintCurve{-2, 2, 20, std::make_shared<const CurveSampler>("x^2/10", true)};
     p.settings.widthCm = widthCm;
     p.settings.heightCm = heightCm;
     p.settings.xAxis = p.settings.yAxis = {6, Colours::Black};
@@ -75,7 +82,7 @@ TEST(Picture, TheBoxIsItsSizeInCentimetresOnACanvasJustAroundItInEveryFormat)
                 SCOPED_TRACE(testing::Message() << c.name << " " << box.width() << " x " << box.height() << " cm, "
                                                 << dpi << " dpi");
                 const Printout p = BlackDiagram(box.width(), box.height());
-                const Rendered r = Render(c.format, DrawPicture(c.format, p, dpi, EngineSampler), dpi);
+                const Rendered r = Render(c.format, DrawPicture(c.format, p, dpi), dpi);
                 ASSERT_FALSE(r.image.isNull());
                 // Above the box 100 twips, below it 50 (the printed page's bands), then up to a
                 // whole point: 14 cm gives 404,35 pt, so 405 pt; 5,5 cm gives 163,4 pt, so 164 pt.
@@ -105,12 +112,12 @@ TEST(Picture, PngStoresItsResolutionAndSvgIsLinesAndTextInMillimetres)
 {
     const Printout p = BlackDiagram(8.0, 5.5);
     for (const int dpi : {72, 300}) {
-        const QImage png = QImage::fromData(DrawPicture(PaperFormat::Png, p, dpi, EngineSampler), "PNG");
+        const QImage png = QImage::fromData(DrawPicture(PaperFormat::Png, p, dpi), "PNG");
         // Whole dots per metre, as PNG keeps them: 300 dpi is 11811,02 per metre.
         EXPECT_EQ(png.dotsPerMeterX(), std::lround(dpi / 0.0254)) << dpi;
         EXPECT_EQ(png.dotsPerMeterY(), std::lround(dpi / 0.0254)) << dpi;
     }
-    const QString svg = QString::fromUtf8(DrawPicture(PaperFormat::Svg, p, 300, EngineSampler));
+    const QString svg = QString::fromUtf8(DrawPicture(PaperFormat::Svg, p, 300));
     EXPECT_TRUE(svg.contains(QRegularExpression(QStringLiteral("<polyline[^>]*points=\"[^\"]+ [^\"]+\""))))
         << svg.left(400).toStdString();
     EXPECT_TRUE(svg.contains(QRegularExpression(QStringLiteral("<text[^>]*>\\s*8</text>"))));
@@ -120,6 +127,46 @@ TEST(Picture, PngStoresItsResolutionAndSvgIsLinesAndTextInMillimetres)
                                  .arg(canvas.width(), 0, 'f', 3)
                                  .arg(canvas.height(), 0, 'f', 3)))
         << svg.left(200).toStdString();
+}
+
+// A picture draws each curve from the samples of the plan's sampler, asking it once for each sample in
+// every format. Over x from -2 to 8 the steps between the samples are whole binary fractions, so that
+// stepping from one sample to the next reaches every one of them.
+TEST(Picture, EachCurveIsEvaluatedOnceForEachSample)
+{
+    Graph graph;
+    graph.Edit([](GraphContent& c) {
+        GraphState view = c.state;
+        view.Xmin = -2;
+        view.Xmaks = 8;
+        c = WithView(c, view);
+        const std::array<const char*, 3> expressions{"x", "x^2", "sin(x)"};
+        const std::array<const char*, 3> counts{"41", "81", "161"};
+        for (std::size_t k = 0; k < 3; ++k) {
+            c.functions[k].FavX = QString::fromUtf8(expressions[k]);
+            c.functions[k].AntPlott = QString::fromUtf8(counts[k]);
+        }
+    });
+    Plan plan = Resolve(graph.Content());
+    std::array<std::atomic<int>, 3> asked{};
+    for (std::size_t k = 0; k < 3; ++k) {
+        ASSERT_TRUE(plan.curves[k].has_value());
+        plan.curves[k]->sampler = std::make_shared<const CurveSampler>([&asked, k](double x) {
+            ++asked[k];
+            return std::optional<double>(x / 2);
+        });
+    }
+    const PictureSource source{graph, plan, DefaultPrintSettings(graph)};
+    const PictureChoice choice{8, 5.5, 96, true};
+    for (const PaperFormat format : {PaperFormat::Png, PaperFormat::Svg, PaperFormat::Pdf}) {
+        for (std::atomic<int>& count : asked)
+            count = 0;
+        const std::variant<QByteArray, QString> picture = MakePicture(source, format, choice);
+        ASSERT_TRUE(std::holds_alternative<QByteArray>(picture)) << std::get<QString>(picture).toStdString();
+        EXPECT_EQ(asked[0], 41);
+        EXPECT_EQ(asked[1], 81);
+        EXPECT_EQ(asked[2], 161);
+    }
 }
 
 }  // namespace

@@ -1,27 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/TavikWindow.h"
-#include "dialogs/AkseInput.h"
-#include "dialogs/FInput.h"
-#include "dialogs/LegendBox.h"
-#include "dialogs/MarkerBox.h"
-#include "dialogs/XYInput.h"
 #include "files/GraphFileFields.h"
 #include "files/GraphFileStore.h"
 #include "files/GraphFiles.h"
-#include "platform/Conversions.h"
+#include "graph/Graph.h"
+#include "graph/Plan.h"
+#include "platform/QtText.h"
 #include "widgets/MessageBox.h"
 #include "window/GraphView.h"
+#include "window/Hovedvindu.h"
 
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -38,14 +37,19 @@ void WriteAll(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// A main window in a scratch directory that is the current one, with the messages collected.
+// The file a name stands for, from the current directory.
+std::string WholePath(const QString& name)
+{
+    return QFileInfo(name).absoluteFilePath().toStdString();
+}
+
+// A graph document in a scratch directory that is the current one, with the messages collected.
 class GraphFilesTest : public testing::Test {
 protected:
     GraphFilesTest() : previous(QDir::currentPath())
     {
         QDir::setCurrent(dir.path());
         InterceptMessages([this](const QString& text, const QString&) { messages << text; });
-        main.show();
     }
     ~GraphFilesTest() override
     {
@@ -54,71 +58,68 @@ protected:
     }
     QString Path(const QString& name) const { return dir.filePath(name); }
 
-    // Every field a graph file keeps, plus the graph state that the axis texts decide.
-    struct Snapshot {
-        GraphFile fields;
-        double Xmin, Xmaks, Ymin, Ymaks, Xenh, Yenh;
-        int hst, vst;
-        bool operator==(const Snapshot&) const = default;
-    };
-    Snapshot Take(Hovedvindu& w)
+    // The bytes the graph is saved as.
+    QByteArray Saved(Graph& graph)
     {
-        return {CollectGraphFile(w), w.Xmin, w.Xmaks, w.Ymin, w.Ymaks, w.Xenh, w.Yenh, w.hst, w.vst};
+        EXPECT_TRUE(SaveGraphFile(graph, "saved", nullptr));
+        return ReadAll(Path("saved.tvk"));
     }
 
     QTemporaryDir dir;
     QString previous;
     QStringList messages;
-    TavikWindow main;
+    Graph graph;
 };
 
-// Gives every field a value other than its start value, the exercise switched on.
-void FillEveryField(Hovedvindu& w)
+// Gives every field a graph file keeps a value other than its start value, the exercise switched
+// on, with the view its axis texts stand for.
+void FillEveryField(GraphContent& c)
 {
-    AkseInput& a = w.akseInput();
-    a.MiniX->setText("-2,5");
-    a.MaksiX->setText("7,5");
-    a.MiniY->setText("-1");
-    a.MaksiY->setText("4,25");
-    a.EnhetX->setText("0,5");
-    a.EnhetY->setText("0,25");
-    a.Hlinjer->setChecked(false);
-    FInput& f = w.fInput();
-    f.FavX[0]->setText("x÷2+1,5");
-    f.AlleX[0]->setChecked(false);
-    f.FXfra[0]->setText("-1,5");
-    f.FXtil[0]->setText("2,75");
-    f.Radianer[0]->setChecked(false);
-    f.Strek[0]->SetDrawWidth(3);
-    f.Strek[0]->SetFillColor(Colours::Orange);
-    f.AntPlott[1]->setText("200");
-    f.FavX[1]->setText("sin(x), æøå");
-    f.Strek[1]->SetDrawWidth(2);
-    f.Strek[2]->SetFillColor(0x80000005);
-    XYInput& xy = w.xyInput();
-    for (int i = 0; i < 10; ++i) {
-        xy.XPunkt[i]->setText(QStringLiteral("%1,5").arg(i));
-        xy.YPunkt[i]->setText(i % 3 ? QStringLiteral("-0,%1").arg(i) : QString());
-        xy.Pkt[i]->SetFillColor(static_cast<Colour>(0x1111 * i));
-        w.r[i] = static_cast<std::int16_t>(20 + 5 * i);
+    c.axes.MiniX = "-2,5";
+    c.axes.MaksiX = "7,5";
+    c.axes.MiniY = "-1";
+    c.axes.MaksiY = "4,25";
+    c.axes.EnhetX = "0,5";
+    c.axes.EnhetY = "0,25";
+    c.axes.Hlinjer = false;
+    c.state.Xmin = -2.5;
+    c.state.Xmaks = 7.5;
+    c.state.Ymin = -1;
+    c.state.Ymaks = 4.25;
+    c.state.Xenh = 0.5;
+    c.state.Yenh = 0.25;
+    c.state.hst = 0;
+    FunctionSlot& f = c.functions[0];
+    f.FavX = "x÷2+1,5";
+    f.AlleX = false;
+    f.FXfra = "-1,5";
+    f.FXtil = "2,75";
+    f.Radianer = false;
+    f.DrawWidth = 3;
+    f.FillColor = Colours::Orange;
+    c.functions[1].AntPlott = "200";
+    c.functions[1].FavX = "sin(x), æøå";
+    c.functions[1].DrawWidth = 2;
+    c.functions[2].FillColor = 0x80000005;
+    for (std::size_t i = 0; i < 10; ++i) {
+        c.points[i].XPunkt = QStringLiteral("%1,5").arg(i);
+        c.points[i].YPunkt = i % 3 ? QStringLiteral("-0,%1").arg(i) : QString();
+        c.points[i].FillColor = static_cast<Colour>(0x1111 * i);
+        c.state.r[i] = static_cast<std::int16_t>(20 + 5 * i);
     }
-    w.Oppgave->setChecked(true);
-    for (QWidget* control : std::initializer_list<QWidget*>{w.OppgaveY, w.ToPunkter, w.TegnLinje, w.NyePunkter,
-                                                             w.P[0], w.P[1], w.R})
-        control->show();
-    w.ToPunkter->setText("2*x+1,5");
-    w.P[0]->setText("(0,5 , -0,1)");
-    w.P[1]->setText("(1,5 , -0,2)");
-    w.akseInput().OKKnappen_Click();
-    w.PlaceControl(w.P[0], 0.5, 0.125);
-    w.PlaceControl(w.P[1], 1.5, 0.25);
-    w.PlaceControl(w.R, 1, -1);
+    ExerciseState& e = c.exercise;
+    e.Oppgave = true;
+    e.OppgaveYShown = e.ToPunkterShown = e.TegnLinjeShown = e.NyePunkterShown = true;
+    e.ToPunkter = "2*x+1,5";
+    e.RShown = true;
+    e.RPlace = {1, -1};
+    c.pointLabels[0] = {"(0,5 , -0,1)", {0.5, 0.125}, true};
+    c.pointLabels[1] = {"(1,5 , -0,2)", {1.5, 0.25}, true};
 }
 
 TEST_F(GraphFilesTest, AFreshProgramWritesTheKnownLinesByteForByte)
 {
-    ASSERT_TRUE(SaveGraphFile(main, "fresh", nullptr));
-    const QList<QByteArray> lines = ReadAll(Path("fresh.tvk")).split('\n');
+    const QList<QByteArray> lines = Saved(graph).split('\n');
     ASSERT_EQ(lines.size(), 17);
     EXPECT_EQ(lines[0], R"("-3,5","16,3","-3,3","10,7","1","1",1,1)" "\r");
     EXPECT_EQ(lines[1], R"(1,"50","","-3,5","16,3",1,1,255)" "\r");
@@ -131,39 +132,96 @@ TEST_F(GraphFilesTest, AFreshProgramWritesTheKnownLinesByteForByte)
     EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(GraphFilesTest, OpeningWhatWasSavedGivesEveryFieldAndTheGraphStateBack)
+// Everything the file keeps comes back, and with it the view the axis texts stand for: a document
+// that keeps nothing beyond the file is opened as it was saved.
+TEST_F(GraphFilesTest, OpeningWhatWasSavedGivesTheWholeDocumentBack)
 {
-    FillEveryField(main);
-    ASSERT_TRUE(SaveGraphFile(main, "alt.tvk", nullptr));
-    TavikWindow other;
-    other.show();
-    ASSERT_TRUE(OpenGraphFile(other, "alt.tvk"));
-    const Snapshot saved = Take(main);
-    const Snapshot opened = Take(other);
-    EXPECT_EQ(opened.fields.axis, saved.fields.axis);
+    graph.Edit(FillEveryField);
+    ASSERT_TRUE(SaveGraphFile(graph, "alt.tvk", nullptr));
+    Graph other;
+    ASSERT_TRUE(OpenGraphFile(other, "alt.tvk", nullptr));
+    const GraphFile saved = CollectGraphFile(graph.Content());
+    const GraphFile opened = CollectGraphFile(other.Content());
+    EXPECT_EQ(opened.axis, saved.axis);
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(opened.fields.functionSlots[k], saved.fields.functionSlots[k]) << k;
+        EXPECT_EQ(opened.functionSlots[k], saved.functionSlots[k]) << k;
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(opened.fields.points[i], saved.fields.points[i]) << i;
-    EXPECT_EQ(opened.fields.r, saved.fields.r);
-    EXPECT_EQ(opened.fields.exercise, saved.fields.exercise);
-    EXPECT_EQ(opened, saved);
-    EXPECT_TRUE(other.fInput().FXfra[0]->isEnabled());
+        EXPECT_EQ(opened.points[i], saved.points[i]) << i;
+    EXPECT_EQ(opened.r, saved.r);
+    EXPECT_EQ(opened.exercise, saved.exercise);
+    EXPECT_EQ(other.State(), graph.State());
+    EXPECT_TRUE(other.Content() == graph.Content());
     EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(GraphFilesTest, TheRangeTextsOfASlotOverwriteWhatHeleAksenCopiedIn)
+// A graph file read into a document and written again gives the bytes it was read from, for every
+// kind of file the program writes.
+TEST_F(GraphFilesTest, ReadingAndWritingAgainGivesTheSameBytes)
 {
-    main.fInput().AlleX[0]->setChecked(false);
-    main.fInput().FXfra[0]->setText("1");
-    ASSERT_TRUE(SaveGraphFile(main, "slot", nullptr));
-    QByteArray bytes = ReadAll(Path("slot.tvk"));
+    const std::vector<std::pair<const char*, std::function<void(GraphContent&)>>> cases{
+        {"the start", [](GraphContent&) {}},
+        {"every field", FillEveryField},
+        {"the exercise off with labels shown",
+         [](GraphContent& c) {
+             FillEveryField(c);
+             c.exercise = ExerciseState{};
+             c.exercise.RPlace = {2.5, -3.75};
+         }},
+        {"the exercise with its points, answer and mark",
+         [](GraphContent& c) {
+             c.exercise.Oppgave = true;
+             c.exercise.OppgaveYShown = c.exercise.ToPunkterShown = true;
+             c.exercise.TegnLinjeShown = c.exercise.NyePunkterShown = true;
+             c.points[0] = {"-1", "3,6", Colours::Red, 20};
+             c.points[1] = {"11", "6,5", Colours::Red, 20};
+             c.pointLabels[0].shown = c.pointLabels[1].shown = true;
+             c.functions[0].FavX = c.exercise.ToPunkter = "0,25*x+3,85";
+             c.exercise.RShown = true;
+         }},
+        {"a zoomed view with the exercise and the mark",
+         [](GraphContent& c) {
+             GraphState view = c.state;
+             view.Xmin = -1.0 / 3;
+             view.Xmaks = 7.123456789;
+             view.Ymin = 0.1 + 0.2;
+             view.Ymaks = 9.87654321;
+             c = WithView(c, view);
+             c.exercise.Oppgave = true;
+             c.points[0] = {"0,7", "1,3", Colours::Red, 20};
+             c.points[1] = {"5,3", "8,8", Colours::Red, 20};
+             c.pointLabels[0].shown = c.pointLabels[1].shown = true;
+             c.exercise.RShown = true;
+         }},
+    };
+    for (const auto& [what, fill] : cases) {
+        Graph written;
+        written.Edit(fill);
+        const QByteArray bytes = Saved(written);
+        Graph read;
+        ASSERT_TRUE(LoadGraphFile(read, Path("saved.tvk")).isEmpty()) << what;
+        EXPECT_EQ(Saved(read), bytes) << what;
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(GraphFilesTest, TheRangeTextsOfASlotFollowingTheWholeAxisAreKeptAndTheViewIsDrawn)
+{
+    graph.Edit([](GraphContent& c) {
+        c.functions[0].AlleX = false;
+        c.functions[0].FXfra = "1";
+        c.functions[0].FavX = "x";
+    });
+    QByteArray bytes = Saved(graph);
     bytes.replace("\r\n0,\"50\"", "\r\n1,\"50\"");  // ticked in the file, range "1" to "16,3"
     WriteAll(Path("slot.tvk"), bytes);
-    ASSERT_TRUE(OpenGraphFile(main, "slot.tvk"));
-    EXPECT_TRUE(main.fInput().AlleX[0]->isChecked());
-    EXPECT_FALSE(main.fInput().FXfra[0]->isEnabled());
-    EXPECT_EQ(main.fInput().FXfra[0]->text(), "1");
+    Graph other;
+    ASSERT_TRUE(OpenGraphFile(other, "slot.tvk", nullptr));
+    EXPECT_TRUE(other.Slot(0).AlleX);
+    EXPECT_EQ(other.Slot(0).FXfra, "1");
+    const Plan plan = Resolve(other.Content());
+    ASSERT_TRUE(plan.curves[0].has_value());
+    EXPECT_EQ(plan.curves[0]->fra, other.State().Xmin);
+    EXPECT_EQ(plan.curves[0]->til, other.State().Xmaks);
 }
 
 TEST(GraphFileNames, SavingAddsTvkUnlessTheTrimmedNameEndsInExactlyThat)
@@ -181,19 +239,31 @@ TEST_F(GraphFilesTest, RelativeNamesUseTheCurrentDirectoryAndOpeningAddsNothing)
 {
     ASSERT_TRUE(QDir().mkdir("sub"));
     QDir::setCurrent(Path("sub"));
-    ASSERT_TRUE(SaveGraphFile(main, "parabel", nullptr));
+    ASSERT_TRUE(SaveGraphFile(graph, "parabel", nullptr));
     EXPECT_TRUE(QFile::exists(Path("sub/parabel.tvk")));
-    EXPECT_FALSE(OpenGraphFile(main, "parabel"));
+    EXPECT_FALSE(OpenGraphFile(graph, "parabel", nullptr));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("parabel")) << messages[0].toStdString();
-    EXPECT_TRUE(OpenGraphFile(main, "parabel.tvk"));
+    EXPECT_TRUE(OpenGraphFile(graph, "parabel.tvk", nullptr));
+}
+
+// The file dialogs move the current directory; the graph still knows the file it was saved to or
+// opened from.
+TEST_F(GraphFilesTest, TheGraphKeepsItsFileWhereverTheCurrentDirectoryMoves)
+{
+    ASSERT_TRUE(QDir().mkdir("sub"));
+    ASSERT_TRUE(SaveGraphFile(graph, "graf", nullptr));
+    Graph opened;
+    ASSERT_TRUE(OpenGraphFile(opened, "graf.tvk", nullptr));
+    QDir::setCurrent(Path("sub"));
+    EXPECT_EQ(WholePath(graph.FileName()), Path("graf.tvk").toStdString());
+    EXPECT_EQ(WholePath(opened.FileName()), Path("graf.tvk").toStdString());
 }
 
 TEST_F(GraphFilesTest, ABrokenFileIsRefusedNamingTheFileAndChangesNothing)
 {
-    FillEveryField(main);
-    ASSERT_TRUE(SaveGraphFile(main, "good", nullptr));
-    const QByteArray good = ReadAll(Path("good.tvk"));
+    graph.Edit(FillEveryField);
+    const QByteArray good = Saved(graph);
     QList<QByteArray> lines = good.split('\n');
     const std::vector<std::pair<const char*, QByteArray>> cases{
         {"empty", QByteArray()},
@@ -204,39 +274,41 @@ TEST_F(GraphFilesTest, ABrokenFileIsRefusedNamingTheFileAndChangesNothing)
         {"not Windows-1252 text", QByteArray(good).replace("\xF7", "\x8D")},
         {"a line width of 9", QByteArray(good).replace(",3,8438015\r\n", ",9,8438015\r\n")},
     };
-    TavikWindow fresh;
-    fresh.show();
-    const Snapshot before = Take(fresh);
+    Graph fresh;
+    const GraphContent before = fresh.Content();
+    QSignalSpy changes(&fresh, &Graph::Changed);
     for (const auto& [what, bytes] : cases) {
         messages.clear();
         WriteAll(Path("broken.tvk"), bytes);
-        EXPECT_FALSE(OpenGraphFile(fresh, "broken.tvk")) << what;
+        EXPECT_FALSE(OpenGraphFile(fresh, "broken.tvk", nullptr)) << what;
         ASSERT_EQ(messages.size(), 1) << what;
         EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(Path("broken.tvk")))) << what;
-        EXPECT_TRUE(Take(fresh) == before) << what;
     }
     for (const QString& missing : {QString("finnes-ikke.tvk"), QString("sub-that-is-a-dir"), QString()}) {
         QDir().mkdir("sub-that-is-a-dir");
         messages.clear();
-        EXPECT_FALSE(OpenGraphFile(fresh, missing));
+        EXPECT_FALSE(OpenGraphFile(fresh, missing, nullptr));
         EXPECT_EQ(messages.size(), 1);
-        EXPECT_TRUE(Take(fresh) == before);
     }
+    EXPECT_TRUE(fresh.Content() == before);
+    EXPECT_TRUE(fresh.FileName().isEmpty());
+    EXPECT_EQ(changes.count(), 0);
 }
 
 TEST_F(GraphFilesTest, AFileThatCannotBeWrittenIsReportedAndTheOldFileStaysWhole)
 {
-    ASSERT_TRUE(SaveGraphFile(main, "old", nullptr));
+    ASSERT_TRUE(SaveGraphFile(graph, "old", nullptr));
     const QByteArray old = ReadAll(Path("old.tvk"));
-    main.fInput().FavX[1]->setText("x\"2");
-    EXPECT_FALSE(SaveGraphFile(main, "old", nullptr));
+    graph.Edit([](GraphContent& c) { c.functions[1].FavX = "x\"2"; });
+    EXPECT_FALSE(SaveGraphFile(graph, "old", nullptr));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("Uttrykket g(x)")) << messages[0].toStdString();
     EXPECT_EQ(ReadAll(Path("old.tvk")), old);
-    main.fInput().FavX[1]->setText("x*2");
-    EXPECT_FALSE(SaveGraphFile(main, "finnes/ikke/graf", nullptr));
+    graph.Edit([](GraphContent& c) { c.functions[1].FavX = "x*2"; });
+    EXPECT_FALSE(SaveGraphFile(graph, "finnes/ikke/graf", nullptr));
     EXPECT_EQ(messages.size(), 2);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.tvk"});
+    EXPECT_EQ(WholePath(graph.FileName()), Path("old.tvk").toStdString()) << "a failed save leaves the graph's file";
 }
 
 struct AxisCase {
@@ -244,11 +316,10 @@ struct AxisCase {
     std::array<double, 6> state;   // Xmin, Xmaks, Ymin, Ymaks, Xenh, Yenh after opening
 };
 
-// A pupil who leaves the axis dialog open with texts that OK would refuse can still save the
-// graph. Opening the file gives the range texts back, and the graph state what the axis drawing
-// makes of such ranges: no number at the low end gives the start range, any other unusable range
-// one unit from its low end; a unit that is no usable one is chosen from the range, and its box
-// shows the unit drawn.
+// A graph whose axis texts give no usable range is saved with the texts as typed. Opening the file
+// gives the range texts back, and the view what the drawing makes of such ranges: no number at the
+// low end gives the start range, any other unusable range one unit from its low end; a unit that is
+// no usable one is chosen from the range, and its text shows the unit drawn.
 TEST_F(GraphFilesTest, AxisTextsThatGiveNoUsableRangeAreSavedAsTypedAndOpenedWithTheDrawingsRanges)
 {
     const std::vector<AxisCase> cases{
@@ -257,66 +328,109 @@ TEST_F(GraphFilesTest, AxisTextsThatGiveNoUsableRangeAreSavedAsTypedAndOpenedWit
         {{"0", "24", "0", "5", "0", "x"}, {0, 24, 0, 5, 2, 0.5}},
         {{"0", "24", "", "1E999", "0,001", "-1"}, {0, 24, -3.3, 10.7, 2, 1}},
     };
-    AkseInput& typed = main.akseInput();
-    typed.show();
-    main.fInput().FavX[0]->setText("x^2");
-    TavikWindow other;
-    other.show();
+    graph.Edit([](GraphContent& c) { c.functions[0].FavX = "x^2"; });
     for (const AxisCase& c : cases) {
-        const std::array<QLineEdit*, 6> boxes{typed.MiniX, typed.MaksiX, typed.MiniY,
-                                              typed.MaksiY, typed.EnhetX, typed.EnhetY};
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-            boxes[i]->setText(c.texts[i]);
-        ASSERT_TRUE(SaveGraphFile(main, "akser", nullptr)) << c.texts[0].toStdString();
+        graph.Edit([&c](GraphContent& content) {
+            AxisFields& a = content.axes;
+            std::tie(a.MiniX, a.MaksiX, a.MiniY, a.MaksiY, a.EnhetX, a.EnhetY) =
+                std::tie(c.texts[0], c.texts[1], c.texts[2], c.texts[3], c.texts[4], c.texts[5]);
+        });
+        ASSERT_TRUE(SaveGraphFile(graph, "akser", nullptr)) << c.texts[0].toStdString();
         const QByteArray line1 = ReadAll(Path("akser.tvk")).split('\r')[0];
         EXPECT_EQ(QString::fromLatin1(line1), QStringLiteral(R"("%1","%2","%3","%4","%5","%6",1,1)")
                                                    .arg(c.texts[0], c.texts[1], c.texts[2], c.texts[3],
                                                         c.texts[4], c.texts[5]));
 
-        ASSERT_TRUE(OpenGraphFile(other, "akser.tvk"));
-        AxisRecord shown = CollectGraphFile(main).axis;
-        shown.EnhetX = QString::fromStdString(LocaleText(c.state[4]));
-        shown.EnhetY = QString::fromStdString(LocaleText(c.state[5]));
-        EXPECT_EQ(CollectGraphFile(other).axis, shown);
-        EXPECT_EQ(other.fInput().FavX[0]->text(), "x^2");
-        const std::array<double, 6> state{other.Xmin, other.Xmaks, other.Ymin, other.Ymaks, other.Xenh, other.Yenh};
+        Graph other;
+        ASSERT_TRUE(OpenGraphFile(other, "akser.tvk", nullptr));
+        AxisRecord shown = CollectGraphFile(graph.Content()).axis;
+        shown.EnhetX = QLocaleText(c.state[4]);
+        shown.EnhetY = QLocaleText(c.state[5]);
+        EXPECT_EQ(CollectGraphFile(other.Content()).axis, shown);
+        EXPECT_EQ(other.Slot(0).FavX, "x^2");
+        const GraphState& v = other.State();
+        const std::array<double, 6> state{v.Xmin, v.Xmaks, v.Ymin, v.Ymaks, v.Xenh, v.Yenh};
         for (std::size_t i = 0; i < state.size(); ++i)
             EXPECT_NEAR(state[i], c.state[i], 1e-12) << c.texts[0].toStdString() << " " << i;
     }
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// What a file holds that cannot be drawn (here a unit and a sample count) is repaired when it is
+// opened, in the one change the opening makes; the redraw that follows changes nothing more.
+TEST_F(GraphFilesTest, OpeningRepairsWhatCannotBeDrawnInOneChange)
+{
+    graph.Edit([](GraphContent& c) {
+        c.axes.EnhetX = "0";
+        c.functions[1].FavX = "x^2";
+        c.functions[1].AntPlott = "abc";
+    });
+    ASSERT_TRUE(SaveGraphFile(graph, "reparer", nullptr));
+    ASSERT_TRUE(ReadAll(Path("reparer.tvk")).contains(R"("0","1",1,1)")) << "the texts are saved as typed";
+
+    Hovedvindu window;
+    QCoreApplication::processEvents();
+    QSignalSpy changes(&window.graph(), &Graph::Changed);
+    ASSERT_TRUE(OpenGraphFile(window.graph(), "reparer.tvk", nullptr));
+    QCoreApplication::processEvents();
+    window.Oppdater(Hva::alt);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(window.graph().State().Xenh, 1);  // what the start range chooses
+    EXPECT_EQ(window.graph().Axes().EnhetX, "1");
+    EXPECT_EQ(window.graph().Slot(1).AntPlott, "50");
+    ASSERT_TRUE(window.plan().curves[1].has_value());
+    EXPECT_EQ(window.plan().curves[1]->antall, 50);
+}
+
+// Shows the window at its full size and lets it draw there.
+void ShowDrawn(Hovedvindu& window)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+}
+
+// Where the window shows the exercise's point labels: the pixel nearest each place.
+QPoint NearestPixel(Hovedvindu& w, double left, double top)
+{
+    const QPointF p = w.graphView()->surface().ToDevice(left, top);
+    return {static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y()))};
+}
+
+QLabel* PointLabel(Hovedvindu& w, int i)
+{
+    return w.graphView()->findChild<QLabel*>(QStringLiteral("P%1").arg(i));
+}
+
 // Places of the exercise's controls that lie between the pixels of the window.
 const QByteArray OffGridExercise =
     R"x(#TRUE#,#TRUE#,#TRUE#,"2*x",#TRUE#,#TRUE#,#TRUE#,#TRUE#,#TRUE#,1.234567,-2.25,-1.1,7.777,-2.244,-3.141593,"(1 , 2)","(8 , 3)")x";
 
-QPoint NearestPixel(Hovedvindu& w, double left, double top)
-{
-    const QPointF p = w.surface().ToDevice(left, top);
-    return {static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y()))};
-}
-
 TEST_F(GraphFilesTest, OpeningAndSavingAgainWritesTheSameBytesAlsoForPlacesBetweenPixels)
 {
-    ASSERT_TRUE(SaveGraphFile(main, "start", nullptr));
-    QList<QByteArray> lines = ReadAll(Path("start.tvk")).split('\n');
+    QList<QByteArray> lines = Saved(graph).split('\n');
     lines[15] = OffGridExercise + '\r';
     const QByteArray original = lines.join('\n');
     WriteAll(Path("steder.tvk"), original);
 
-    TavikWindow opened;
-    opened.show();
-    ASSERT_TRUE(OpenGraphFile(opened, "steder.tvk"));
-    EXPECT_EQ(opened.R->pos(), NearestPixel(opened, 1.234567, -2.25));
-    EXPECT_EQ(opened.P[1]->pos(), NearestPixel(opened, 7.777, -3.141593));
-    ASSERT_TRUE(SaveGraphFile(opened, "igjen", nullptr));
+    Hovedvindu opened;
+    ShowDrawn(opened);
+    ASSERT_TRUE(OpenGraphFile(opened.graph(), "steder.tvk", nullptr));
+    QCoreApplication::processEvents();
+    ASSERT_NE(PointLabel(opened, 1), nullptr);
+    EXPECT_TRUE(PointLabel(opened, 1)->isVisible());
+    EXPECT_EQ(PointLabel(opened, 1)->text(), "(8 , 3)");
+    EXPECT_EQ(PointLabel(opened, 1)->pos(), NearestPixel(opened, 7.777, -3.141593));
+    ASSERT_TRUE(SaveGraphFile(opened.graph(), "igjen", nullptr));
     EXPECT_EQ(ReadAll(Path("igjen.tvk")), original);
 
-    // A new view shows the controls at their places in it and keeps those places.
-    opened.akseInput().MiniX->setText("-10");
-    opened.akseInput().OKKnappen_Click();
-    EXPECT_EQ(opened.P[0]->pos(), NearestPixel(opened, -1.1, -2.244));
-    ASSERT_TRUE(SaveGraphFile(opened, "zoomet", nullptr));
+    // A new view shows the labels at their places in it and keeps those places.
+    GraphState view = opened.graph().State();
+    view.Xmin = -10;
+    opened.graph().Change(WithView(opened.graph().Content(), view));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(PointLabel(opened, 0)->pos(), NearestPixel(opened, -1.1, -2.244));
+    ASSERT_TRUE(SaveGraphFile(opened.graph(), "zoomet", nullptr));
     EXPECT_EQ(ReadAll(Path("zoomet.tvk")).split('\n')[15], lines[15]);
     EXPECT_TRUE(messages.isEmpty());
 }
@@ -324,7 +438,7 @@ TEST_F(GraphFilesTest, OpeningAndSavingAgainWritesTheSameBytesAlsoForPlacesBetwe
 // Pixels near the grid colour on the window's picture.
 int GridPixels(Hovedvindu& w)
 {
-    const QImage& image = w.graph().surface().Image();
+    const QImage& image = w.graphView()->surface().Image();
     const QColor grid = ToQColor(Colours::GridLines);
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -338,17 +452,19 @@ int GridPixels(Hovedvindu& w)
 
 TEST_F(GraphFilesTest, GridFieldsOfZeroGiveNoGridLines)
 {
-    ASSERT_TRUE(SaveGraphFile(main, "grid", nullptr));
-    QByteArray bytes = ReadAll(Path("grid.tvk"));
+    QByteArray bytes = Saved(graph);
     bytes.replace("\"1\",\"1\",1,1\r\n", "\"1\",\"1\",0,0\r\n");
     WriteAll(Path("grid.tvk"), bytes);
-    ASSERT_GT(GridPixels(main), 0);
-    ASSERT_TRUE(OpenGraphFile(main, "grid.tvk"));
-    EXPECT_EQ(main.hst, 0);
-    EXPECT_EQ(main.vst, 0);
-    EXPECT_FALSE(main.akseInput().Hlinjer->isChecked());
-    EXPECT_FALSE(main.akseInput().Vlinjer->isChecked());
-    EXPECT_EQ(GridPixels(main), 0);
+    Hovedvindu window;
+    ShowDrawn(window);
+    ASSERT_GT(GridPixels(window), 0);
+    ASSERT_TRUE(OpenGraphFile(window.graph(), "grid.tvk", nullptr));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.graph().State().hst, 0);
+    EXPECT_EQ(window.graph().State().vst, 0);
+    EXPECT_FALSE(window.graph().Axes().Hlinjer);
+    EXPECT_FALSE(window.graph().Axes().Vlinjer);
+    EXPECT_EQ(GridPixels(window), 0);
 }
 
 }  // namespace

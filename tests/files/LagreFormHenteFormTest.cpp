@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/TavikWindow.h"
-#include "dialogs/FInput.h"
 #include "files/HenteForm.h"
 #include "files/LagreForm.h"
 #include "files/GraphFiles.h"
+#include "graph/Graph.h"
 #include "widgets/MessageBox.h"
+#include "window/Hovedvindu.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,12 +28,17 @@ namespace {
 // The save and the open dialog's main buttons as the main window's menu wires them.
 GraphFileAction SaveInto(Hovedvindu& main)
 {
-    return [&main](const QString& name, QWidget* parent) { return SaveGraphFile(main, name, parent); };
+    return [&main](const QString& name, QWidget* parent) { return SaveGraphFile(main.graph(), name, parent); };
 }
 
 GraphFileAction OpenInto(Hovedvindu& main)
 {
-    return [&main](const QString& name, QWidget* parent) { return OpenGraphFile(main, name, parent); };
+    return [&main](const QString& name, QWidget* parent) { return OpenGraphFile(main.graph(), name, parent); };
+}
+
+void SetExpression(Hovedvindu& main, int k, const QString& text)
+{
+    main.graph().Edit([k, &text](GraphContent& c) { c.functions.at(static_cast<std::size_t>(k)).FavX = text; });
 }
 
 QStringList Texts(const QListWidget* list)
@@ -64,7 +70,8 @@ void DeleteClosedDialogs()
 }
 
 // A scratch directory that is the current one, with two graph files, a text file, a file
-// without a dot and a subdirectory holding one more graph file.
+// without a dot and a subdirectory holding one more graph file, and a main window whose "Åpne" and
+// "Lagre" show the file dialogs.
 class FileDialogTest : public testing::Test {
 protected:
     FileDialogTest() : previous(QDir::currentPath())
@@ -75,6 +82,7 @@ protected:
             QFile(name).open(QIODevice::WriteOnly);
         QDir().mkdir("under");
         QFile("under/c.tvk").open(QIODevice::WriteOnly);
+        ConnectGraphFiles(main);
         main.show();
     }
     ~FileDialogTest() override
@@ -87,7 +95,7 @@ protected:
     QTemporaryDir dir;
     QString previous;
     QStringList messages;
-    TavikWindow main;
+    Hovedvindu main;
 };
 
 TEST_F(FileDialogTest, TheSaveDialogIsModelessWithItsCaptions)
@@ -270,9 +278,9 @@ TEST_F(FileDialogTest, TheTypeBoxDecidesWhichFilesTheOpenDialogLists)
 
 TEST_F(FileDialogTest, AapneReadsTheClickedFileRedrawsAndCloses)
 {
-    main.fInput().FavX[2]->setText("x^2");
-    ASSERT_TRUE(SaveGraphFile(main, "parabel", nullptr));
-    main.fInput().FavX[2]->setText("");
+    SetExpression(main, 2, "x^2");
+    ASSERT_TRUE(SaveGraphFile(main.graph(), "parabel", nullptr));
+    SetExpression(main, 2, "");
     QPointer<HenteForm> hente = new HenteForm(&main, OpenInto(main));
     hente->show();
     Choose(hente->FilListe, "parabel.tvk");
@@ -280,7 +288,8 @@ TEST_F(FileDialogTest, AapneReadsTheClickedFileRedrawsAndCloses)
     hente->AapneKnappen->click();
     DeleteClosedDialogs();
     EXPECT_TRUE(hente.isNull());
-    EXPECT_EQ(main.fInput().FavX[2]->text(), "x^2");
+    EXPECT_EQ(main.graph().Slot(2).FavX, "x^2");
+    EXPECT_EQ(QFileInfo(main.graph().FileName()).absoluteFilePath(), dir.filePath("parabel.tvk"));
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -290,7 +299,8 @@ TEST_F(FileDialogTest, ABrokenFileIsReportedAndTheOpenDialogStaysWithNothingChan
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("\"-3,5\"\r\n");
     broken.close();
-    main.fInput().FavX[0]->setText("x");
+    SetExpression(main, 0, "x");
+    const GraphContent before = main.graph().Content();
     QPointer<HenteForm> hente = new HenteForm(&main, OpenInto(main));
     hente->show();
     hente->Aapne->setText("a.tvk");
@@ -298,7 +308,7 @@ TEST_F(FileDialogTest, ABrokenFileIsReportedAndTheOpenDialogStaysWithNothingChan
     DeleteClosedDialogs();
     ASSERT_FALSE(hente.isNull());
     EXPECT_EQ(messages.size(), 1);
-    EXPECT_EQ(main.fInput().FavX[0]->text(), "x");
+    EXPECT_TRUE(main.graph().Content() == before);
     hente->AvbrytKnappen->click();
 }
 
@@ -323,9 +333,9 @@ TEST_F(FileDialogTest, TheMenuItemsShowOneDialogEachAndMakeAFreshOneAfterItClose
         }
         return std::pair{lagre, hente};
     };
-    main.Lagre->trigger();
-    main.Lagre->trigger();
-    main.Aapne->trigger();
+    main.Command(MenuCommand::Lagre)->trigger();
+    main.Command(MenuCommand::Lagre)->trigger();
+    main.Command(MenuCommand::Aapne)->trigger();
     EXPECT_EQ(openDialogs(), std::pair(1, 1));
     LagreForm* first = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -335,7 +345,7 @@ TEST_F(FileDialogTest, TheMenuItemsShowOneDialogEachAndMakeAFreshOneAfterItClose
     first->LagreSom->setText("typed");
     first->AvbrytKnappen->click();
     DeleteClosedDialogs();
-    main.Lagre->trigger();
+    main.Command(MenuCommand::Lagre)->trigger();
     EXPECT_EQ(openDialogs(), std::pair(1, 1));
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (auto* lagre = dynamic_cast<LagreForm*>(w)) {

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/TavikWindow.h"
-#include "dialogs/AkseInput.h"
 #include "files/GraphFiles.h"
 #include "files/RecentFiles.h"
+#include "graph/Graph.h"
 #include "widgets/MessageBox.h"
+#include "window/Hovedvindu.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,6 +22,7 @@ protected:
     {
         QSettings().remove(QStringLiteral("recentFiles"));
         InterceptMessages([this](const QString& text, const QString&) { messages << text; });
+        ConnectRecentFiles(main);
     }
     ~RecentFilesTest() override
     {
@@ -30,17 +31,18 @@ protected:
     }
     QString Path(int n) const { return dir.filePath(QStringLiteral("graf%1.tvk").arg(n)); }
 
-    // The submenu as it is when it opens.
+    // The submenu, the last item of "Fil", as it is when it opens.
     QMenu* OpenedMenu()
     {
-        QMenu* menu = main.FileMenu->actions().last()->menu();
+        QMenu* fileMenu = main.menuBar()->actions().first()->menu();
+        QMenu* menu = fileMenu->actions().last()->menu();
         emit menu->aboutToShow();
         return menu;
     }
 
     QTemporaryDir dir;
     QStringList messages;
-    TavikWindow main;
+    Hovedvindu main;
 };
 
 TEST_F(RecentFilesTest, NewestFirstOnceEachAndNoMoreThanEight)
@@ -54,17 +56,20 @@ TEST_F(RecentFilesTest, NewestFirstOnceEachAndNoMoreThanEight)
 
 TEST_F(RecentFilesTest, SavingAndOpeningAreRememberedFailuresAreNot)
 {
-    ASSERT_TRUE(SaveGraphFile(main, Path(1), &main));
-    ASSERT_TRUE(SaveGraphFile(main, Path(2), &main));
-    ASSERT_TRUE(OpenGraphFile(main, Path(1)));
-    ASSERT_FALSE(OpenGraphFile(main, Path(3)));
+    ASSERT_TRUE(SaveGraphFile(main.graph(), Path(1), &main));
+    ASSERT_TRUE(SaveGraphFile(main.graph(), Path(2), &main));
+    ASSERT_TRUE(OpenGraphFile(main.graph(), Path(1), &main));
+    ASSERT_FALSE(OpenGraphFile(main.graph(), Path(3), &main));
     EXPECT_EQ(RecentFiles().join(QLatin1Char('|')).toStdString(), (Path(1) + QLatin1Char('|') + Path(2)).toStdString());
 }
 
 TEST_F(RecentFilesTest, TheMenuGreysOutMissingFilesAndOpensTheChosenOne)
 {
-    main.akseInput().MiniX->setText(QStringLiteral("2"));
-    ASSERT_TRUE(SaveGraphFile(main, Path(1), &main));
+    const auto typeMiniX = [this](const QString& text) {
+        main.graph().Edit([&text](GraphContent& c) { c.axes.MiniX = text; });
+    };
+    typeMiniX(QStringLiteral("2"));
+    ASSERT_TRUE(SaveGraphFile(main.graph(), Path(1), &main));
     RememberRecentFile(Path(2));  // never written
     QMenu* menu = OpenedMenu();
     EXPECT_EQ(menu->title().toStdString(), "Sist brukte");
@@ -72,9 +77,9 @@ TEST_F(RecentFilesTest, TheMenuGreysOutMissingFilesAndOpensTheChosenOne)
     EXPECT_EQ(menu->actions()[0]->text().toStdString(), QDir::toNativeSeparators(Path(2)).toStdString());
     EXPECT_FALSE(menu->actions()[0]->isEnabled());
     EXPECT_TRUE(menu->actions()[1]->isEnabled());
-    main.akseInput().MiniX->setText(QStringLiteral("5"));
+    typeMiniX(QStringLiteral("5"));
     menu->actions()[1]->trigger();
-    EXPECT_EQ(main.akseInput().MiniX->text().toStdString(), "2");
+    EXPECT_EQ(main.graph().Axes().MiniX.toStdString(), "2");
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(RecentFiles().first().toStdString(), Path(1).toStdString());
 }

@@ -3,10 +3,12 @@
 // The main window with its print dialog opened through the menu, messages collected instead of
 // shown, and no printer: a printout goes to the PDF file the test names.
 
-#include "app/TavikWindow.h"
+#include "graph/Graph.h"
+#include "print/ConnectPrinting.h"
+#include "print/PrintJob.h"
 #include "print/SkriverDialog.h"
 #include "widgets/MessageBox.h"
-#include "print/PrintJob.h"
+#include "window/Hovedvindu.h"
 
 #include <QAction>
 #include <QStringList>
@@ -23,6 +25,7 @@ protected:
             ++questions;
             return pdfAnswer;
         });
+        ConnectPrinting(main);
     }
     ~PrintFixture() override
     {
@@ -33,13 +36,13 @@ protected:
 
     SkriverDialog& OpenDialog()
     {
-        main.Skriv->trigger();
+        main.Command(MenuCommand::Skriv)->trigger();
         SkriverDialog* dialog = main.findChild<SkriverDialog*>();
         EXPECT_NE(dialog, nullptr);
         return *dialog;
     }
 
-    TavikWindow main;
+    Hovedvindu main;
     QTemporaryDir folder;
     QString pdfAnswer;
     int questions = 0;

@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrintFixture.h"
 
-#include "dialogs/FInput.h"
-#include "dialogs/MarkerBox.h"
-#include "dialogs/XYInput.h"
-
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QImage>
@@ -49,14 +45,12 @@ class PrintJobTest : public PrintFixture {
 protected:
     PrintJobTest()
     {
-        main.fInput().FavX[0]->setText(QStringLiteral("sin(x)"));
-        main.xyInput().XPunkt[0]->setText(QStringLiteral("2"));
-        main.xyInput().YPunkt[0]->setText(QStringLiteral("3"));
-        main.xyInput().Pkt[0]->SetFillColor(Colours::Red);
-        main.xyInput().XPunkt[1]->setText(QStringLiteral("4"));
-        main.xyInput().YPunkt[1]->setText(QStringLiteral("3"));
-        main.xyInput().Pkt[1]->SetFillColor(Colours::Blue);
-        main.r[0] = main.r[1] = 150;
+        main.graph().Edit([](GraphContent& c) {
+            c.functions[0].FavX = QStringLiteral("sin(x)");
+            c.points[0] = {QStringLiteral("2"), QStringLiteral("3"), Colours::Red, 20};
+            c.points[1] = {QStringLiteral("4"), QStringLiteral("3"), Colours::Blue, 20};
+            c.state.r[0] = c.state.r[1] = 150;
+        });
     }
 
     QImage Render(const QString& pdf)

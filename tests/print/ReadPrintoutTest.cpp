@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrintFixture.h"
 
-#include "dialogs/FInput.h"
-#include "dialogs/MarkerBox.h"
-#include "dialogs/XYInput.h"
+#include "graph/Plan.h"
 #include "platform/RecordingSurface.h"
-#include "print/EngineSampler.h"
 #include "print/ReadPrintout.h"
 #include "print/TegnUtskrift.h"
 
@@ -20,43 +17,99 @@ namespace {
 
 using ReadPrintoutTest = PrintFixture;
 
+// The printout of the window's graph with the dialog's settings.
+Printout PrintoutOf(SkriverDialog& d, Hovedvindu& main)
+{
+    const std::variant<PrintSettings, PrintFault> settings = d.PageSettings();
+    EXPECT_TRUE(std::holds_alternative<PrintSettings>(settings));
+    std::variant<Printout, QString> read = ReadDiagram(std::get<PrintSettings>(settings), main.graph(), main.plan());
+    EXPECT_TRUE(std::holds_alternative<Printout>(read));
+    return std::get<Printout>(read);
+}
+
 TEST_F(ReadPrintoutTest, UnusableBoxesAreNamedAndNothingIsPrinted)
 {
     struct Case {
-        std::function<QLineEdit*(SkriverDialog&, FInput&)> box;
+        std::function<QLineEdit*(SkriverDialog&)> box;
         QString text;
         QString named;
     };
     const std::vector<Case> cases{
-        {[](SkriverDialog& d, FInput&) { return d.Cmfratopp; }, "abc", "«Fra toppen»"},
-        {[](SkriverDialog& d, FInput&) { return d.Cmfravenstre; }, "", "«Fra venstre»"},
-        {[](SkriverDialog& d, FInput&) { return d.Cmdiahoeyde; }, "-3", "«Diagramhøyde»"},
-        {[](SkriverDialog& d, FInput&) { return d.Cmdiabredde; }, "0", "«Diagrambredde»"},
-        {[](SkriverDialog& d, FInput&) { return d.Cmdiabredde; }, "1E300", "«Diagrambredde»"},
-        {[](SkriverDialog& d, FInput&) { return d.XakseTykk; }, "tykk", "«1. akse»"},
-        {[](SkriverDialog& d, FInput&) { return d.hxTykk; }, "99999", "«h(x)»"},
-        {[](SkriverDialog&, FInput& f) { return f.FXfra[1]; }, "a", "Startverdien for g(x)"},
-        {[](SkriverDialog&, FInput& f) { return f.FXtil[0]; }, "", "Sluttverdien for f(x)"},
+        {[](SkriverDialog& d) { return d.Cmfratopp; }, "abc", "«Fra toppen»"},
+        {[](SkriverDialog& d) { return d.Cmfravenstre; }, "", "«Fra venstre»"},
+        {[](SkriverDialog& d) { return d.Cmdiahoeyde; }, "-3", "«Diagramhøyde»"},
+        {[](SkriverDialog& d) { return d.Cmdiabredde; }, "0", "«Diagrambredde»"},
+        {[](SkriverDialog& d) { return d.Cmdiabredde; }, "1E300", "«Diagrambredde»"},
+        {[](SkriverDialog& d) { return d.XakseTykk; }, "tykk", "«1. akse»"},
+        {[](SkriverDialog& d) { return d.hxTykk; }, "99999", "«h(x)»"},
     };
     SkriverDialog& d = OpenDialog();
-    FInput& f = main.fInput();
-    f.FavX[0]->setText(QStringLiteral("x"));
-    f.FavX[1]->setText(QStringLiteral("x^2"));
+    main.graph().Edit([](GraphContent& c) {
+        c.functions[0].FavX = QStringLiteral("x");
+        c.functions[1].FavX = QStringLiteral("x^2");
+    });
     for (const Case& c : cases) {
         messages.clear();
         d.show();
-        QLineEdit* box = c.box(d, f);
+        QLineEdit* box = c.box(d);
         const QString kept = box->text();
         box->setText(c.text);
+        const std::variant<PrintSettings, PrintFault> read = d.PageSettings();
+        ASSERT_TRUE(std::holds_alternative<PrintFault>(read)) << c.named.toStdString();
+        EXPECT_EQ(std::get<PrintFault>(read).box, box) << c.named.toStdString();
         d.SkrivUtKnappen->click();
         ASSERT_EQ(messages.size(), 1) << c.named.toStdString();
         EXPECT_TRUE(messages[0].contains(c.named)) << messages[0].toStdString();
-        EXPECT_TRUE(box->window()->isVisible()) << "the box's dialog stays or comes back to be corrected";
         EXPECT_TRUE(d.isVisible()) << "the print dialog stays open";
+        EXPECT_EQ(d.focusWidget(), box) << c.named.toStdString();
         box->setText(kept);
-        box->window()->hide();
     }
     EXPECT_EQ(questions, 0);
+}
+
+// A slot's range is printed as the graph draws it: "Hele aksen" over the whole x range, a typed range
+// cut to the window, an end that is no number at the window's edge; a range beyond the window's edge
+// prints nothing beside the diagram.
+TEST_F(ReadPrintoutTest, TheCurvesArePrintedOverTheirRangesAsDrawnWithThePlansSamplers)
+{
+    struct Case {
+        bool wholeAxis;
+        QString from, to;
+        std::optional<std::pair<double, double>> printed;
+    };
+    const Case cases[] = {
+        {true, "1", "2", std::pair(-3.5, 16.3)},
+        {false, "1", "2", std::pair(1.0, 2.0)},
+        {false, "2", "1", std::pair(2.0, 1.0)},
+        {false, "-100", "100", std::pair(-3.5, 16.3)},
+        {false, "a", "5", std::pair(-3.5, 5.0)},
+        {false, "-1", "", std::pair(-1.0, 16.3)},
+        {false, "20", "30", std::nullopt},
+        {false, "-30", "-20", std::nullopt},
+        {false, "30", "20", std::nullopt},
+    };
+    SkriverDialog& d = OpenDialog();
+    for (const Case& c : cases) {
+        main.graph().Edit([&c](GraphContent& content) {
+            FunctionSlot& g = content.functions[1];
+            g.FavX = QStringLiteral("x^2");
+            g.AlleX = c.wholeAxis;
+            g.FXfra = c.from;
+            g.FXtil = c.to;
+        });
+        const Printout printout = PrintoutOf(d, main);
+        const std::string which = (c.from + " " + c.to).toStdString();
+        ASSERT_EQ(printout.curves[1].has_value(), c.printed.has_value()) << which;
+        if (!c.printed)
+            continue;
+        EXPECT_DOUBLE_EQ(printout.curves[1]->from, c.printed->first) << which;
+        EXPECT_DOUBLE_EQ(printout.curves[1]->to, c.printed->second) << which;
+        ASSERT_TRUE(main.plan().curves[1].has_value());
+        EXPECT_EQ(printout.curves[1]->sampler, main.plan().curves[1]->sampler) << "compiled once, for the screen";
+        EXPECT_FALSE(printout.curves[0].has_value());
+        EXPECT_FALSE(printout.curves[2].has_value());
+    }
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(ReadPrintoutTest, ADiagramThatRunsOffThePaperIsRefusedAndTheDialogStaysOpen)
@@ -88,20 +141,24 @@ TEST_F(ReadPrintoutTest, ADiagramThatRunsOffThePaperIsRefusedAndTheDialogStaysOp
         d.Cmdiabredde->setText(QString::fromUtf8(c.width));
         d.Cmdiahoeyde->setText(QString::fromUtf8(c.height));
         d.DiagramTittel->setText(QString::fromUtf8(c.heading));
-        const auto read = ReadPrintout(d, main);
+        const std::variant<PrintSettings, PrintFault> read = d.PageSettings();
         const QString says = QString::fromUtf8(c.says);
         const std::string which = std::string(c.left) + " " + c.top + " " + c.width + " " + c.height;
+        EXPECT_TRUE(std::holds_alternative<PrintSettings>(d.DiagramSettings())) << "every box holds a number";
         if (says.isEmpty()) {
-            EXPECT_TRUE(std::holds_alternative<Printout>(read)) << which;
+            EXPECT_TRUE(std::holds_alternative<PrintSettings>(read)) << which;
             continue;
         }
         ASSERT_TRUE(std::holds_alternative<PrintFault>(read)) << which;
-        EXPECT_TRUE(std::get<PrintFault>(read).text.contains(says)) << std::get<PrintFault>(read).text.toStdString();
-        EXPECT_EQ(std::get<PrintFault>(read).text.contains(QStringLiteral("«Liggende»")), !c.landscape);
+        const PrintFault& fault = std::get<PrintFault>(read);
+        EXPECT_TRUE(fault.text.contains(says)) << fault.text.toStdString();
+        EXPECT_EQ(fault.text.contains(QStringLiteral("«Liggende»")), !c.landscape);
+        QLineEdit* toCorrect = says.contains(QStringLiteral("bredden")) ? d.Cmdiabredde : d.Cmdiahoeyde;
+        EXPECT_EQ(fault.box, toCorrect) << which;
         d.SkrivUtKnappen->click();
         EXPECT_EQ(messages.size(), 1) << which;
         EXPECT_TRUE(d.isVisible()) << which;
-        EXPECT_EQ(d.focusWidget(), says.contains(QStringLiteral("bredden")) ? d.Cmdiabredde : d.Cmdiahoeyde);
+        EXPECT_EQ(d.focusWidget(), toCorrect) << which;
     }
     EXPECT_EQ(questions, 0) << "nothing is printed";
 }
@@ -129,31 +186,38 @@ TEST_F(ReadPrintoutTest, AGraphThatCannotBePrintedIsRefused)
     }
 }
 
+// The printout samples a curve at the count the screen draws it with, whatever the text typed.
 TEST_F(ReadPrintoutTest, UnusableSampleCountsFollowTheScreensRule)
 {
     const std::vector<std::pair<QString, int>> cases{{"abc", 50}, {"", 50}, {"1", 50}, {"0", 50}, {"-7", 50},
                                                      {"1E9", 100000}, {"2", 2},   {"2,6", 3}, {"200", 200},
                                                      {"100000", 100000}};
-    for (const auto& [text, count] : cases)
-        EXPECT_EQ(SampleCount(text), count) << text.toStdString();
+    SkriverDialog& d = OpenDialog();
+    for (const auto& [text, count] : cases) {
+        main.graph().Edit([&text](GraphContent& c) {
+            c.functions[0].FavX = QStringLiteral("x");
+            c.functions[0].AntPlott = text;
+        });
+        const Printout printout = PrintoutOf(d, main);
+        ASSERT_TRUE(printout.curves[0].has_value()) << text.toStdString();
+        EXPECT_EQ(printout.curves[0]->samples, count) << text.toStdString();
+    }
 }
 
 TEST_F(ReadPrintoutTest, WithoutFargerEverythingIsBlackButThePoints)
 {
     SkriverDialog& d = OpenDialog();
-    main.fInput().FavX[0]->setText(QStringLiteral("x^2"));
-    main.xyInput().XPunkt[3]->setText(QStringLiteral("1,5"));
-    main.xyInput().YPunkt[3]->setText(QStringLiteral("2"));
-    main.xyInput().Pkt[3]->SetFillColor(Colours::Red);
-    const auto read = ReadPrintout(d, main);
-    ASSERT_TRUE(std::holds_alternative<Printout>(read));
-    const Printout& printout = std::get<Printout>(read);
+    main.graph().Edit([](GraphContent& c) {
+        c.functions[0].FavX = QStringLiteral("x^2");
+        c.points[3] = {QStringLiteral("1,5"), QStringLiteral("2"), Colours::Red, 20};
+    });
+    const Printout printout = PrintoutOf(d, main);
     ASSERT_TRUE(printout.curves[0].has_value());
     EXPECT_FALSE(printout.curves[1].has_value());
 
     RecordingSurface page(QSize(1123, 794));
     page.ResetScaleToTwips();
-    TegnUtskrift(page, QSizeF(16838, 11906), printout, EngineSampler);
+    TegnUtskrift(page, QSizeF(16838, 11906), printout);
     int circles = 0;
     for (const SurfaceOp& op : page.ops) {
         if (op.kind == SurfaceOp::Kind::Circle) {

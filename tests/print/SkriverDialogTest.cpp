@@ -2,8 +2,6 @@
 #include "PrintFixture.h"
 
 #include "widgets/ColourSwatch.h"
-#include "dialogs/FInput.h"
-#include "dialogs/LegendBox.h"
 #include "widgets/PrinterSurface.h"
 
 #include <QCheckBox>
@@ -15,10 +13,21 @@ namespace {
 
 using SkriverDialogTest = PrintFixture;
 
+void SetDrawWidth(Graph& graph, int k, int width)
+{
+    graph.Edit([k, width](GraphContent& c) { c.functions.at(static_cast<std::size_t>(k)).DrawWidth = width; });
+}
+
+void ExpectSameLine(const PrintLine& a, const PrintLine& b, const char* which)
+{
+    EXPECT_EQ(a.width, b.width) << which;
+    EXPECT_EQ(a.colour, b.colour) << which;
+}
+
 TEST_F(SkriverDialogTest, FirstUseShowsTheDefaultsAndTwiceTheCurveWidthsOfThatMoment)
 {
-    main.fInput().Strek[0]->SetDrawWidth(2);
-    main.fInput().Strek[2]->SetDrawWidth(3);
+    SetDrawWidth(main.graph(), 0, 2);
+    SetDrawWidth(main.graph(), 2, 3);
     SkriverDialog& d = OpenDialog();
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Skriv ut"));
@@ -33,12 +42,40 @@ TEST_F(SkriverDialogTest, FirstUseShowsTheDefaultsAndTwiceTheCurveWidthsOfThatMo
     EXPECT_FALSE(d.Farger->isChecked());
 }
 
+// What a new dialog reads from its boxes is what the export and the command line use before the dialog
+// has been opened.
+TEST_F(SkriverDialogTest, ANewDialogReadsTheDefaultPrintSettings)
+{
+    SetDrawWidth(main.graph(), 1, 3);
+    SkriverDialog& d = OpenDialog();
+    const PrintSettings defaults = DefaultPrintSettings(main.graph());
+    const std::variant<PrintSettings, PrintFault> read = d.PageSettings();
+    ASSERT_TRUE(std::holds_alternative<PrintSettings>(read));
+    const PrintSettings& shown = std::get<PrintSettings>(read);
+    EXPECT_EQ(shown.leftCm, defaults.leftCm);
+    EXPECT_EQ(shown.topCm, defaults.topCm);
+    EXPECT_EQ(shown.widthCm, defaults.widthCm);
+    EXPECT_EQ(shown.heightCm, defaults.heightCm);
+    EXPECT_EQ(shown.heading, defaults.heading);
+    EXPECT_EQ(shown.xSymbol, defaults.xSymbol);
+    EXPECT_EQ(shown.ySymbol, defaults.ySymbol);
+    ExpectSameLine(shown.xAxis, defaults.xAxis, "1. akse");
+    ExpectSameLine(shown.yAxis, defaults.yAxis, "2. akse");
+    ExpectSameLine(shown.horizontal, defaults.horizontal, "horisontale");
+    ExpectSameLine(shown.vertical, defaults.vertical, "vertikale");
+    ExpectSameLine(shown.curves[0], defaults.curves[0], "f(x)");
+    ExpectSameLine(shown.curves[1], defaults.curves[1], "g(x)");
+    ExpectSameLine(shown.curves[2], defaults.curves[2], "h(x)");
+    EXPECT_EQ(defaults.curves[1].width, 6);
+    EXPECT_EQ(shown.landscape, defaults.landscape);
+}
+
 TEST_F(SkriverDialogTest, GlemDetHidesAndTheNextUseShowsWhatWasTyped)
 {
     SkriverDialog& d = OpenDialog();
     d.Cmfratopp->setText(QStringLiteral("4"));
     d.Staaende->setChecked(true);
-    main.fInput().Strek[0]->SetDrawWidth(3);
+    SetDrawWidth(main.graph(), 0, 3);
     d.GlemDetKnappen->click();
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(questions, 0);
@@ -72,7 +109,7 @@ TEST_F(SkriverDialogTest, SwatchesShowTheScreenColoursWithFargerAndBlackWithout)
 
     // The swatches follow the curve colours each time the dialog is shown again.
     d.hide();
-    main.fInput().Strek[1]->SetFillColor(Colours::Orange);
+    main.graph().Edit([](GraphContent& c) { c.functions[1].FillColor = Colours::Orange; });
     OpenDialog();
     EXPECT_EQ(d.gxFarge->FillColor(), Colours::Orange);
 

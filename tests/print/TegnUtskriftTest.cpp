@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "expr/CurveSampler.h"
 #include "platform/RecordingSurface.h"
-#include "print/EngineSampler.h"
 #include "print/TegnUtskrift.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -16,6 +17,12 @@ using Kind = SurfaceOp::Kind;
 
 constexpr double Cm = 567.0;
 const QSizeF A4Landscape(16838, 11906);  // twips
+
+// A curve of the typed expression, in radians, sampled at the given number of points.
+PrintCurve Curve(const char* expression, double from, double to, int samples)
+{
+    return {from, to, samples, std::make_shared<const CurveSampler>(expression, true)};
+}
 
 // The printout drawn on an A4 landscape page in twips, logged operation by operation.
 class TegnUtskriftTest : public testing::Test {
@@ -37,7 +44,7 @@ protected:
         g.Yenh = 1;
     }
 
-    void Draw() { TegnUtskrift(page, A4Landscape, printout, EngineSampler); }
+    void Draw() { TegnUtskrift(page, A4Landscape, printout); }
 
     std::vector<SurfaceOp> Lines(Colour colour) const
     {
@@ -63,9 +70,9 @@ protected:
     double X0() const { return YAxis().x1; }
     double Y0() const { return XAxis().y1; }
 
-    void DrawCurve(const QString& expression, double from, double to, int samples)
+    void DrawCurve(const char* expression, double from, double to, int samples)
     {
-        printout.curves[0] = PrintCurve{expression, from, to, samples, true};
+        printout.curves[0] = Curve(expression, from, to, samples);
         Draw();
     }
 
@@ -199,7 +206,7 @@ TEST_F(TegnUtskriftTest, TickLabelsAreTheUnitTimesKWithTheDecimalComma)
 
 TEST_F(TegnUtskriftTest, FailingSamplesAreLeftOut)
 {
-    DrawCurve(QStringLiteral("sqr(x)"), -5, 5, 11);
+    DrawCurve("sqr(x)", -5, 5, 11);
     const auto sqrt = Lines(Colours::Red);
     ASSERT_FALSE(sqrt.empty());
     for (const SurfaceOp& op : sqrt) {
@@ -209,7 +216,7 @@ TEST_F(TegnUtskriftTest, FailingSamplesAreLeftOut)
     EXPECT_DOUBLE_EQ(sqrt.front().x1, X0());  // the curve starts at x = 0, the first good sample
 
     page.ops.clear();
-    DrawCurve(QStringLiteral("1/x"), -5, 5, 11);
+    DrawCurve("1/x", -5, 5, 11);
     const auto hyperbola = Lines(Colours::Red);
     const auto crossesZero = [&](const SurfaceOp& op) { return std::min(op.x1, op.x2) < X0() && X0() < std::max(op.x1, op.x2); };
     EXPECT_EQ(std::count_if(hyperbola.begin(), hyperbola.end(), crossesZero), 0);
@@ -221,7 +228,7 @@ TEST_F(TegnUtskriftTest, FailingSamplesAreLeftOut)
 
 TEST_F(TegnUtskriftTest, CurveSamplesRunFromStartToEndWithTheTypedRange)
 {
-    DrawCurve(QStringLiteral("x"), -10, 10, 5);  // wider than the x range: it is not cut
+    DrawCurve("x", -10, 10, 5);  // wider than the x range: it is not cut
     const auto segments = Lines(Colours::Red);
     ASSERT_EQ(segments.size(), 4u);
     const double SX = 19.8 * Cm / 10;
@@ -232,11 +239,11 @@ TEST_F(TegnUtskriftTest, CurveSamplesRunFromStartToEndWithTheTypedRange)
 
 TEST_F(TegnUtskriftTest, RangesThatCannotAdvanceStillEnd)
 {
-    DrawCurve(QStringLiteral("x"), 3, 3, 50);  // step 0: a dot at the one x
+    DrawCurve("x", 3, 3, 50);  // step 0: a dot at the one x
     for (const SurfaceOp& op : Lines(Colours::Red))
         EXPECT_EQ(op.x1, op.x2);
     page.ops.clear();
-    DrawCurve(QStringLiteral("1"), 1e17, std::nextafter(1e17, 1e18), 1000);  // step below the spacing of doubles
+    DrawCurve("1", 1e17, std::nextafter(1e17, 1e18), 1000);  // step below the spacing of doubles
     EXPECT_LE(Lines(Colours::Red).size(), 3u);
 }
 
@@ -256,22 +263,22 @@ TEST_F(TegnUtskriftTest, PointsAreDiscsOfTheirOwnColourSizedInTwips)
     EXPECT_EQ(discs[0].width, 4);  // the h(x) width left by the curves
 }
 
-TEST_F(TegnUtskriftTest, EachCurveIsSampledThroughTheSamplerOfItsExpressionInItsAngleMode)
+TEST_F(TegnUtskriftTest, EachCurveIsSampledOnceAtEachPointThroughItsOwnSampler)
 {
-    printout.curves[0] = PrintCurve{QStringLiteral("f"), -2, 8, 11, true};
-    printout.curves[2] = PrintCurve{QStringLiteral("h"), -2, 8, 11, false};
-    std::vector<std::pair<QString, bool>> asked;
-    // A stand-in for the engine: f is the line y = 1, h the line y = 2 without values for x < 0.
-    TegnUtskrift(page, A4Landscape, printout, [&asked](const QString& expression, bool radians) {
-        asked.emplace_back(expression, radians);
-        return CurveSampler([radians](double x) -> std::optional<double> {
-            if (radians)
-                return 1.0;
-            return x < 0 ? std::nullopt : std::optional<double>(2.0);
-        });
-    });
-    const std::vector<std::pair<QString, bool>> expected{{QStringLiteral("f"), true}, {QStringLiteral("h"), false}};
-    EXPECT_EQ(asked, expected);
+    // Stand-ins for the engine: f is the line y = 1, h the line y = 2 without values for x < 0.
+    std::atomic<int> fAsked = 0;
+    std::atomic<int> hAsked = 0;
+    printout.curves[0] = PrintCurve{-2, 8, 11, std::make_shared<const CurveSampler>([&fAsked](double) {
+                                        ++fAsked;
+                                        return std::optional<double>(1.0);
+                                    })};
+    printout.curves[2] = PrintCurve{-2, 8, 11, std::make_shared<const CurveSampler>([&hAsked](double x) {
+                                        ++hAsked;
+                                        return x < 0 ? std::nullopt : std::optional<double>(2.0);
+                                    })};
+    Draw();
+    EXPECT_EQ(fAsked, 11);
+    EXPECT_EQ(hAsked, 11);
     const double SY = 14 * Cm / 10;
     const auto f = Lines(Colours::Red);
     const auto h = Lines(Colours::Blue);
@@ -288,7 +295,7 @@ TEST_F(TegnUtskriftTest, EachCurveIsSampledThroughTheSamplerOfItsExpressionInIts
 TEST_F(TegnUtskriftTest, DrawsInTheOrderOfThePrintout)
 {
     printout.settings.heading = QStringLiteral("Prøve");
-    printout.curves[0] = PrintCurve{QStringLiteral("x"), 0, 1, 2, true};
+    printout.curves[0] = Curve("x", 0, 1, 2);
     printout.points[0] = PrintPoint{1, 1, Colours::Red};
     Draw();
     std::vector<Kind> kinds;
