@@ -63,7 +63,7 @@ std::int16_t StoreAsItStands(double number, double& target)
 // gets its value and error number and stops.
 class RunningLanes {
 public:
-    RunningLanes(std::vector<double>& registers, std::uint32_t lanes, double* values, std::int16_t* errors)
+    RunningLanes(double* registers, std::uint32_t lanes, double* values, std::int16_t* errors)
         : registers_(registers), lanes_(lanes), values_(values), errors_(errors)
     {
     }
@@ -76,7 +76,7 @@ public:
     {
         for (std::uint32_t pending = lanes_; pending != 0; pending &= pending - 1) {
             const int lane = std::countr_zero(pending);
-            const std::int16_t fault = compute(LaneRegisters{registers_.data() + lane});
+            const std::int16_t fault = compute(LaneRegisters{registers_ + lane});
             if (fault != ErrorNumber::None) [[unlikely]]
                 Finish(lane, 0.0, fault);
         }
@@ -93,7 +93,7 @@ public:
     {
         for (std::uint32_t pending = lanes_; pending != 0; pending &= pending - 1) {
             const int lane = std::countr_zero(pending);
-            const double value = LaneRegisters{registers_.data() + lane}[reg];
+            const double value = LaneRegisters{registers_ + lane}[reg];
             if (Unreadable(value))
                 Finish(lane, 0.0, ErrorNumber::TooLarge);
             else
@@ -102,7 +102,7 @@ public:
     }
 
 private:
-    std::vector<double>& registers_;
+    double* registers_;
     std::uint32_t lanes_;
     double* values_;
     std::int16_t* errors_;
@@ -154,8 +154,8 @@ void Perform(const CompiledProgram& program, const Instruction& instruction, Run
 
 }  // namespace
 
-void RunProgram(const CompiledProgram& program, std::vector<double>& registers, std::uint32_t lanes,
-                double* values, std::int16_t* errors)
+void RunProgram(const CompiledProgram& program, double* registers, std::uint32_t lanes, double* values,
+                std::int16_t* errors)
 {
     RunningLanes running(registers, lanes, values, errors);
     // Every program ends with a result or a failure, which stops all lanes.

@@ -48,8 +48,9 @@ struct CompiledProgram {
 // The evaluations run side by side, so that the processor overlaps their computations.
 constexpr std::size_t Lanes = 8;
 
-// Runs the program for the lanes set in the mask. Register r of lane l is registers[r * Lanes + l],
-// with register 0 already holding each lane's x as read. Writes each lane's value and error number
-// (0 when it has a value) as Funksjonsverdi and Feilnr would give them.
-void RunProgram(const CompiledProgram& program, std::vector<double>& registers, std::uint32_t lanes,
-                double* values, std::int16_t* errors);
+// Runs the program for the lanes set in the mask, in the caller's scratch: register r of lane l is
+// registers[r * Lanes + l], the constants already in place and register 0 holding each lane's x as
+// read. Writes each lane's value and error number (0 when it has a value) as Funksjonsverdi gives
+// them. Touches nothing but its arguments, so threads may run one program side by side.
+void RunProgram(const CompiledProgram& program, double* registers, std::uint32_t lanes, double* values,
+                std::int16_t* errors);

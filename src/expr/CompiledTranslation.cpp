@@ -4,7 +4,6 @@
 #include "expr/CompiledArithmetic.h"
 #include "expr/CompiledSymbolicText.h"
 #include "expr/ErrorNumbers.h"
-#include "expr/Funksjonsverdi.h"
 #include "expr/GroupReduction.h"
 #include "expr/Rewriting.h"
 #include "expr/TextOperations.h"
@@ -45,6 +44,9 @@ private:
     };
 
     CompiledProgram program_;
+    // The error number as the engine's reduction carries it along the text: a malformed number
+    // found while reading one stays until a later check stops the reduction.
+    std::int16_t feilnr_ = ErrorNumber::None;
 
     bool Fail(std::int16_t errorNumber)
     {
@@ -209,9 +211,9 @@ private:
                 return false;
             if (i > 1 && !signedCall && !ErRegnetegn(group.chars, i - 1))
                 return Fail(ErrorNumber::MissingOperator);
-            const auto argumentLength = static_cast<std::size_t>(Tallengde(group.chars, i + nameLength));
-            if (Feilnr != ErrorNumber::None)
-                return Fail(Feilnr);
+            const auto argumentLength = static_cast<std::size_t>(Tallengde(group.chars, i + nameLength, feilnr_));
+            if (feilnr_ != ErrorNumber::None)
+                return Fail(feilnr_);
             if (argumentLength == 0)
                 return Fail(ErrorNumber::NotUnderstood);
             // After a signed call the scan steps over the first character behind a one-character
@@ -228,7 +230,7 @@ private:
 
     bool Check(const SymbolicText& group)
     {
-        return CheckNumbersAndOperators(group.chars) || Fail(Feilnr);
+        return CheckNumbersAndOperators(group.chars, feilnr_) || Fail(feilnr_);
     }
 
     bool ReduceOperators(SymbolicText& group, std::string_view ops)
@@ -242,7 +244,7 @@ private:
                 const std::optional<Operand> value = ApplyOperator(c, left, right);
                 if (!value)
                     return false;
-                const auto rightLength = static_cast<std::size_t>(Tallengde(group.chars, i + 1));
+                const auto rightLength = static_cast<std::size_t>(Tallengde(group.chars, i + 1, feilnr_));
                 group.Replace(lastOperator + 1, i - lastOperator + rightLength, TextOf(*value));
                 i = lastOperator;
             }
@@ -272,8 +274,6 @@ private:
 
 std::optional<CompiledProgram> TranslateExpression(std::string_view uttrykk, std::int16_t radianer)
 {
-    const std::int16_t callersError = Feilnr;
-    Feilnr = ErrorNumber::None;
     std::optional<CompiledProgram> program;
     try {
         program = Translator(AngleFactor(radianer)).Translate(WorkingTextWithX(uttrykk));
@@ -282,6 +282,5 @@ std::optional<CompiledProgram> TranslateExpression(std::string_view uttrykk, std
     } catch (const NotCompilable&) {
         program.reset();
     }
-    Feilnr = callersError;
     return program;
 }

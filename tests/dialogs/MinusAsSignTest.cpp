@@ -54,10 +54,9 @@ TEST(MinusAsSignTest, TheEnteredTextMeansWhatThePupilMeant)
         {"-0,52*x+4,76", 1, 4.24},
     };
     for (const auto& [keys, x, value] : cases) {
-        Feilnr = 0;
-        const double y = Funksjonsverdi(Typed(keys).toStdString(), x, 1);
-        EXPECT_EQ(Feilnr, 0) << keys;
-        EXPECT_DOUBLE_EQ(y, value) << keys;
+        const Evaluation y = Funksjonsverdi(Typed(keys).toStdString(), x, 1);
+        EXPECT_EQ(y.Feilnr, 0) << keys;
+        EXPECT_DOUBLE_EQ(y.value, value) << keys;
     }
 }
 
