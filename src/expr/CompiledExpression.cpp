@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "expr/CompiledExpression.h"
 
+#include "expr/CompiledRun.h"
 #include "expr/CompiledTranslation.h"
 #include "expr/FastRound.h"
 
@@ -10,7 +11,8 @@
 
 namespace {
 
-// One call's registers: on the stack for the programs pupils type, on the heap for longer ones.
+// One call's registers, starting as a copy of the initial ones: on the stack for the programs
+// pupils type, on the heap for longer ones.
 class Scratch {
 public:
     explicit Scratch(const std::vector<double>& initial)
@@ -24,13 +26,25 @@ public:
         }
     }
 
-    double* Registers() const { return registers_; }
+    double* Registers() { return registers_; }
 
 private:
-    std::array<double, 2048> onStack_;
+    alignas(32) std::array<double, 2048> onStack_;
     std::vector<double> onHeap_;
     double* registers_ = nullptr;
 };
+
+// x as the working text reads it, where the compiled form can go on from it: x's own text decides
+// how the rest reads where it is no finite number or too large to read back.
+std::optional<double> XAsRead(double x)
+{
+    if (!std::isfinite(x))
+        return std::nullopt;
+    const double asRead = FifteenDigitValue(x);
+    if (!std::isfinite(asRead))
+        return std::nullopt;
+    return asRead;
+}
 
 }  // namespace
 
@@ -46,34 +60,44 @@ CompiledExpression::CompiledExpression(std::string uttrykk, std::int16_t radiane
 
 Evaluation CompiledExpression::Evaluate(double x) const noexcept
 {
-    Evaluation evaluation;
-    EvaluateAll({&x, 1}, {&evaluation.value, 1}, {&evaluation.Feilnr, 1});
-    return evaluation;
+    const std::optional<double> xAsRead = program_ ? XAsRead(x) : std::nullopt;
+    if (!xAsRead)
+        return Funksjonsverdi(uttrykk_, x, radianer_);
+    Scratch scratch(program_->registers);
+    scratch.Registers()[0] = *xAsRead;
+    return RunProgram(*program_, scratch.Registers());
+}
+
+void CompiledExpression::StoreByText(std::size_t i, std::span<const double> xs, std::span<double> values,
+                                     std::span<std::int16_t> errors) const noexcept
+{
+    const Evaluation evaluation = Funksjonsverdi(uttrykk_, xs[i], radianer_);
+    values[i] = evaluation.value;
+    errors[i] = evaluation.Feilnr;
 }
 
 void CompiledExpression::EvaluateAll(std::span<const double> xs, std::span<double> values,
                                      std::span<std::int16_t> errors) const noexcept
 {
-    const Scratch scratch(laneRegisters_);
+    if (!program_) {
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            StoreByText(i, xs, values, errors);
+        return;
+    }
+    Scratch scratch(laneRegisters_);
     double* registers = scratch.Registers();
     for (std::size_t start = 0; start < xs.size(); start += Lanes) {
         const std::size_t count = std::min(Lanes, xs.size() - start);
         std::uint32_t lanes = 0;
         for (std::size_t lane = 0; lane < count; ++lane) {
-            // x's own text decides how the rest reads where it is no finite number or too large
-            // to read back; those values go through the text engine.
-            const double x = xs[start + lane];
-            const double xAsRead = program_ && std::isfinite(x) ? FifteenDigitValue(x) : 0.0;
-            if (program_ && std::isfinite(x) && std::isfinite(xAsRead)) {
-                registers[lane] = xAsRead;
+            if (const std::optional<double> xAsRead = XAsRead(xs[start + lane])) {
+                registers[lane] = *xAsRead;
                 lanes |= 1U << lane;
             } else {
-                const Evaluation byText = Funksjonsverdi(uttrykk_, x, radianer_);
-                values[start + lane] = byText.value;
-                errors[start + lane] = byText.Feilnr;
+                StoreByText(start + lane, xs, values, errors);
             }
         }
         if (lanes != 0)
-            RunProgram(*program_, registers, lanes, values.data() + start, errors.data() + start);
+            RunProgramLanes(*program_, registers, lanes, values.data() + start, errors.data() + start);
     }
 }

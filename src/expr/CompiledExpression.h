@@ -30,6 +30,10 @@ public:
     bool IsCompiled() const { return program_.has_value(); }
 
 private:
+    // values[i] and errors[i] for xs[i] by the text engine.
+    void StoreByText(std::size_t i, std::span<const double> xs, std::span<double> values,
+                     std::span<std::int16_t> errors) const noexcept;
+
     std::string uttrykk_;
     std::int16_t radianer_;
     std::optional<CompiledProgram> program_;

@@ -5,6 +5,7 @@
 #include "expr/CompiledSymbolicText.h"
 #include "expr/ErrorNumbers.h"
 #include "expr/GroupReduction.h"
+#include "expr/PowerByMultiplication.h"
 #include "expr/Rewriting.h"
 #include "expr/TextOperations.h"
 #include "platform/Conversions.h"
@@ -127,6 +128,10 @@ private:
         apply.step = op == '^' ? Step::Power : op == '*' ? Step::Product : Step::Quotient;
         apply.left = left.reg;
         apply.right = right.reg;
+        if (apply.step == Step::Power && !right.computed && PowerByMultiplication::Covers(ValueOf(right))) {
+            apply.step = Step::IntegerPower;
+            apply.exponent = static_cast<std::uint8_t>(ValueOf(right));
+        }
         return Emit(apply);
     }
 
