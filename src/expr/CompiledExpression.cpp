@@ -11,19 +11,19 @@
 
 namespace {
 
-// One call's registers, starting as a copy of the initial ones: on the stack for the programs
-// pupils type, on the heap for longer ones.
+// One call's `size` registers, starting with a copy of the initial ones (x and the constants; the
+// instructions set the rest): on the stack for the programs pupils type, on the heap for longer ones.
 class Scratch {
 public:
-    explicit Scratch(const std::vector<double>& initial)
+    Scratch(std::span<const double> initial, std::size_t size)
     {
-        if (initial.size() <= onStack_.size()) {
-            std::copy(initial.begin(), initial.end(), onStack_.begin());
+        if (size <= onStack_.size()) {
             registers_ = onStack_.data();
         } else {
-            onHeap_ = initial;
+            onHeap_.resize(size);
             registers_ = onHeap_.data();
         }
+        std::copy(initial.begin(), initial.end(), registers_);
     }
 
     double* Registers() { return registers_; }
@@ -63,7 +63,7 @@ Evaluation CompiledExpression::Evaluate(double x) const noexcept
     const std::optional<double> xAsRead = program_ ? XAsRead(x) : std::nullopt;
     if (!xAsRead)
         return Funksjonsverdi(uttrykk_, x, radianer_);
-    Scratch scratch(program_->registers);
+    Scratch scratch(std::span<const double>(program_->registers).first(program_->firstResult), program_->registers.size());
     scratch.Registers()[0] = *xAsRead;
     return RunProgram(*program_, scratch.Registers());
 }
@@ -84,7 +84,7 @@ void CompiledExpression::EvaluateAll(std::span<const double> xs, std::span<doubl
             StoreByText(i, xs, values, errors);
         return;
     }
-    Scratch scratch(laneRegisters_);
+    Scratch scratch(std::span<const double>(laneRegisters_).first(program_->firstResult * Lanes), laneRegisters_.size());
     double* registers = scratch.Registers();
     for (std::size_t start = 0; start < xs.size(); start += Lanes) {
         const std::size_t count = std::min(Lanes, xs.size() - start);

@@ -11,6 +11,7 @@
 #include "expr/FunctionTable.h"
 
 #include <cstddef>
+#include <compare>
 #include <cstdint>
 #include <vector>
 
@@ -57,6 +58,7 @@ struct Instruction {
 struct SumTerm {
     std::uint32_t reg = 0;
     bool subtract = false;
+    auto operator<=>(const SumTerm&) const = default;
 };
 
 // Register 0 holds x as the working text reads it; the constants follow, then the results.
@@ -65,6 +67,7 @@ struct SumTerm {
 struct CompiledProgram {
     double angleFactor = 1.0;
     std::vector<double> registers{0.0};
+    std::uint32_t firstResult = 1;  // registers from here on are set by the instructions
     std::vector<Instruction> instructions;
     std::vector<SumTerm> terms;
 };

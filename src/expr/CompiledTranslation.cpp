@@ -6,6 +6,7 @@
 #include "expr/ErrorNumbers.h"
 #include "expr/GroupReduction.h"
 #include "expr/PowerByMultiplication.h"
+#include "expr/RepeatedComputations.h"
 #include "expr/Rewriting.h"
 #include "expr/TextOperations.h"
 #include "platform/Conversions.h"
@@ -281,7 +282,7 @@ std::optional<CompiledProgram> TranslateExpression(std::string_view uttrykk, std
 {
     std::optional<CompiledProgram> program;
     try {
-        program = Translator(AngleFactor(radianer)).Translate(WorkingTextWithX(uttrykk));
+        program = WithoutRepetitions(Translator(AngleFactor(radianer)).Translate(WorkingTextWithX(uttrykk)));
     } catch (const std::exception&) {
         program.reset();  // out of memory: the text engine reports it as its own fault
     } catch (const NotCompilable&) {
