@@ -18,35 +18,6 @@ namespace {
 static_assert(Lanes == 8, "a register's lanes are two vectors of four");
 constexpr int Half = 4;
 
-// The vector rounding covers the magnitudes from 2^-26 up to 2^49 (below 10^15), where the
-// scale 10^s of FifteenDigits::Value lies between 10^0 and 10^22 and multiplies. Its tables
-// hold the scale estimated from the binary exponent and the one a step lower, for the values
-// that reach 10^15 with the estimate.
-constexpr int FirstExponent = -26;
-constexpr int LastExponent = 48;
-constexpr double DomainStart = 0x1p-26;
-constexpr double DomainEnd = 0x1p49;
-
-struct ScaleTables {
-    std::array<double, LastExponent - FirstExponent + 1> estimate{};
-    std::array<double, LastExponent - FirstExponent + 1> lower{};
-};
-
-constexpr ScaleTables MakeScaleTables()
-{
-    ScaleTables tables;
-    for (int b = FirstExponent; b <= LastExponent; ++b) {
-        const int s = FifteenDigits::ScaleEstimate(b);
-        const auto index = static_cast<std::size_t>(b - FirstExponent);
-        tables.estimate[index] = FifteenDigits::PowersOfTen[static_cast<std::size_t>(s)];
-        // Where the estimate is 10^0 the values stay below 10^15 and the lower scale is unused.
-        tables.lower[index] = FifteenDigits::PowersOfTen[static_cast<std::size_t>(s > 0 ? s - 1 : 0)];
-    }
-    return tables;
-}
-
-constexpr ScaleTables Scales = MakeScaleTables();
-
 using Vector = __m256d;
 
 VECTOR_TARGET inline Vector Splat(double value)
@@ -64,18 +35,28 @@ VECTOR_TARGET inline unsigned MaskOf(Vector comparison)
     return static_cast<unsigned>(_mm256_movemask_pd(comparison));
 }
 
-// FifteenDigits::Value of four values, stored at `out`, in the vector rounding's range: the same
-// operations as the one-value path. Gives the lanes outside that range, whose `out` is meaningless.
+// The common range of FifteenDigits::Value.
+constexpr double CommonStart = 0x1p-26;
+constexpr double CommonEnd = 0x1p49;
+static_assert(FifteenDigits::CommonFirstExponent == -26 && FifteenDigits::CommonLastExponent == 48);
+static_assert(sizeof(FifteenDigits::ScalePair) == 2 * sizeof(double));
+
+// FifteenDigits::Value of four values, stored at `out`, in its common range: the same operations
+// as the one-value path. Gives the lanes outside that range, whose `out` is meaningless.
 VECTOR_TARGET inline unsigned RoundFour(Vector value, double* out)
 {
     const Vector magnitude = Magnitude(value);
-    const Vector inside = _mm256_and_pd(_mm256_cmp_pd(magnitude, Splat(DomainStart), _CMP_GE_OQ),
-                                        _mm256_cmp_pd(magnitude, Splat(DomainEnd), _CMP_LT_OQ));
+    const Vector inside = _mm256_and_pd(_mm256_cmp_pd(magnitude, Splat(CommonStart), _CMP_GE_OQ),
+                                        _mm256_cmp_pd(magnitude, Splat(CommonEnd), _CMP_LT_OQ));
     const __m256i biasedExponent = _mm256_srli_epi64(_mm256_castpd_si256(magnitude), 52);
-    const __m256i index = _mm256_and_si256(_mm256_sub_epi64(biasedExponent, _mm256_set1_epi64x(1023 + FirstExponent)),
-                                           _mm256_castpd_si256(inside));  // lanes outside read entry 0
-    const Vector factor = _mm256_i64gather_pd(Scales.estimate.data(), index, 8);
-    const Vector lowerFactor = _mm256_i64gather_pd(Scales.lower.data(), index, 8);
+    const __m256i index
+        = _mm256_and_si256(_mm256_sub_epi64(biasedExponent, _mm256_set1_epi64x(1023 + FifteenDigits::CommonFirstExponent)),
+                           _mm256_castpd_si256(inside));  // lanes outside read entry 0
+    // Entry i's scales stand at doubles 2i and 2i + 1.
+    const __m256i position = _mm256_add_epi64(index, index);
+    const double* scales = &FifteenDigits::CommonScales[0].estimate;
+    const Vector factor = _mm256_i64gather_pd(scales, position, 8);
+    const Vector lowerFactor = _mm256_i64gather_pd(scales + 1, position, 8);
     const Vector product = _mm256_mul_pd(magnitude, factor);
     const Vector productError = _mm256_fmsub_pd(magnitude, factor, product);
     const Vector lowerProduct = _mm256_mul_pd(magnitude, lowerFactor);

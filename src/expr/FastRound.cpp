@@ -18,6 +18,11 @@ double FifteenDigits::ThroughText(double value)
     }
 }
 
+FMA_CLONES double FifteenDigits::UncommonValueOutOfLine(double value)
+{
+    return UncommonValue(value);
+}
+
 FMA_CLONES double FifteenDigitValue(double value)
 {
     return FifteenDigits::Value(value);

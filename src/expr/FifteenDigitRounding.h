@@ -66,10 +66,12 @@ struct Scaled {
 {
     const double nearest = (scaled.value + IntegerShift) - IntegerShift;
     const double fraction = scaled.value - nearest;  // exact, within [-0.5, 0.5]
-    if (fraction == 0.5 && scaled.error > 0) [[unlikely]]
-        return nearest + 1;
-    if (fraction == -0.5 && scaled.error < 0) [[unlikely]]
-        return nearest - 1;
+    if (std::fabs(fraction) == 0.5) [[unlikely]] {
+        if (fraction > 0 && scaled.error > 0)
+            return nearest + 1;
+        if (fraction < 0 && scaled.error < 0)
+            return nearest - 1;
+    }
     return nearest;
 }
 
@@ -122,9 +124,8 @@ constexpr double Undecidable = 0x1p-40;
     return std::copysign(quotient + correction, value);
 }
 
-// LeadingNumber(TallTekst(value)) for a finite value, bit for bit; ±infinity where that text is
-// too large to read back.
-[[gnu::always_inline]] inline double Value(double value)
+// The whole fast path, the small path and the text, for the magnitudes outside the common range.
+[[gnu::always_inline]] inline double UncommonValue(double value)
 {
     const double magnitude = std::fabs(value);
     if (!(magnitude >= SmallestFast && magnitude < LargestFast)) [[unlikely]] {
@@ -140,6 +141,59 @@ constexpr double Undecidable = 0x1p-40;
     const double rounded = s >= 0 ? digits / PowersOfTen[static_cast<std::size_t>(s)]
                                   : digits * PowersOfTen[static_cast<std::size_t>(-s)];
     return std::copysign(rounded, value);
+}
+
+// UncommonValue out of the line, built for the processor's FMA where it has one.
+double UncommonValueOutOfLine(double value);
+
+// The common range of the fast path: magnitudes from 2^-26 up to 2^49 (below 10^15), where the
+// scale 10^s lies between 10^0 and 10^22 and multiplies. Its table gives, by binary exponent, the
+// scale estimated and the one a step lower, for the values that reach 10^15 with the estimate.
+constexpr int CommonFirstExponent = -26;
+constexpr int CommonLastExponent = 48;
+
+struct ScalePair {
+    double estimate;
+    double lower;
+};
+
+constexpr std::array<ScalePair, CommonLastExponent - CommonFirstExponent + 1> MakeCommonScales()
+{
+    std::array<ScalePair, CommonLastExponent - CommonFirstExponent + 1> scales{};
+    for (int b = CommonFirstExponent; b <= CommonLastExponent; ++b) {
+        const int s = ScaleEstimate(b);
+        // Where the estimate is 10^0 the values stay below 10^15 and the lower scale is unused.
+        scales[static_cast<std::size_t>(b - CommonFirstExponent)]
+            = {PowersOfTen[static_cast<std::size_t>(s)], PowersOfTen[static_cast<std::size_t>(s > 0 ? s - 1 : 0)]};
+    }
+    return scales;
+}
+
+inline constexpr auto CommonScales = MakeCommonScales();
+
+// The table entry of a magnitude's bits, beyond the table where it lies outside the common range.
+constexpr std::uint64_t CommonScaleIndex(std::uint64_t magnitudeBits)
+{
+    return (magnitudeBits >> 52) - static_cast<std::uint64_t>(1023 + CommonFirstExponent);
+}
+
+// LeadingNumber(TallTekst(value)) for a finite value, bit for bit; ±infinity where that text is
+// too large to read back.
+[[gnu::always_inline]] inline double Value(double value)
+{
+    const double magnitude = std::fabs(value);
+    const std::uint64_t index = CommonScaleIndex(std::bit_cast<std::uint64_t>(magnitude));
+    if (index >= CommonScales.size()) [[unlikely]]
+        return UncommonValueOutOfLine(value);
+    const ScalePair& scale = CommonScales[index];
+    double factor = scale.estimate;
+    double scaled = magnitude * factor;
+    if (scaled >= FifteenDigitLimit) {
+        factor = scale.lower;
+        scaled = magnitude * factor;
+    }
+    const double digits = RoundExactlyToInteger({scaled, std::fma(magnitude, factor, -scaled)});
+    return std::copysign(digits / factor, value);
 }
 
 }  // namespace FifteenDigits
