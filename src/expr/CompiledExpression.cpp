@@ -4,6 +4,7 @@
 #include "expr/CompiledRun.h"
 #include "expr/CompiledTranslation.h"
 #include "expr/FastRound.h"
+#include "expr/RepeatedComputations.h"
 
 #include <algorithm>
 #include <array>
@@ -53,6 +54,7 @@ CompiledExpression::CompiledExpression(std::string uttrykk, std::int16_t radiane
 {
     if (!program_)
         return;
+    withoutRewrites_ = WithoutRewrites(*program_);
     laneRegisters_.reserve(program_->registers.size() * Lanes);
     for (double value : program_->registers)
         laneRegisters_.insert(laneRegisters_.end(), Lanes, value);
@@ -65,6 +67,8 @@ Evaluation CompiledExpression::Evaluate(double x) const noexcept
         return Funksjonsverdi(uttrykk_, x, radianer_);
     Scratch scratch(std::span<const double>(program_->registers).first(program_->firstResult), program_->registers.size());
     scratch.Registers()[0] = *xAsRead;
+    if (const std::optional<Evaluation> ordinary = RunOrdinaryProgram(*withoutRewrites_, scratch.Registers()))
+        return *ordinary;
     return RunProgram(*program_, scratch.Registers());
 }
 

@@ -37,5 +37,6 @@ private:
     std::string uttrykk_;
     std::int16_t radianer_;
     std::optional<CompiledProgram> program_;
+    std::optional<CompiledProgram> withoutRewrites_;  // the quicker way for one x, where it holds
     std::vector<double> laneRegisters_;  // each register's value before a run, Lanes copies side by side
 };

@@ -8,10 +8,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 // One evaluation in `registers`: a copy of program.registers with register 0 holding x as read.
 // Gives the value and error number as Funksjonsverdi gives them.
 Evaluation RunProgram(const CompiledProgram& program, double* registers) noexcept;
+
+// RunProgram for a program without its Rewrite instructions (WithoutRewrites), as long as no
+// register holds a subnormal or infinite value; nothing where one does, and the whole program must
+// run instead.
+std::optional<Evaluation> RunOrdinaryProgram(const CompiledProgram& withoutRewrites, double* registers) noexcept;
 
 // The evaluations that run side by side.
 constexpr std::size_t Lanes = 8;

@@ -111,3 +111,26 @@ CompiledProgram WithoutRepetitions(const CompiledProgram& program)
 {
     return Sharing(program).Build();
 }
+
+CompiledProgram WithoutRewrites(const CompiledProgram& program)
+{
+    CompiledProgram result = program;
+    result.instructions.clear();
+    std::vector<std::uint32_t> source(program.registers.size());
+    for (std::uint32_t reg = 0; reg < source.size(); ++reg)
+        source[reg] = reg;
+    for (Instruction instruction : program.instructions) {
+        if (instruction.step == Step::Sum) {
+            for (std::uint32_t k = instruction.left; k < instruction.left + instruction.right; ++k)
+                result.terms[k].reg = source[program.terms[k].reg];
+        } else {
+            instruction.left = source[instruction.left];
+            instruction.right = source[instruction.right];
+        }
+        if (instruction.step == Step::Rewrite)
+            source[instruction.target] = instruction.left;
+        else
+            result.instructions.push_back(instruction);
+    }
+    return result;
+}

@@ -10,3 +10,8 @@
 // first, and had it faulted the evaluation would have ended there, so every evaluation gives the
 // same bits and error number as before.
 CompiledProgram WithoutRepetitions(const CompiledProgram& program);
+
+// The program without its Rewrite instructions, their readers reading the rewritten register
+// itself. A Rewrite leaves a normal number or zero as it is, so in an evaluation where no
+// register ever holds a subnormal or infinite value this gives the same bits and error number.
+CompiledProgram WithoutRewrites(const CompiledProgram& program);
