@@ -81,8 +81,8 @@ VECTOR_TARGET inline unsigned RoundFour(Vector value, double* out)
     return ~MaskOf(inside) & 0xFU;
 }
 
-// PowerByMultiplication::Power of four bases, rounded into `out`. Gives the lanes where pow or
-// the one-value path must decide.
+// PowerByMultiplication::Power of four bases where it knows pow's value, rounded into `out`.
+// Gives the other lanes, which the one-value path completes.
 VECTOR_TARGET inline unsigned IntegerPowerFour(Vector base, int exponent, double* out)
 {
     const Vector square = _mm256_mul_pd(base, base);

@@ -65,12 +65,24 @@ inline bool Unreadable(double value)
     return negate && magnitude != 0.0 ? -magnitude : magnitude;
 }
 
-[[gnu::always_inline]] inline Outcome IntegerPowerOutcome(double base, int exponent)
+// Stores pow(base, exponent) for a constant exponent 2, 3 or 4 as its text would read back: by
+// multiplication where that gives pow's bits, or where pow's two possible values read back
+// alike. Gives the fault.
+[[gnu::always_inline]] inline std::int16_t StoreIntegerPower(double base, int exponent, double& target)
 {
-    double power = 0.0;
-    if (PowerByMultiplication::Power(base, exponent, power)) [[likely]]
-        return {power, ErrorNumber::None};
-    return PowerOutcome(base, exponent);
+    const PowerByMultiplication::Known known = PowerByMultiplication::Power(base, exponent);
+    if (known.what == PowerByMultiplication::Known::Power) [[likely]] {
+        target = FifteenDigits::Value(known.power);
+        return ErrorNumber::None;
+    }
+    if (known.what == PowerByMultiplication::Known::OneOf) {
+        const double asRead = FifteenDigits::Value(known.power);
+        if (asRead == FifteenDigits::Value(known.alternative)) {
+            target = asRead;
+            return ErrorNumber::None;
+        }
+    }
+    return Store(PowerOutcome(base, exponent), target);
 }
 
 template <std::size_t Stride>
@@ -112,7 +124,7 @@ template <std::size_t Stride>
     case Step::IntegerPower:
         if (Unreadable(x[l]))
             return ErrorNumber::TooLarge;
-        return Store(IntegerPowerOutcome(x[l], instruction.exponent), target);
+        return StoreIntegerPower(x[l], instruction.exponent, target);
     case Step::Quotient:
         if (Unreadable(x[l]) || Unreadable(x[r]))
             return ErrorNumber::TooLarge;

@@ -40,10 +40,17 @@ struct Expanded {
     return {fourth, std::fma(square, square, -fourth) + (2 * square) * squareError};
 }
 
-// base^n for n = 2, 3 or 4 where that is std::pow(base, n), bit for bit; false where pow must
-// compute it. Away from overflow and underflow, and never at a power of two, below which the
-// units are half as large.
-[[gnu::always_inline]] inline bool Power(double base, int n, double& power)
+// What multiplication knows of std::pow(base, n).
+struct Known {
+    enum { Power, OneOf, Nothing } what;
+    double power;        // pow's value, or one of the two it may take
+    double alternative;  // the other of the two
+};
+
+// pow(base, n) for n = 2, 3 or 4, bit for bit, or the two neighbouring doubles it must be one of
+// where the exact power lies near their midpoint. Away from overflow and underflow, and never at a
+// power of two, below which the units are half as large.
+[[gnu::always_inline]] inline Known Power(double base, int n)
 {
     const Expanded exact = ExpandedPower(base, n);
     const double rounded = exact.hi + exact.lo;
@@ -52,13 +59,13 @@ struct Expanded {
     constexpr std::uint64_t Smallest = std::uint64_t{1023 - 900} << 52;  // 2^-900
     constexpr std::uint64_t Largest = std::uint64_t{1023 + 900} << 52;   // 2^900
     if (exponentBits < Smallest || exponentBits > Largest || bits == exponentBits) [[unlikely]]
-        return false;
+        return {Known::Nothing, 0.0, 0.0};
     const double unit = std::bit_cast<double>(exponentBits) * 0x1p-52;
     const double distance = (exact.hi - rounded) + exact.lo;  // the first difference is exact
-    if (!(std::fabs(distance) <= 0.4375 * unit))
-        return false;
-    power = rounded;
-    return true;
+    if (std::fabs(distance) <= 0.4375 * unit) [[likely]]
+        return {Known::Power, rounded, 0.0};
+    // Within 0.54 units of the exact power lie only `rounded` and its neighbour on the far side.
+    return {Known::OneOf, rounded, rounded + std::copysign(unit, distance)};
 }
 
 }  // namespace PowerByMultiplication
