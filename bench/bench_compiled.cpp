@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Evaluations per second of the compiled form against the text engine and muparser, on the
-// expressions where the compiled form should come within 4x of muparser's time per evaluation.
-// Prints the medians and whether that target holds. Also the time to draw three curves of
-// 100,000 samples each, as a redraw does.
+// Evaluations per second of the compiled form against the text engine and muparser. Afterwards
+// prints, for each expression, the compiled form's time per evaluation over muparser's, measured
+// side by side in this run: `compiled/muparser batched: R` for a curve's samples in one
+// EvaluateAll call, `compiled/muparser single: R` for one Evaluate call each. muparser evaluates
+// one value at a time in both (its bulk mode spreads over threads, which is no one-core
+// comparison). The targets are R <= 2.5 batched and R <= 3.5 single. Also the time to draw three
+// curves of 100,000 samples each, as a redraw does.
 
 #include "drawing/Curves.h"
 #include "expr/CompiledExpression.h"
 #include "expr/Funksjonsverdi.h"
 #include "platform/PainterSurface.h"
+
+#include "BenchTiming.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +21,6 @@
 #endif
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -30,9 +34,12 @@ struct Compared {
 const Compared Expressions[] = {
     {"2*x^2-3*sin(x)", "2*x^2-3*sin(x)"},
     {"sqr(abs(x))/(x^2+1)", "sqrt(abs(x))/(x^2+1)"},
+    {"0,5*x^4-2*x^3+3*x^2-x+1+sin(2*x)*cos(x)/(x^2+1)+exp(÷x^2)",
+     "0.5*x^4-2*x^3+3*x^2-x+1+sin(2*x)*cos(x)/(x^2+1)+exp(-x^2)"},
 };
 
-constexpr double TargetRatio = 4.0;
+constexpr double BatchedTarget = 2.5;
+constexpr double SingleTarget = 3.5;
 
 // A curve's samples from -5 to 5.
 std::vector<double> Samples()
@@ -119,46 +126,61 @@ void ThreeCurves(benchmark::State& state)
     }
 }
 
-// The median evaluations per second of each benchmark, by its name.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.aggregate_name == "median" && run.counters.contains("items_per_second"))
-                perSecond[run.run_name.function_name] = run.counters.at("items_per_second");
-    }
-
-    double NanosecondsPerEvaluation(const std::string& name) const
-    {
-        const auto found = perSecond.find(name);
-        return found == perSecond.end() ? 0.0 : 1e9 / found->second;
-    }
-
-private:
-    std::map<std::string, double> perSecond;
-};
-
-void PrintTable(const MedianReporter& medians)
+#ifdef TAVIK_WITH_MUPARSER
+// Nanoseconds per evaluation over a curve's samples, the whole row evaluated `repeats` times.
+template <typename EvaluateRow>
+double NanosecondsPerEvaluation(std::size_t samples, int repeats, EvaluateRow evaluateRow)
 {
-    std::printf("\nmedian ns per evaluation; the ratio is to muparser, the target at most %.0fx\n", TargetRatio);
-    std::printf("%-22s %12s %12s %12s %12s %10s %10s\n", "expression", "compiled", "all samples", "text engine",
-                "muparser", "ratio", "all ratio");
+    const double milliseconds = Milliseconds([&] {
+        for (int r = 0; r < repeats; ++r)
+            evaluateRow();
+    });
+    return milliseconds * 1e6 / (static_cast<double>(samples) * repeats);
+}
+
+// The compiled form's medians over muparser's. The three are timed in turn, a few milliseconds
+// each, so that all see the same load on the machine.
+void PrintRatios()
+{
+    constexpr int rounds = 21;
+    constexpr int repeats = 40;
+    const std::vector<double> xs = Samples();
+    std::printf("\nmedian ns per evaluation of %d rounds; muparser measured alongside\n", rounds);
     for (const Compared& expression : Expressions) {
-        const std::string name = expression.typed;
-        const double compiled = medians.NanosecondsPerEvaluation("compiled/" + name);
-        const double all = medians.NanosecondsPerEvaluation("compiled, all samples/" + name);
-        const double text = medians.NanosecondsPerEvaluation("text engine/" + name);
-        const double muparser = medians.NanosecondsPerEvaluation("muparser/" + name);
-        std::printf("%-22s %12.1f %12.1f %12.1f %12.1f", expression.typed, compiled, all, text, muparser);
-        if (muparser > 0)
-            std::printf(" %9.2fx %9.2fx  within %.0fx: %s one by one, %s all samples", compiled / muparser,
-                        all / muparser, TargetRatio, compiled <= TargetRatio * muparser ? "yes" : "no",
-                        all <= TargetRatio * muparser ? "yes" : "no");
-        std::printf("\n");
+        const CompiledExpression compiled(expression.typed, 1);
+        std::vector<double> values(xs.size());
+        std::vector<std::int16_t> errors(xs.size());
+        double variable = 0.0;
+        mu::Parser parser;
+        parser.DefineVar("x", &variable);
+        parser.SetExpr(expression.inMuparser);
+        std::vector<double> batched, single, muparser;
+        for (int round = 0; round < rounds; ++round) {
+            batched.push_back(NanosecondsPerEvaluation(xs.size(), repeats, [&] {
+                compiled.EvaluateAll(xs, values, errors);
+                benchmark::DoNotOptimize(values.data());
+            }));
+            single.push_back(NanosecondsPerEvaluation(xs.size(), repeats, [&] {
+                for (double x : xs)
+                    benchmark::DoNotOptimize(compiled.Evaluate(x));
+            }));
+            muparser.push_back(NanosecondsPerEvaluation(xs.size(), repeats, [&] {
+                for (double x : xs) {
+                    variable = x;
+                    benchmark::DoNotOptimize(parser.Eval());
+                }
+            }));
+        }
+        const double reference = Median(muparser);
+        std::printf("%s: compiled batched %.1f ns, single %.1f ns, muparser %.1f ns\n", expression.typed,
+                    Median(batched), Median(single), reference);
+        std::printf("compiled/muparser batched: %.2f (target at most %.1f)\n", Median(batched) / reference,
+                    BatchedTarget);
+        std::printf("compiled/muparser single: %.2f (target at most %.1f)\n", Median(single) / reference,
+                    SingleTarget);
     }
 }
+#endif
 
 }  // namespace
 
@@ -181,9 +203,12 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(5);
     benchmark::Initialize(&argc, argv);
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    PrintTable(reporter);
+#ifdef TAVIK_WITH_MUPARSER
+    PrintRatios();
+#else
+    std::printf("\nmuparser is not installed (libmuparser-dev): no compiled/muparser ratios\n");
+#endif
     return 0;
 }

@@ -1,53 +1,107 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "expr/CompiledExpression.h"
 
+#include "expr/CompiledRun.h"
 #include "expr/CompiledTranslation.h"
 #include "expr/FastRound.h"
-#include "expr/Funksjonsverdi.h"
+#include "expr/RepeatedComputations.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+
+namespace {
+
+// One call's `size` registers, starting with a copy of the initial ones (x and the constants; the
+// instructions set the rest): on the stack for the programs pupils type, on the heap for longer ones.
+class Scratch {
+public:
+    Scratch(std::span<const double> initial, std::size_t size)
+    {
+        if (size <= onStack_.size()) {
+            registers_ = onStack_.data();
+        } else {
+            onHeap_.resize(size);
+            registers_ = onHeap_.data();
+        }
+        std::copy(initial.begin(), initial.end(), registers_);
+    }
+
+    double* Registers() { return registers_; }
+
+private:
+    alignas(32) std::array<double, 2048> onStack_;
+    std::vector<double> onHeap_;
+    double* registers_ = nullptr;
+};
+
+// x as the working text reads it, where the compiled form can go on from it: x's own text decides
+// how the rest reads where it is no finite number or too large to read back.
+std::optional<double> XAsRead(double x)
+{
+    if (!std::isfinite(x))
+        return std::nullopt;
+    const double asRead = FifteenDigitValue(x);
+    if (!std::isfinite(asRead))
+        return std::nullopt;
+    return asRead;
+}
+
+}  // namespace
 
 CompiledExpression::CompiledExpression(std::string uttrykk, std::int16_t radianer)
     : uttrykk_(std::move(uttrykk)), radianer_(radianer), program_(TranslateExpression(uttrykk_, radianer))
 {
     if (!program_)
         return;
-    registers_.reserve(program_->registers.size() * Lanes);
+    withoutRewrites_ = WithoutRewrites(*program_);
+    laneRegisters_.reserve(program_->registers.size() * Lanes);
     for (double value : program_->registers)
-        registers_.insert(registers_.end(), Lanes, value);
+        laneRegisters_.insert(laneRegisters_.end(), Lanes, value);
 }
 
-double CompiledExpression::Evaluate(double x) const noexcept
+Evaluation CompiledExpression::Evaluate(double x) const noexcept
 {
-    double value = 0.0;
-    std::int16_t error = 0;
-    EvaluateAll({&x, 1}, {&value, 1}, {&error, 1});
-    return value;
+    const std::optional<double> xAsRead = program_ ? XAsRead(x) : std::nullopt;
+    if (!xAsRead)
+        return Funksjonsverdi(uttrykk_, x, radianer_);
+    Scratch scratch(std::span<const double>(program_->registers).first(program_->firstResult), program_->registers.size());
+    scratch.Registers()[0] = *xAsRead;
+    if (const std::optional<Evaluation> ordinary = RunOrdinaryProgram(*withoutRewrites_, scratch.Registers()))
+        return *ordinary;
+    return RunProgram(*program_, scratch.Registers());
+}
+
+void CompiledExpression::StoreByText(std::size_t i, std::span<const double> xs, std::span<double> values,
+                                     std::span<std::int16_t> errors) const noexcept
+{
+    const Evaluation evaluation = Funksjonsverdi(uttrykk_, xs[i], radianer_);
+    values[i] = evaluation.value;
+    errors[i] = evaluation.Feilnr;
 }
 
 void CompiledExpression::EvaluateAll(std::span<const double> xs, std::span<double> values,
                                      std::span<std::int16_t> errors) const noexcept
 {
+    if (!program_) {
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            StoreByText(i, xs, values, errors);
+        return;
+    }
+    Scratch scratch(std::span<const double>(laneRegisters_).first(program_->firstResult * Lanes), laneRegisters_.size());
+    double* registers = scratch.Registers();
     for (std::size_t start = 0; start < xs.size(); start += Lanes) {
         const std::size_t count = std::min(Lanes, xs.size() - start);
         std::uint32_t lanes = 0;
         for (std::size_t lane = 0; lane < count; ++lane) {
-            // x's own text decides how the rest reads where it is no finite number or too large
-            // to read back; those values go through the text engine.
-            const double x = xs[start + lane];
-            const double xAsRead = program_ && std::isfinite(x) ? FifteenDigitValue(x) : 0.0;
-            if (program_ && std::isfinite(x) && std::isfinite(xAsRead)) {
-                registers_[lane] = xAsRead;
+            if (const std::optional<double> xAsRead = XAsRead(xs[start + lane])) {
+                registers[lane] = *xAsRead;
                 lanes |= 1U << lane;
             } else {
-                values[start + lane] = Funksjonsverdi(uttrykk_, x, radianer_);
-                errors[start + lane] = Feilnr;
+                StoreByText(start + lane, xs, values, errors);
             }
         }
         if (lanes != 0)
-            RunProgram(*program_, registers_, lanes, values.data() + start, errors.data() + start);
+            RunProgramLanes(*program_, registers, lanes, values.data() + start, errors.data() + start);
     }
-    if (!errors.empty())
-        Feilnr = errors.back();
 }

@@ -4,8 +4,9 @@
 #include "expr/CompiledArithmetic.h"
 #include "expr/CompiledSymbolicText.h"
 #include "expr/ErrorNumbers.h"
-#include "expr/Funksjonsverdi.h"
 #include "expr/GroupReduction.h"
+#include "expr/PowerByMultiplication.h"
+#include "expr/RepeatedComputations.h"
 #include "expr/Rewriting.h"
 #include "expr/TextOperations.h"
 #include "platform/Conversions.h"
@@ -45,6 +46,9 @@ private:
     };
 
     CompiledProgram program_;
+    // The error number as the engine's reduction carries it along the text: a malformed number
+    // found while reading one stays until a later check stops the reduction.
+    std::int16_t feilnr_ = ErrorNumber::None;
 
     bool Fail(std::int16_t errorNumber)
     {
@@ -125,6 +129,10 @@ private:
         apply.step = op == '^' ? Step::Power : op == '*' ? Step::Product : Step::Quotient;
         apply.left = left.reg;
         apply.right = right.reg;
+        if (apply.step == Step::Power && !right.computed && PowerByMultiplication::Covers(ValueOf(right))) {
+            apply.step = Step::IntegerPower;
+            apply.exponent = static_cast<std::uint8_t>(ValueOf(right));
+        }
         return Emit(apply);
     }
 
@@ -209,9 +217,9 @@ private:
                 return false;
             if (i > 1 && !signedCall && !ErRegnetegn(group.chars, i - 1))
                 return Fail(ErrorNumber::MissingOperator);
-            const auto argumentLength = static_cast<std::size_t>(Tallengde(group.chars, i + nameLength));
-            if (Feilnr != ErrorNumber::None)
-                return Fail(Feilnr);
+            const auto argumentLength = static_cast<std::size_t>(Tallengde(group.chars, i + nameLength, feilnr_));
+            if (feilnr_ != ErrorNumber::None)
+                return Fail(feilnr_);
             if (argumentLength == 0)
                 return Fail(ErrorNumber::NotUnderstood);
             // After a signed call the scan steps over the first character behind a one-character
@@ -228,7 +236,7 @@ private:
 
     bool Check(const SymbolicText& group)
     {
-        return CheckNumbersAndOperators(group.chars) || Fail(Feilnr);
+        return CheckNumbersAndOperators(group.chars, feilnr_) || Fail(feilnr_);
     }
 
     bool ReduceOperators(SymbolicText& group, std::string_view ops)
@@ -242,7 +250,7 @@ private:
                 const std::optional<Operand> value = ApplyOperator(c, left, right);
                 if (!value)
                     return false;
-                const auto rightLength = static_cast<std::size_t>(Tallengde(group.chars, i + 1));
+                const auto rightLength = static_cast<std::size_t>(Tallengde(group.chars, i + 1, feilnr_));
                 group.Replace(lastOperator + 1, i - lastOperator + rightLength, TextOf(*value));
                 i = lastOperator;
             }
@@ -272,16 +280,13 @@ private:
 
 std::optional<CompiledProgram> TranslateExpression(std::string_view uttrykk, std::int16_t radianer)
 {
-    const std::int16_t callersError = Feilnr;
-    Feilnr = ErrorNumber::None;
     std::optional<CompiledProgram> program;
     try {
-        program = Translator(AngleFactor(radianer)).Translate(WorkingTextWithX(uttrykk));
+        program = WithoutRepetitions(Translator(AngleFactor(radianer)).Translate(WorkingTextWithX(uttrykk)));
     } catch (const std::exception&) {
         program.reset();  // out of memory: the text engine reports it as its own fault
     } catch (const NotCompilable&) {
         program.reset();
     }
-    Feilnr = callersError;
     return program;
 }

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-// The program that gives the value and Feilnr of Funksjonsverdi(uttrykk, x, radianer) for every x
-// whose text reads back as a finite number. Nothing where the characters of a computed number
-// would decide how the text around it reads, as in '2E(X)'. Leaves Feilnr as it was.
+// The program that gives the value and error number of Funksjonsverdi(uttrykk, x, radianer) for
+// every x whose text reads back as a finite number. Nothing where the characters of a computed
+// number would decide how the text around it reads, as in '2E(X)'.
 std::optional<CompiledProgram> TranslateExpression(std::string_view uttrykk, std::int16_t radianer);

@@ -2,7 +2,8 @@
 #pragma once
 // The values of one expression along a curve, for every caller that samples one: the value at x,
 // or nothing where the expression has none there. Many x at once go through the compiled form
-// side by side, the fastest way; the values are the engine's own, bit for bit.
+// side by side, the fastest way; the values are the engine's own, bit for bit. A sampler of an
+// expression keeps no state of its own, so several threads may sample with one at the same time.
 
 #include "expr/CompiledExpression.h"
 

@@ -7,14 +7,18 @@
 #include <cstdint>
 #include <string>
 
-// The error of the last evaluation: 0 when it succeeded. Shared by all callers, who read it
-// right after each call and use the returned value only when it is 0.
-extern std::int16_t Feilnr;
+// One evaluation's outcome: the value, and the error number, which travels with it. The value
+// counts only where Feilnr is 0.
+struct Evaluation {
+    double value = 0.0;
+    std::int16_t Feilnr = 0;  // 0: the value is good
+};
 
 // The message text of each error number; empty for numbers without a text. The caller appends
 // the slot's name, as in 'Savner tall i f(x).'
 extern const std::array<std::string, 19> Feiltekster;
 
 // Evaluates the expression at x; radianer non-zero means the trigonometric functions work in
-// radians, 0 in degrees. Sets Feilnr; never throws.
-double Funksjonsverdi(const std::string& uttrykk, double x, std::int16_t radianer) noexcept;
+// radians, 0 in degrees. Writes no shared state, so any number of threads may evaluate at once;
+// never throws.
+Evaluation Funksjonsverdi(const std::string& uttrykk, double x, std::int16_t radianer) noexcept;

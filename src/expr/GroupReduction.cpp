@@ -3,7 +3,6 @@
 
 #include "expr/ErrorNumbers.h"
 #include "expr/FunctionTable.h"
-#include "expr/Funksjonsverdi.h"
 #include "expr/TextOperations.h"
 #include "platform/Conversions.h"
 
@@ -14,9 +13,9 @@
 
 namespace {
 
-bool Fail(std::int16_t errorNumber)
+bool Fail(std::int16_t errorNumber, std::int16_t& feilnr)
 {
-    Feilnr = errorNumber;
+    feilnr = errorNumber;
     return false;
 }
 
@@ -28,7 +27,7 @@ double NumberAfter(std::string_view text, std::size_t pos)
 
 // Each name with its number is replaced by the value; a sign "-" in front of the name
 // belongs to the call, so '-COS2' is the negated cosine.
-bool ApplyFunctions(std::string& group, double angleFactor)
+bool ApplyFunctions(std::string& group, double angleFactor, std::int16_t& feilnr)
 {
     for (std::size_t i = 1; i <= group.size(); ++i) {
         const EngineFunction* function = FunctionAt(group, i);
@@ -37,15 +36,15 @@ bool ApplyFunctions(std::string& group, double angleFactor)
         const std::size_t nameLength = function->name.size();
         const double value = function->value(NumberAfter(group, i + nameLength - 1), angleFactor);
         if (!std::isfinite(value))
-            return Fail(function->fault);
+            return Fail(function->fault, feilnr);
         const bool signedCall = i > 1 && CharAt(group, i - 1) == '-';
         if (i > 1 && !signedCall && !ErRegnetegn(group, i - 1))
-            return Fail(ErrorNumber::MissingOperator);
-        const std::size_t argumentLength = static_cast<std::size_t>(Tallengde(group, i + nameLength));
-        if (Feilnr != ErrorNumber::None)
+            return Fail(ErrorNumber::MissingOperator, feilnr);
+        const std::size_t argumentLength = static_cast<std::size_t>(Tallengde(group, i + nameLength, feilnr));
+        if (feilnr != ErrorNumber::None)
             return false;
         if (argumentLength == 0)
-            return Fail(ErrorNumber::NotUnderstood);
+            return Fail(ErrorNumber::NotUnderstood, feilnr);
         if (signedCall)
             group = Erstatt(std::move(group), i - 1, 1 + nameLength + argumentLength, TallTekst(-value));
         else
@@ -81,7 +80,7 @@ Outcome ProductOrQuotient(char op, double left, double right)
 // One left-to-right scan for the operators `isOperator` accepts: each `left op right` is replaced
 // by its value's text and the scan resumes at that value, so the operators associate to the left.
 template <typename IsOperator, typename Compute>
-bool ReduceOperators(std::string& group, IsOperator isOperator, Compute compute)
+bool ReduceOperators(std::string& group, IsOperator isOperator, Compute compute, std::int16_t& feilnr)
 {
     std::size_t lastOperator = 0;
     for (std::size_t i = 1; i <= group.size(); ++i) {
@@ -89,8 +88,8 @@ bool ReduceOperators(std::string& group, IsOperator isOperator, Compute compute)
         if (isOperator(c)) {
             const Outcome outcome = compute(c, NumberAfter(group, lastOperator), NumberAfter(group, i));
             if (outcome.fault != ErrorNumber::None)
-                return Fail(outcome.fault);
-            const auto rightLength = static_cast<std::size_t>(Tallengde(group, i + 1));
+                return Fail(outcome.fault, feilnr);
+            const auto rightLength = static_cast<std::size_t>(Tallengde(group, i + 1, feilnr));
             group = Erstatt(std::move(group), lastOperator + 1, i - lastOperator + rightLength,
                             TallTekst(outcome.value));
             i = lastOperator;
@@ -101,7 +100,7 @@ bool ReduceOperators(std::string& group, IsOperator isOperator, Compute compute)
     return true;
 }
 
-bool ReduceSums(std::string& group)
+bool ReduceSums(std::string& group, std::int16_t& feilnr)
 {
     double sum = LeadingNumber(group);
     for (std::size_t i = 1; i <= group.size(); ++i) {
@@ -112,35 +111,35 @@ bool ReduceSums(std::string& group)
             sum -= NumberAfter(group, i);
     }
     if (!std::isfinite(sum))
-        return Fail(ErrorNumber::TooLarge);
+        return Fail(ErrorNumber::TooLarge, feilnr);
     group = TallTekst(sum);
     return true;
 }
 
 }  // namespace
 
-bool ReduceGroup(std::string& group, double angleFactor)
+bool ReduceGroup(std::string& group, double angleFactor, std::int16_t& feilnr)
 {
-    return ApplyFunctions(group, angleFactor) && CheckNumbersAndOperators(group)
+    return ApplyFunctions(group, angleFactor, feilnr) && CheckNumbersAndOperators(group, feilnr)
         && ReduceOperators(group, [](char c) { return c == '^'; },
-                           [](char, double left, double right) { return Power(left, right); })
-        && ReduceOperators(group, [](char c) { return c == '*' || c == '/'; }, ProductOrQuotient)
-        && ReduceSums(group);
+                           [](char, double left, double right) { return Power(left, right); }, feilnr)
+        && ReduceOperators(group, [](char c) { return c == '*' || c == '/'; }, ProductOrQuotient, feilnr)
+        && ReduceSums(group, feilnr);
 }
 
 // The group must now be numbers separated by single operators.
-bool CheckNumbersAndOperators(std::string_view group)
+bool CheckNumbersAndOperators(std::string_view group, std::int16_t& feilnr)
 {
     for (std::size_t i = 1;; ++i) {
-        const auto length = static_cast<std::size_t>(Tallengde(group, i));
+        const auto length = static_cast<std::size_t>(Tallengde(group, i, feilnr));
         if (length == 0)
-            Feilnr = ErrorNumber::MissingNumber;
+            feilnr = ErrorNumber::MissingNumber;
         i += length;
         if (i > group.size())
-            return Feilnr == ErrorNumber::None;
+            return feilnr == ErrorNumber::None;
         if (!ErRegnetegn(group, i) && !ErTalltegn(group, i))
-            Feilnr = ErrorNumber::NotUnderstood;  // this replaces a missing number found just before
-        if (Feilnr != ErrorNumber::None)
+            feilnr = ErrorNumber::NotUnderstood;  // this replaces a missing number found just before
+        if (feilnr != ErrorNumber::None)
             return false;
     }
 }

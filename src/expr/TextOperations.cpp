@@ -2,7 +2,6 @@
 #include "expr/TextOperations.h"
 
 #include "expr/ErrorNumbers.h"
-#include "expr/Funksjonsverdi.h"
 #include "platform/Conversions.h"
 
 #include <algorithm>
@@ -40,19 +39,19 @@ bool ErTalltegn(std::string_view tekst, std::size_t pos)
     return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'E';
 }
 
-std::int16_t Tallengde(std::string_view tekst, std::size_t start)
+std::int16_t Tallengde(std::string_view tekst, std::size_t start, std::int16_t& feilnr)
 {
     std::int16_t n = 0;
     bool point = false;
     for (std::size_t p = start; ErTalltegn(tekst, p); ++p) {
         const char c = CharAt(tekst, p);
         if (n > 0 && c == '-' && CharAt(tekst, p - 1) != 'E') {
-            Feilnr = ErrorNumber::SignInsideNumber;
+            feilnr = ErrorNumber::SignInsideNumber;
             break;
         }
         if (c == '.') {
             if (point) {
-                Feilnr = ErrorNumber::SecondPoint;
+                feilnr = ErrorNumber::SecondPoint;
                 break;
             }
             point = true;
@@ -63,9 +62,9 @@ std::int16_t Tallengde(std::string_view tekst, std::size_t start)
     }
     const char first = CharAt(tekst, start);
     if (n == 1 && (first == '.' || first == '-'))
-        Feilnr = ErrorNumber::MissingNumber;
+        feilnr = ErrorNumber::MissingNumber;
     if (n == 2 && first == '-' && CharAt(tekst, start + 1) == '.')
-        Feilnr = ErrorNumber::MissingNumber;
+        feilnr = ErrorNumber::MissingNumber;
     return n;
 }
 

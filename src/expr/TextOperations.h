@@ -20,10 +20,10 @@ bool ErRegnetegn(std::string_view tekst, std::size_t pos);
 // True when the character at pos can belong to a number: a digit, ".", "-", "+" or "E".
 bool ErTalltegn(std::string_view tekst, std::size_t pos);
 
-// The count of characters of the number that begins at start (0 when none does). Sets Feilnr to
-// 3 (a lone ".", "-" or "-."), 5 (a sign inside the number) or 6 (a second point); never to 0.
-// A number longer than a 16-bit count raises ConversionFault.
-std::int16_t Tallengde(std::string_view tekst, std::size_t start);
+// The count of characters of the number that begins at start (0 when none does). Sets feilnr, the
+// evaluation's error number, to 3 (a lone ".", "-" or "-."), 5 (a sign inside the number) or 6 (a
+// second point); never to 0. A number longer than a 16-bit count raises ConversionFault.
+std::int16_t Tallengde(std::string_view tekst, std::size_t start, std::int16_t& feilnr);
 
 // The value as the working text writes it: 15 significant digits, "." as the point, no zero
 // before the point and no blanks ('.5', '-.25', '1E+20').

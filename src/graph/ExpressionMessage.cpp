@@ -7,9 +7,8 @@
 
 QString RefusalAt(const QString& expression, double x, bool radians, const QString& slotName)
 {
-    Feilnr = 0;
-    Funksjonsverdi(expression.toStdString(), x, radians ? 1 : 0);
-    return Feilnr == 0 ? QString() : ExpressionErrorMessage(Feilnr, slotName);
+    const std::int16_t feilnr = Funksjonsverdi(expression.toStdString(), x, radians ? 1 : 0).Feilnr;
+    return feilnr == 0 ? QString() : ExpressionErrorMessage(feilnr, slotName);
 }
 
 QString ExpressionErrorMessage(std::int16_t feilnr, const QString& slotName)

@@ -12,32 +12,35 @@
 
 namespace {
 
-struct Evaluation {
+// An evaluation as bits, so that equal means identical.
+struct Bits {
     std::uint64_t bits;
     std::int16_t error;
-    bool operator==(const Evaluation&) const = default;
+    bool operator==(const Bits&) const = default;
 };
 
-// Both evaluators start from a stale error number, so neither may rely on a caller's reset.
-Evaluation ByTextEngine(const std::string& expression, double x, std::int16_t radianer)
+Bits BitsOf(double value, std::int16_t error)
 {
-    Feilnr = 99;
-    const double value = Funksjonsverdi(expression, x, radianer);
-    return {std::bit_cast<std::uint64_t>(value), Feilnr};
+    return {std::bit_cast<std::uint64_t>(value), error};
 }
 
-Evaluation ByCompiled(const CompiledExpression& compiled, double x)
+Bits ByTextEngine(const std::string& expression, double x, std::int16_t radianer)
 {
-    Feilnr = 99;
-    const double value = compiled.Evaluate(x);
-    return {std::bit_cast<std::uint64_t>(value), Feilnr};
+    const Evaluation evaluation = Funksjonsverdi(expression, x, radianer);
+    return BitsOf(evaluation.value, evaluation.Feilnr);
+}
+
+Bits ByCompiled(const CompiledExpression& compiled, double x)
+{
+    const Evaluation evaluation = compiled.Evaluate(x);
+    return BitsOf(evaluation.value, evaluation.Feilnr);
 }
 
 void ExpectSameAsTextEngine(const CompiledExpression& compiled, const std::string& expression,
                             std::int16_t radianer, double x)
 {
-    const Evaluation expected = ByTextEngine(expression, x, radianer);
-    const Evaluation actual = ByCompiled(compiled, x);
+    const Bits expected = ByTextEngine(expression, x, radianer);
+    const Bits actual = ByCompiled(compiled, x);
     EXPECT_EQ(actual, expected) << "'" << expression << "' at x = " << x << ", radianer " << radianer
                                 << ": compiled " << std::bit_cast<double>(actual.bits) << " E" << actual.error
                                 << ", text engine " << std::bit_cast<double>(expected.bits) << " E" << expected.error;
@@ -89,10 +92,8 @@ TEST(CompiledExpression, RandomCasesMatchTheTextEngine)
         std::vector<std::int16_t> errors(xs.size());
         compiled.EvaluateAll(xs, values, errors);
         for (std::size_t i = 0; i < xs.size(); ++i)
-            EXPECT_EQ((Evaluation{std::bit_cast<std::uint64_t>(values[i]), errors[i]}),
-                      ByTextEngine(expression, xs[i], radianer))
+            EXPECT_EQ(BitsOf(values[i], errors[i]), ByTextEngine(expression, xs[i], radianer))
                 << "'" << expression << "' at x = " << xs[i] << " among all";
-        EXPECT_EQ(Feilnr, errors.back());
     }
 }
 
@@ -103,16 +104,4 @@ TEST(CompiledExpression, SchoolExpressionsAreCompiled)
                                    "exp(÷x^2/2)", "x^3-2*x^2+x-1", "tan(x)", "÷cos(x)", "2^÷X", "asin(x)*pi"})
         EXPECT_TRUE(CompiledExpression(expression, 1).IsCompiled()) << expression;
     EXPECT_FALSE(CompiledExpression("2E(X)", 1).IsCompiled());
-}
-
-// Compiling is no evaluation: a caller's error number stays until the next evaluation sets it.
-TEST(CompiledExpression, CompilingLeavesFeilnrAlone)
-{
-    for (const char* expression : {"2*x", "1.2.3", "log(0)", "2E(X)", "(("}) {
-        Feilnr = 7;
-        const CompiledExpression compiled(expression, 1);
-        EXPECT_EQ(Feilnr, 7) << expression;
-        compiled.EvaluateAll({}, {}, {});
-        EXPECT_EQ(Feilnr, 7) << expression;
-    }
 }

@@ -13,13 +13,13 @@
 
 namespace {
 
-// The engine's answer at x: its value, or nothing when it sets Feilnr.
+// The engine's answer at x: its value, or nothing when it gives an error number.
 std::optional<double> EngineAnswer(const std::string& uttrykk, double x, bool radianer)
 {
-    const double value = Funksjonsverdi(uttrykk, x, radianer ? 1 : 0);
-    if (Feilnr != 0)
+    const Evaluation evaluation = Funksjonsverdi(uttrykk, x, radianer ? 1 : 0);
+    if (evaluation.Feilnr != 0)
         return std::nullopt;
-    return value;
+    return evaluation.value;
 }
 
 // The sampler's answer is the engine's, bit for bit, and a failure is no value.

@@ -45,15 +45,13 @@ long CompareEvaluations()
             fast.EvaluateAll(xs, values, errors);
         } else {
             for (std::size_t k = 0; k < xs.size(); ++k) {
-                Feilnr = 99;
-                values[k] = fast.Evaluate(xs[k]);
-                errors[k] = Feilnr;
+                const Evaluation evaluation = fast.Evaluate(xs[k]);
+                values[k] = evaluation.value;
+                errors[k] = evaluation.Feilnr;
             }
         }
         for (std::size_t k = 0; k < xs.size(); ++k) {
-            Feilnr = 99;
-            const double expected = Funksjonsverdi(expression, xs[k], radianer);
-            const std::int16_t expectedError = Feilnr;
+            const auto [expected, expectedError] = Funksjonsverdi(expression, xs[k], radianer);
             withValue += expectedError == 0 ? 1 : 0;
             if (std::bit_cast<std::uint64_t>(values[k]) == std::bit_cast<std::uint64_t>(expected)
                 && errors[k] == expectedError)

@@ -32,6 +32,9 @@ TEST(FastRound, RoundsAsTheTextDoes)
         {-1.0 / 3, -0.333333333333333},
         {-0.0, 0.0},                           // the text of minus zero is "0"
         {1.7976931348623157e308, std::numeric_limits<double>::infinity()},  // rounds beyond the largest double
+        {-2.0 / 3 * 1e-20, -6.66666666666667e-21},                          // small values, scaled twice
+        {123456789012345.67e-40, 1.23456789012346e-26},
+        {9.9999999999999999e-30 * (1 - 0x1p-52), 1e-29},                    // the carry to a 16th digit
     };
     for (const Case& c : cases) {
         EXPECT_EQ(std::bit_cast<std::uint64_t>(FifteenDigitValue(c.value)), std::bit_cast<std::uint64_t>(c.rounded))

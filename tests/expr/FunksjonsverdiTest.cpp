@@ -42,11 +42,10 @@ class FunksjonsverdiCase : public testing::TestWithParam<Case> {};
 TEST_P(FunksjonsverdiCase, GivesTheValueOrTheErrorNumber)
 {
     const Case& c = GetParam();
-    Feilnr = 99;  // must be reset by the call
-    const double value = Funksjonsverdi(c.expression, c.x, c.radianer);
-    EXPECT_EQ(Feilnr, c.error);
+    const Evaluation evaluation = Funksjonsverdi(c.expression, c.x, c.radianer);
+    EXPECT_EQ(evaluation.Feilnr, c.error);
     if (c.error == ErrorNumber::None) {
-        EXPECT_EQ(value, c.value);
+        EXPECT_EQ(evaluation.value, c.value);
     }
 }
 
@@ -174,10 +173,14 @@ TEST(Feiltekster, TextsOfTheErrorNumbers)
     EXPECT_EQ(Feiltekster[ErrorNumber::TooLarge], "Tallet blir for stort i ");
 }
 
-TEST(Funksjonsverdi, AnErrorDoesNotOutliveTheNextCall)
+// Each evaluation keeps its own error number, whatever is evaluated after it.
+TEST(Funksjonsverdi, AnErrorBelongsToItsOwnEvaluation)
 {
-    Funksjonsverdi("1/0", 0, Rad);
-    ASSERT_EQ(Feilnr, ErrorNumber::DivisionByZero);
-    EXPECT_EQ(Funksjonsverdi("sqr(x)", 4, Rad), 2);
-    EXPECT_EQ(Feilnr, ErrorNumber::None);
+    const Evaluation failed = Funksjonsverdi("1/0", 0, Rad);
+    const Evaluation good = Funksjonsverdi("sqr(x)", 4, Rad);
+    const Evaluation failedAgain = Funksjonsverdi("log(x)", 0, Rad);
+    EXPECT_EQ(failed.Feilnr, ErrorNumber::DivisionByZero);
+    EXPECT_EQ(good.Feilnr, ErrorNumber::None);
+    EXPECT_EQ(good.value, 2);
+    EXPECT_EQ(failedAgain.Feilnr, ErrorNumber::LogarithmFault);
 }

@@ -16,13 +16,14 @@ namespace {
 const std::set<std::int16_t> KnownErrors = {1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 16, 17, 18};
 
 // The engine's promise for any input: a known error number, or none and a finite value.
-void ExpectKnownOutcome(const std::string& expression, double x, std::int16_t radianer)
+Evaluation ExpectKnownOutcome(const std::string& expression, double x, std::int16_t radianer)
 {
-    const double value = Funksjonsverdi(expression, x, radianer);
-    if (Feilnr == ErrorNumber::None)
-        EXPECT_TRUE(std::isfinite(value)) << "'" << expression << "' at " << x;
+    const Evaluation evaluation = Funksjonsverdi(expression, x, radianer);
+    if (evaluation.Feilnr == ErrorNumber::None)
+        EXPECT_TRUE(std::isfinite(evaluation.value)) << "'" << expression << "' at " << x;
     else
-        EXPECT_TRUE(KnownErrors.contains(Feilnr)) << "'" << expression << "' gave " << Feilnr;
+        EXPECT_TRUE(KnownErrors.contains(evaluation.Feilnr)) << "'" << expression << "' gave " << evaluation.Feilnr;
+    return evaluation;
 }
 
 std::string Repeated(std::string_view piece, std::size_t count)
@@ -102,8 +103,9 @@ TEST(Robustness, RandomWellFormedExpressions)
     RandomExpression generator(3);
     int evaluated = 0;
     for (int n = 0; n < 50000; ++n) {
-        ExpectKnownOutcome(generator.Next(5), generator.X(), static_cast<std::int16_t>(n % 2));
-        if (Feilnr == ErrorNumber::None)
+        const Evaluation evaluation
+            = ExpectKnownOutcome(generator.Next(5), generator.X(), static_cast<std::int16_t>(n % 2));
+        if (evaluation.Feilnr == ErrorNumber::None)
             ++evaluated;
     }
     EXPECT_GT(evaluated, 10000);  // the texts must mostly reach a value, or the test proves little
@@ -139,8 +141,9 @@ TEST(Robustness, TextsOfAHundredThousandCharactersGiveTheirValues)
         {Repeated("0", 32000) + "3", 3},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Funksjonsverdi(c.expression, 3, 1), c.value) << c.expression.substr(0, 20);
-        EXPECT_EQ(Feilnr, ErrorNumber::None) << c.expression.substr(0, 20);
+        const Evaluation evaluation = Funksjonsverdi(c.expression, 3, 1);
+        EXPECT_EQ(evaluation.value, c.value) << c.expression.substr(0, 20);
+        EXPECT_EQ(evaluation.Feilnr, ErrorNumber::None) << c.expression.substr(0, 20);
     }
 }
 
@@ -160,7 +163,6 @@ TEST(Robustness, TextsOfAHundredThousandCharactersGiveTheirErrors)
         {Repeated("x^x^", 25000) + "x", ErrorNumber::PowerFault},
     };
     for (const Case& c : cases) {
-        Funksjonsverdi(c.expression, 3, 1);
-        EXPECT_EQ(Feilnr, c.error) << c.expression.substr(0, 20);
+        EXPECT_EQ(Funksjonsverdi(c.expression, 3, 1).Feilnr, c.error) << c.expression.substr(0, 20);
     }
 }

@@ -44,14 +44,14 @@ private:
     double Tie()
     {
         const auto digits = static_cast<std::int64_t>(random_() % 90000000000000000ULL) + 1000000000000000LL;
-        return std::ldexp(static_cast<double>(digits / 10 * 10 + 5), Between(-60, 60));
+        return std::ldexp(static_cast<double>(digits / 10 * 10 + 5), Between(-160, 60));
     }
 
     // Up to three steps from a power of ten, or from a 15-digit number with a carry in reach.
     double NearDecimalBoundary()
     {
-        double value = (random_() & 1) != 0 ? std::pow(10.0, Between(-12, 40))
-                                            : 999999999999999.5 * std::pow(10.0, Between(-25, 25));
+        double value = (random_() & 1) != 0 ? std::pow(10.0, Between(-32, 40))
+                                            : 999999999999999.5 * std::pow(10.0, Between(-46, 25));
         for (int steps = Between(-3, 3); steps != 0; steps += steps < 0 ? 1 : -1)
             value = std::nextafter(value, steps < 0 ? 0.0 : std::numeric_limits<double>::infinity());
         return value;
@@ -76,10 +76,10 @@ private:
             return NearDecimalBoundary();
         case 2:
             return AnyBits();
-        case 3:  // the fast range and its edges, evenly in the exponent
-            return std::pow(10.0, std::uniform_real_distribution<double>(-9, 38)(random_));
+        case 3:  // the fast ranges and their edges, evenly in the exponent
+            return std::pow(10.0, std::uniform_real_distribution<double>(-31, 38)(random_));
         default:  // 15-digit decimals as the engine's own results are
-            return std::uniform_real_distribution<double>(1, 10)(random_) * std::pow(10.0, Between(-10, 37));
+            return std::uniform_real_distribution<double>(1, 10)(random_) * std::pow(10.0, Between(-32, 37));
         }
     }
 };

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "expr/ErrorNumbers.h"
-#include "expr/Funksjonsverdi.h"
 #include "expr/TextOperations.h"
 #include "platform/Conversions.h"
 
@@ -75,24 +74,24 @@ TEST(Tallengde, CountsTheNumberAndReportsMalformedOnes)
         {"12", 3, 0, ErrorNumber::None},
     };
     for (const Case& c : cases) {
-        Feilnr = ErrorNumber::None;
-        EXPECT_EQ(Tallengde(c.tekst, c.start), c.length) << c.tekst;
-        EXPECT_EQ(Feilnr, c.error) << c.tekst;
+        std::int16_t feilnr = ErrorNumber::None;
+        EXPECT_EQ(Tallengde(c.tekst, c.start, feilnr), c.length) << c.tekst;
+        EXPECT_EQ(feilnr, c.error) << c.tekst;
     }
 }
 
 TEST(Tallengde, NeverClearsAnEarlierError)
 {
-    Feilnr = ErrorNumber::DivisionByZero;
-    EXPECT_EQ(Tallengde("25", 1), 2);
-    EXPECT_EQ(Feilnr, ErrorNumber::DivisionByZero);
+    std::int16_t feilnr = ErrorNumber::DivisionByZero;
+    EXPECT_EQ(Tallengde("25", 1, feilnr), 2);
+    EXPECT_EQ(feilnr, ErrorNumber::DivisionByZero);
 }
 
 TEST(Tallengde, NumberLongerThanASixteenBitCountIsAFault)
 {
-    Feilnr = ErrorNumber::None;
-    EXPECT_EQ(Tallengde(std::string(32767, '7'), 1), 32767);
-    EXPECT_THROW(Tallengde(std::string(32768, '7'), 1), ConversionFault);
+    std::int16_t feilnr = ErrorNumber::None;
+    EXPECT_EQ(Tallengde(std::string(32767, '7'), 1, feilnr), 32767);
+    EXPECT_THROW(Tallengde(std::string(32768, '7'), 1, feilnr), ConversionFault);
 }
 
 TEST(TallTekst, FifteenDigitsWithoutBlanks)

@@ -16,14 +16,20 @@ namespace {
 
 constexpr std::array<double, 6> Xs{0.0, 2.0, -0.5, 90.0, 1e300, -1.5e-300};
 
-struct Evaluation {
+// An evaluation as bits, so that equal means identical.
+struct Bits {
     std::uint64_t bits;
     std::int16_t error;
-    bool operator==(const Evaluation&) const = default;
+    bool operator==(const Bits&) const = default;
 };
 
+Bits BitsOf(double value, std::int16_t error)
+{
+    return {std::bit_cast<std::uint64_t>(value), error};
+}
+
 [[noreturn]] void Differ(const std::string& expression, std::int16_t radianer, double x, const char* how,
-                         Evaluation text, Evaluation compiled)
+                         Bits text, Bits compiled)
 {
     std::fprintf(stderr, "'%s' at x = %.17g, radianer %d, %s: text engine %.17g E%d, compiled %.17g E%d\n",
                  expression.c_str(), x, radianer, how, std::bit_cast<double>(text.bits), text.error,
@@ -42,15 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::array<std::int16_t, Xs.size()> errors{};
         compiled.EvaluateAll(Xs, values, errors);
         for (std::size_t i = 0; i < Xs.size(); ++i) {
-            Feilnr = 99;
-            const double byText = Funksjonsverdi(expression, Xs[i], radianer);
-            const Evaluation text{std::bit_cast<std::uint64_t>(byText), Feilnr};
-            Feilnr = 99;
-            const double byCompiled = compiled.Evaluate(Xs[i]);
-            const Evaluation one{std::bit_cast<std::uint64_t>(byCompiled), Feilnr};
+            const Evaluation byText = Funksjonsverdi(expression, Xs[i], radianer);
+            const Bits text = BitsOf(byText.value, byText.Feilnr);
+            const Evaluation byCompiled = compiled.Evaluate(Xs[i]);
+            const Bits one = BitsOf(byCompiled.value, byCompiled.Feilnr);
             if (one != text)
                 Differ(expression, radianer, Xs[i], "one x", text, one);
-            const Evaluation all{std::bit_cast<std::uint64_t>(values[i]), errors[i]};
+            const Bits all = BitsOf(values[i], errors[i]);
             if (all != text)
                 Differ(expression, radianer, Xs[i], "all x", text, all);
         }

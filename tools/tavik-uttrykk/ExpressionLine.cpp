@@ -50,8 +50,8 @@ std::optional<std::string> EvaluateLine(std::string_view line)
     const std::optional<double> x = ReadX(fields[1]);
     if (!x)
         return std::nullopt;
-    const double value = Funksjonsverdi(std::string(fields[0]), *x, fields[2] == "1" ? 1 : 0);
-    if (Feilnr != 0)
-        return "E" + std::to_string(Feilnr);
-    return SeventeenDigits(value);
+    const Evaluation evaluation = Funksjonsverdi(std::string(fields[0]), *x, fields[2] == "1" ? 1 : 0);
+    if (evaluation.Feilnr != 0)
+        return "E" + std::to_string(evaluation.Feilnr);
+    return SeventeenDigits(evaluation.value);
 }
