@@ -243,17 +243,21 @@ void SquareRoots(Tokens& tokens)
     });
 }
 
-// lg A is log(A)/log(10), in brackets where a quotient would not read as one value.
+// lg A is (log(A))/(log(10)): each logarithm in brackets of its own, so that the formula label
+// stacks the one over the other (a bracket before "/" is the label's numerator), and the whole in
+// brackets where a quotient would not read as one value.
 void CommonLogarithms(Tokens& tokens)
 {
     FunctionOfOperand(tokens, Kind::Lg, "log", [&tokens](PupilEdits& edits, std::size_t lg, std::size_t end) {
         const bool bracketed = Is(tokens, end, Kind::Power)
-            || IsOneOf(KindBefore(tokens, lg), {Kind::Divide, Kind::Power, Kind::Minus, Kind::Sign, Kind::Function});
+            || IsOneOf(KindBefore(tokens, lg), {Kind::Divide, Kind::Power, Kind::Function});
         if (bracketed)
             edits.Before(lg, Piece(Kind::Open, "("), lg);
+        edits.Before(lg, Piece(Kind::Open, "("), lg);
         edits.BracketUnlessGroup(lg + 1, end, lg);
-        for (Token piece : {Piece(Kind::Divide, "/"), FunctionNamed("log"), Piece(Kind::Open, "("),
-                            Piece(Kind::Number, "10"), Piece(Kind::Close, ")")})
+        for (Token piece : {Piece(Kind::Close, ")"), Piece(Kind::Divide, "/"), Piece(Kind::Open, "("),
+                            FunctionNamed("log"), Piece(Kind::Open, "("), Piece(Kind::Number, "10"),
+                            Piece(Kind::Close, ")"), Piece(Kind::Close, ")")})
             edits.After(end - 1, std::move(piece), lg);
         if (bracketed)
             edits.After(end - 1, Piece(Kind::Close, ")"), lg);
