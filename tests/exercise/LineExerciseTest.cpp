@@ -244,7 +244,7 @@ TEST_F(LineExerciseTest, RefusedAnswerGivesTheEngineMessageAndNoRedraw)
     PutLabelAside();
     Answer(QStringLiteral("2*"));
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.front(), QStringLiteral("Feilnr = 3\nSavner tall i f(x)."));
+    EXPECT_EQ(messages.front(), QStringLiteral("Feilnr = 3\nSavner tall i f(x).\nved tegn 2: «*»"));
     EXPECT_EQ(titles.front(), QStringLiteral("Tavik"));
     EXPECT_FALSE(Redrawn());
     EXPECT_EQ(w.ToPunkter->text(), QStringLiteral("2*"));
