@@ -152,7 +152,7 @@ bool IsMinusOne(const Tokens& tokens, std::size_t from, std::size_t to)
     return text == "-1" || text == "÷1" || text == "(-1)" || text == "(÷1)";
 }
 
-// sin^2(x) is sin(x)^2, and sin^-1(x) is asin(x).
+// sin^2(x) is sin(x)^2, and sin^-1(x) is asin(x); ln^-1(x) is ln(x)^-1.
 void FunctionPowers(Tokens& tokens)
 {
     PupilEdits edits(tokens);
@@ -162,9 +162,9 @@ void FunctionPowers(Tokens& tokens)
         const std::size_t exponentEnd = OperandEnd(tokens, i + 2);
         if (exponentEnd == i + 2)
             continue;
-        const bool inverse = IsMinusOne(tokens, i + 2, exponentEnd);
+        const bool inverse = IsMinusOne(tokens, i + 2, exponentEnd) && Inverted(tokens[i]);
         const std::size_t argumentEnd = OperandEnd(tokens, exponentEnd);
-        if (!(inverse && Inverted(tokens[i])) && argumentEnd == exponentEnd)
+        if (!inverse && argumentEnd == exponentEnd)
             continue;
         for (std::size_t k = i + 1; k < exponentEnd; ++k)
             edits.Remove(k);

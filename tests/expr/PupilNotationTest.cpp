@@ -97,6 +97,8 @@ const Conversion Conversions[] = {
     {"arctan(x)", "atan(x)", [](double x) { return std::atan(x); }},
     {"sin^2(x)", "sin(x)^2", [](double x) { return std::sin(x) * std::sin(x); }},
     {"cos^-1(x)", "acos(x)", [](double x) { return std::acos(x); }},
+    {"ln²(x)", "log(x)^2", [](double x) { return std::log(x) * std::log(x); }},
+    {"ln^-1(x)", "log(x)^÷1", [](double x) { return 1 / std::log(x); }},  // the inverse only of sin, cos and tan
     {"|x-1|+2", "abs(x-1)+2", [](double x) { return std::fabs(x - 1) + 2; }},
     {"2|x|", "2*abs(x)", [](double x) { return 2 * std::fabs(x); }},
     {"||x|-1|", "abs(abs(x)-1)", [](double x) { return std::fabs(std::fabs(x) - 1); }},
