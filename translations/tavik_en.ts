@@ -1085,5 +1085,61 @@ Slope: %2</translation>
         <source>graf</source>
         <translation>graph</translation>
     </message>
+    <message>
+        <source>gange skrives med *, som i 2*x</source>
+        <translation>multiply with *, as in 2*x</translation>
+    </message>
+    <message>
+        <source>potenser skrives med ^, som i x^2</source>
+        <translation>write powers with ^, as in x^2</translation>
+    </message>
+    <message>
+        <source>÷ er fortegnet, som i ÷x; del med /, som i 6/2</source>
+        <translation>÷ is the negative sign, as in ÷x; divide with /, as in 6/2</translation>
+    </message>
+    <message>
+        <source>del med /, som i 6/2</source>
+        <translation>divide with /, as in 6/2</translation>
+    </message>
+    <message>
+        <source>fortegnet skrives ÷, som i ÷x</source>
+        <translation>write the negative sign as ÷, as in ÷x</translation>
+    </message>
+    <message>
+        <source>skriv - for minus og ÷ for fortegnet</source>
+        <translation>write - for minus and ÷ for the negative sign</translation>
+    </message>
+    <message>
+        <source>den eneste variabelen er x</source>
+        <translation>the only variable is x</translation>
+    </message>
+    <message>
+        <source>funksjonene er sin, cos, tan, asin, acos, atan, exp, log, sqr og abs</source>
+        <translation>the functions are sin, cos, tan, asin, acos, atan, exp, log, sqr and abs</translation>
+    </message>
+    <message>
+        <source>kvadratroten skrives sqr(x)</source>
+        <translation>write the square root as sqr(x)</translation>
+    </message>
+    <message>
+        <source>π skrives pi</source>
+        <translation>write π as pi</translation>
+    </message>
+    <message>
+        <source>skriv bare uttrykket, uten «=»</source>
+        <translation>write only the expression, without “=”</translation>
+    </message>
+    <message>
+        <source>ved tegn %1: «%2» – %3</source>
+        <translation>at character %1: “%2” – %3</translation>
+    </message>
+    <message>
+        <source>ved tegn %1: «%2»</source>
+        <translation>at character %1: “%2”</translation>
+    </message>
+    <message>
+        <source>skriv det funksjonen skal virke på, som i sin(x)</source>
+        <translation>write what the function works on, as in sin(x)</translation>
+    </message>
 </context>
 </TS>

@@ -1085,5 +1085,61 @@ Stigingstal: %2</translation>
         <source>graf</source>
         <translation>graf</translation>
     </message>
+    <message>
+        <source>gange skrives med *, som i 2*x</source>
+        <translation>gonge skriv du med *, som i 2*x</translation>
+    </message>
+    <message>
+        <source>potenser skrives med ^, som i x^2</source>
+        <translation>potensar skriv du med ^, som i x^2</translation>
+    </message>
+    <message>
+        <source>÷ er fortegnet, som i ÷x; del med /, som i 6/2</source>
+        <translation>÷ er forteiknet, som i ÷x; del med /, som i 6/2</translation>
+    </message>
+    <message>
+        <source>del med /, som i 6/2</source>
+        <translation>del med /, som i 6/2</translation>
+    </message>
+    <message>
+        <source>fortegnet skrives ÷, som i ÷x</source>
+        <translation>forteiknet skriv du ÷, som i ÷x</translation>
+    </message>
+    <message>
+        <source>skriv - for minus og ÷ for fortegnet</source>
+        <translation>skriv - for minus og ÷ for forteiknet</translation>
+    </message>
+    <message>
+        <source>den eneste variabelen er x</source>
+        <translation>den einaste variabelen er x</translation>
+    </message>
+    <message>
+        <source>funksjonene er sin, cos, tan, asin, acos, atan, exp, log, sqr og abs</source>
+        <translation>funksjonane er sin, cos, tan, asin, acos, atan, exp, log, sqr og abs</translation>
+    </message>
+    <message>
+        <source>kvadratroten skrives sqr(x)</source>
+        <translation>kvadratrota skriv du sqr(x)</translation>
+    </message>
+    <message>
+        <source>π skrives pi</source>
+        <translation>π skriv du pi</translation>
+    </message>
+    <message>
+        <source>skriv bare uttrykket, uten «=»</source>
+        <translation>skriv berre uttrykket, utan «=»</translation>
+    </message>
+    <message>
+        <source>ved tegn %1: «%2» – %3</source>
+        <translation>ved teikn %1: «%2» – %3</translation>
+    </message>
+    <message>
+        <source>ved tegn %1: «%2»</source>
+        <translation>ved teikn %1: «%2»</translation>
+    </message>
+    <message>
+        <source>skriv det funksjonen skal virke på, som i sin(x)</source>
+        <translation>skriv det funksjonen skal verke på, som i sin(x)</translation>
+    </message>
 </context>
 </TS>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labels/TegnBrok.h"
 
-#include <string_view>
+#include "labels/LabelWords.h"
 
 namespace {
 
@@ -64,12 +64,23 @@ bool TegnFellesTegn(Typesetting& setting, const FractionPart& del, std::int32_t 
     return true;
 }
 
-// A numerator draws x always in lower case, the letters of the function names without a
-// blank, and the negative sign as a dash.
-void DrawNumeratorCharacter(Typesetting& setting, const FractionPart& del, std::int32_t p)
+// A word of the part drawn whole, without a blank after it; the position of its last letter, or
+// p where no word begins, whose letter is not drawn.
+std::int32_t DrawWordInPart(Typesetting& setting, const FractionPart& del, std::int32_t p)
+{
+    const std::optional<LabelWord> word = WordAt(setting.etikett, p, del.siste);
+    if (!word)
+        return p;
+    setting.surface.Print(word->drawn);
+    return word->last;
+}
+
+// A numerator draws x always in lower case and the negative sign as a dash. Each rule gives the
+// position of the last character it drew.
+std::int32_t DrawNumeratorCharacter(Typesetting& setting, const FractionPart& del, std::int32_t p)
 {
     if (TegnFellesTegn(setting, del, p))
-        return;
+        return p;
     Surface& surface = setting.surface;
     const char32_t tegn = setting.AktueltTegn;
     if (ErIndreParentes(tegn, p, del.forste, del.siste)) {
@@ -80,17 +91,16 @@ void DrawNumeratorCharacter(Typesetting& setting, const FractionPart& del, std::
     } else if (tegn == U'÷') {
         PrintCharacter(surface, EnDash);
     } else {
-        const char32_t bokstav = LowerCaseLetter(tegn);
-        if (std::u32string_view(U"sincota").find(bokstav) != std::u32string_view::npos)
-            PrintCharacter(surface, bokstav);
+        return DrawWordInPart(setting, del, p);
     }
+    return p;
 }
 
-// A denominator draws x as typed, the negative sign as "÷" and no other letter.
-void DrawDenominatorCharacter(Typesetting& setting, const FractionPart& del, std::int32_t p)
+// A denominator draws x as typed and the negative sign as "÷".
+std::int32_t DrawDenominatorCharacter(Typesetting& setting, const FractionPart& del, std::int32_t p)
 {
     if (TegnFellesTegn(setting, del, p))
-        return;
+        return p;
     Surface& surface = setting.surface;
     const char32_t tegn = setting.AktueltTegn;
     if (ErIndreParentes(tegn, p, del.forste, del.siste) || tegn == U'÷') {
@@ -98,18 +108,22 @@ void DrawDenominatorCharacter(Typesetting& setting, const FractionPart& del, std
     } else if (tegn == U'x' || tegn == U'X') {
         surface.FontItalic = true;
         PrintCharacter(surface, tegn);
+    } else {
+        return DrawWordInPart(setting, del, p);
     }
+    return p;
 }
 
 // Each character of positions fra ... til starts upright, at the part's base line less the raise.
 void DrawPart(Typesetting& setting, const FractionPart& del, std::int32_t fra, std::int32_t til,
-             void (*regel)(Typesetting&, const FractionPart&, std::int32_t))
+             std::int32_t (*regel)(Typesetting&, const FractionPart&, std::int32_t))
 {
     for (std::int32_t p = fra; p <= til; ++p) {
         setting.AktueltTegn = setting.etikett.Tegn(p);
         setting.surface.FontItalic = false;
         setting.surface.CurrentY = del.grunnlinje - setting.Heving;
-        regel(setting, del, p);
+        p = regel(setting, del, p);
+        setting.AktueltTegn = setting.etikett.Tegn(p);
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labels/TegnEtikett.h"
 
+#include "labels/LabelWords.h"
 #include "labels/Typesetting.h"
 #include "labels/TegnBrok.h"
 
@@ -46,18 +47,20 @@ void DrawBracket(Typesetting& setting)
     setting.surface.CurrentX += setting.Across(Parentesluft);
 }
 
-// The letters of the function names; "n" and "g" end a name, and so does an "s" after "o".
-void DrawLetter(Typesetting& setting)
+// A word drawn whole: a function's name with a blank after it (√ has none), π and the E of a
+// number where a digit would stand. Other letters are not drawn and take no room.
+void DrawWord(Typesetting& setting)
 {
-    const char32_t bokstav = LowerCaseLetter(setting.AktueltTegn);
-    const bool slutterNavn = bokstav == U'n' || bokstav == U'g' || (bokstav == U's' && setting.ForrigeTegn == U'o');
-    switch (bokstav) {
-    case U's': case U'i': case U'n': case U'c': case U'o': case U'l': case U'g': case U't': case U'a':
-        setting.surface.Print(slutterNavn ? CharacterText(bokstav) + QLatin1Char(' ') : CharacterText(bokstav));
-        break;
-    default:
-        break;  // other characters are not drawn and take no room
-    }
+    const std::optional<LabelWord> word = WordAt(setting.etikett, setting.j, setting.etikett.Lengde());
+    if (!word)
+        return;
+    Surface& surface = setting.surface;
+    if (word->number)
+        surface.CurrentY = setting.etikett.EtikettY - setting.Heving;
+    const bool blankAfter = !word->number && word->drawn != QStringLiteral("√");
+    surface.Print(blankAfter ? word->drawn + QLatin1Char(' ') : word->drawn);
+    setting.j = word->last;
+    setting.AktueltTegn = setting.etikett.Tegn(word->last);
 }
 
 void TegnUtenforBrok(Typesetting& setting)
@@ -90,7 +93,7 @@ void TegnUtenforBrok(Typesetting& setting)
         surface.CurrentY = grunnlinje;
         PrintCharacter(surface, ProductDot);
     } else {
-        DrawLetter(setting);
+        DrawWord(setting);
     }
 }
 

@@ -154,7 +154,8 @@ TEST_F(FInputTest, TegnReportsTheFirstFailingSlotStoresNothingAndStaysOpen)
     TypeSlot(2, QStringLiteral("x+"));
     dialog.TegnFavX->click();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, QStringLiteral("Feilnr = 4\nSavner regnetegn i g(x)."));
+    EXPECT_EQ(messages[0].text,
+              QStringLiteral("Feilnr = 4\nSavner regnetegn i g(x).\nved tegn 2: «x» – gange skrives med *, som i 2*x"));
     EXPECT_TRUE(changes.empty());
 }
 

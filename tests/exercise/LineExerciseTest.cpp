@@ -304,7 +304,7 @@ TEST_F(LineExerciseTest, RefusedAnswerGivesTheEngineMessageAndLeavesTheGraphAsIt
     TegnLinje()->click();
     Redraw();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.front(), QStringLiteral("Feilnr = 3\nSavner tall i f(x)."));
+    EXPECT_EQ(messages.front(), QStringLiteral("Feilnr = 3\nSavner tall i f(x).\nved tegn 2: «*»"));
     EXPECT_EQ(titles.front(), QStringLiteral("Tavik"));
     EXPECT_FALSE(Redrawn());
     EXPECT_TRUE(Document().Content() == before);

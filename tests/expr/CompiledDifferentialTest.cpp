@@ -48,25 +48,12 @@ void ExpectSameAsTextEngine(const CompiledExpression& compiled, const std::strin
 
 }  // namespace
 
-// The texts where a computed number meets the text around it: x's own signs and exponents, signs
-// before groups and names, a negative result after a name, exponents built from groups.
+// Each splice at x whose texts have signs, exponents and decimal signs of every kind.
 TEST(CompiledExpression, SplicesOfComputedNumbersMatchTheTextEngine)
 {
-    const char* expressions[] = {
-        "2E(X)", "2E÷(X)", "X", "÷X", "÷X^2", "÷(X+1)", "SIN(X)", "SIN(÷X)", "÷SIN(X)", "2÷SIN(X)", "2*÷SIN(X)",
-        "÷SIN(X)COS(X)", "÷SIN(X)*COS(X)", "÷SIN2COS(X)", "SIN X^2", "SIN(X)^2", "2^÷X", "2^(÷X)", "ABS(X)E3",
-        "(X)E3", "X E 2", "1E(X)", "XE", "PIX", "EXP(X)", "E X P(X)", "E(X)", "Y(X)", "Q÷SIN(X)", "2+÷COS X",
-        "ATAN(X)", "ASIN(X)", "ACOS(X)", "ACOS(÷X)", "TAN(X)", "LOG(X)", "SQR(X)", "1/X", "0^X", "X^X", "X^0.5",
-        "(X)(X)", "2(X)", "X2", "2X", "÷(X)^2", "÷÷X", "X÷1", "EXP(X)*1E300", "(X*1E300)*1E10", "1E308*10+X",
-        "÷ABS(X)",
-        // 1.79769313486231E+308 * 1.000000000000003 is a double whose 15-digit text is too large to read.
-        "1/(X*1E308*1.000000000000003)", "(X*1E308*1.000000000000003)^0", "SIN(X*1E308*1.000000000000003)",
-        "(X*1E308*1.000000000000003)/0", "((X*1E308*1.000000000000003))", "(X*1E308*1.000000000000003)-X",
-        "X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X",
-    };
     const double xs[] = {2, -2, 0.5, -0.5, 0, -0.0, 1e20, -1e20, 1e-20, 1, -1, 90, 123456789012345.5,
                          1e300, -1.797693134862315e308, 1.79769313486231, 5e-324, 2.2250738585072014e-308};
-    for (const char* expression : expressions)
+    for (const char* expression : SpliceExpressions)
         for (std::int16_t radianer : {std::int16_t{0}, std::int16_t{1}}) {
             const CompiledExpression compiled(expression, radianer);
             for (double x : xs)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Random cases for comparing the compiled evaluator with the text engine: typed expressions from
-// the whole language, malformed ones included, and values of x where texts and rounding are at
-// their most delicate.
+// Cases for comparing the compiled evaluator with the text engine: the texts where computed
+// numbers are spliced into others, random typed expressions from the whole language, malformed
+// ones included, and values of x where texts and rounding are at their most delicate.
 
 #include <array>
 #include <cmath>
@@ -11,6 +11,21 @@
 #include <random>
 #include <string>
 #include <string_view>
+
+// The texts where a computed number meets the text around it: x's own signs and exponents, signs
+// before groups and names, a negative result after a name, exponents built from groups.
+inline const char* const SpliceExpressions[] = {
+    "2E(X)", "2E÷(X)", "X", "÷X", "÷X^2", "÷(X+1)", "SIN(X)", "SIN(÷X)", "÷SIN(X)", "2÷SIN(X)", "2*÷SIN(X)",
+    "÷SIN(X)COS(X)", "÷SIN(X)*COS(X)", "÷SIN2COS(X)", "SIN X^2", "SIN(X)^2", "2^÷X", "2^(÷X)", "ABS(X)E3",
+    "(X)E3", "X E 2", "1E(X)", "XE", "PIX", "EXP(X)", "E X P(X)", "E(X)", "Y(X)", "Q÷SIN(X)", "2+÷COS X",
+    "ATAN(X)", "ASIN(X)", "ACOS(X)", "ACOS(÷X)", "TAN(X)", "LOG(X)", "SQR(X)", "1/X", "0^X", "X^X", "X^0.5",
+    "(X)(X)", "2(X)", "X2", "2X", "÷(X)^2", "÷÷X", "X÷1", "EXP(X)*1E300", "(X*1E300)*1E10", "1E308*10+X",
+    "÷ABS(X)",
+    // 1.79769313486231E+308 * 1.000000000000003 is a double whose 15-digit text is too large to read.
+    "1/(X*1E308*1.000000000000003)", "(X*1E308*1.000000000000003)^0", "SIN(X*1E308*1.000000000000003)",
+    "(X*1E308*1.000000000000003)/0", "((X*1E308*1.000000000000003))", "(X*1E308*1.000000000000003)-X",
+    "X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X",
+};
 
 class DifferentialCases {
 public:
