@@ -1085,5 +1085,23 @@ Slope: %2</translation>
         <source>graf</source>
         <translation>graph</translation>
     </message>
+    <message>
+        <source>Tavik %1
+
+Tavik er fri programvare under GNU General Public License, versjon 3 eller nyere (GPL-3.0-or-later).
+Programmet leveres uten noen form for garanti.
+
+Kjører med Qt %2.</source>
+        <translation>Tavik %1
+
+Tavik is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).
+It comes with absolutely no warranty.
+
+Running on Qt %2.</translation>
+    </message>
+    <message>
+        <source>Om Tavik</source>
+        <translation>About Tavik</translation>
+    </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tavik"));
     QApplication::setApplicationName(QStringLiteral("Tavik"));
+    QApplication::setApplicationVersion(QStringLiteral(TAVIK_VERSION));
     SubstituteFonts();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
