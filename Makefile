@@ -6,7 +6,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 SANITIZE_DIR ?= build-sanitize
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build run test bench differential sanitize-configure sanitize fuzz package clean
+.PHONY: deps configure build run test bench differential sanitize-configure sanitize fuzz package reproducible clean
 
 deps:
 	@scripts/install-deps.sh
@@ -37,6 +37,19 @@ differential: configure
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
+# The package built twice from scratch: from this source in one build folder, and from a copy of
+# it in another place into a build folder placed otherwise, then compared byte for byte. Only
+# what the package needs is built (no tests).
+REPRODUCIBLE_DIR ?= build-reproducible
+reproducible: deps
+	rm -rf $(REPRODUCIBLE_DIR) && mkdir -p $(REPRODUCIBLE_DIR)/elsewhere/source
+	tar --exclude='./build*' -cf - . | tar -xf - -C $(REPRODUCIBLE_DIR)/elsewhere/source
+	@for pair in .:$(REPRODUCIBLE_DIR)/one $(REPRODUCIBLE_DIR)/elsewhere/source:$(REPRODUCIBLE_DIR)/elsewhere/two; do \
+		cmake -S $${pair%%:*} -B $${pair#*:} -G Ninja $(CMAKE_FLAGS) -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON > /dev/null && \
+		cmake --build $${pair#*:} --target tavik package_documents || exit 1; \
+	done
+	packaging/reproducible.sh $(REPRODUCIBLE_DIR)/one $(REPRODUCIBLE_DIR)/elsewhere/two
+
 # The suite and the replay of every fuzz corpus, built by clang with AddressSanitizer and
 # UndefinedBehaviorSanitizer in a folder of its own; any report fails.
 sanitize-configure: deps
@@ -54,4 +67,4 @@ fuzz: sanitize-configure
 	@tests/fuzz/run-fuzzers.sh $(SANITIZE_DIR) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) build-reproducible
