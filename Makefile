@@ -37,18 +37,21 @@ differential: configure
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
-# The package built twice from scratch: from this source in one build folder, and from a copy of
-# it in another place into a build folder placed otherwise, then compared byte for byte. Only
-# what the package needs is built (no tests).
+# The package built twice from scratch, from two copies of this source in different places, each
+# built in a folder build/ inside it as make package builds, and the two packages compared byte
+# for byte. Only what the package needs is built (no tests), and without a compiler cache, so
+# that each copy is really compiled.
 REPRODUCIBLE_DIR ?= build-reproducible
+REPRODUCIBLE_COPIES = $(REPRODUCIBLE_DIR)/one/tavik $(REPRODUCIBLE_DIR)/second/place/tavik
 reproducible: deps
-	rm -rf $(REPRODUCIBLE_DIR) && mkdir -p $(REPRODUCIBLE_DIR)/elsewhere/source
-	tar --exclude='./build*' -cf - . | tar -xf - -C $(REPRODUCIBLE_DIR)/elsewhere/source
-	@for pair in .:$(REPRODUCIBLE_DIR)/one $(REPRODUCIBLE_DIR)/elsewhere/source:$(REPRODUCIBLE_DIR)/elsewhere/two; do \
-		cmake -S $${pair%%:*} -B $${pair#*:} -G Ninja $(CMAKE_FLAGS) -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON > /dev/null && \
-		cmake --build $${pair#*:} --target tavik package_documents || exit 1; \
+	rm -rf $(REPRODUCIBLE_DIR)
+	@for copy in $(REPRODUCIBLE_COPIES); do \
+		mkdir -p $$copy && tar --exclude='./build*' -cf - . | tar -xf - -C $$copy && \
+		cmake -S $$copy -B $$copy/build -G Ninja $(CMAKE_FLAGS) -DCMAKE_CXX_COMPILER_LAUNCHER= \
+			-DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON > /dev/null && \
+		cmake --build $$copy/build --target tavik package_documents || exit 1; \
 	done
-	packaging/reproducible.sh $(REPRODUCIBLE_DIR)/one $(REPRODUCIBLE_DIR)/elsewhere/two
+	packaging/reproducible.sh $(addsuffix /build,$(REPRODUCIBLE_COPIES))
 
 # The suite and the replay of every fuzz corpus, built by clang with AddressSanitizer and
 # UndefinedBehaviorSanitizer in a folder of its own; any report fails.

@@ -3,7 +3,7 @@
 # Builds the package twice from the build folder given, the second time a moment later into
 # another folder and with the files it packs written anew, and compares the bytes: only what the
 # package holds may decide them. With a second build folder given, each package is built from
-# its own folder instead (make reproducible: two builds of the program in different places).
+# its own folder instead (make reproducible: two copies of the source built in different places).
 set -euo pipefail
 first=$(cd "$1" && pwd)
 second=$(cd "${2:-$1}" && pwd)
