@@ -6,7 +6,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 SANITIZE_DIR ?= build-sanitize
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build run test bench differential sanitize-configure sanitize fuzz package clean
+.PHONY: deps configure build run test bench differential sanitize-configure sanitize fuzz package reproducible clean
 
 deps:
 	@scripts/install-deps.sh
@@ -37,6 +37,22 @@ differential: configure
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
+# The package built twice from scratch, from two copies of this source in different places, each
+# built in a folder build/ inside it as make package builds, and the two packages compared byte
+# for byte. Only what the package needs is built (no tests), and without a compiler cache, so
+# that each copy is really compiled.
+REPRODUCIBLE_DIR ?= build-reproducible
+REPRODUCIBLE_COPIES = $(REPRODUCIBLE_DIR)/one/tavik $(REPRODUCIBLE_DIR)/second/place/tavik
+reproducible: deps
+	rm -rf $(REPRODUCIBLE_DIR)
+	@for copy in $(REPRODUCIBLE_COPIES); do \
+		mkdir -p $$copy && tar --exclude='./build*' -cf - . | tar -xf - -C $$copy && \
+		cmake -S $$copy -B $$copy/build -G Ninja $(CMAKE_FLAGS) -DCMAKE_CXX_COMPILER_LAUNCHER= \
+			-DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON > /dev/null && \
+		cmake --build $$copy/build --target tavik package_documents || exit 1; \
+	done
+	packaging/reproducible.sh $(addsuffix /build,$(REPRODUCIBLE_COPIES))
+
 # The suite and the replay of every fuzz corpus, built by clang with AddressSanitizer and
 # UndefinedBehaviorSanitizer in a folder of its own; any report fails.
 sanitize-configure: deps
@@ -54,4 +70,4 @@ fuzz: sanitize-configure
 	@tests/fuzz/run-fuzzers.sh $(SANITIZE_DIR) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) build-reproducible

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the tests, the benchmarks and the package need, when any
 # is missing: appstream and desktop-file-utils check the desktop files, dpkg-dev finds the
-# package's dependencies, qt6-translations-l10n holds Qt's own Nynorsk dialog texts.
+# package's dependencies and Debian's hardening flags, lintian judges the package,
+# qt6-translations-l10n holds Qt's own Nynorsk dialog texts.
 set -euo pipefail
 
 packages=(
@@ -12,7 +13,7 @@ packages=(
   libpng-dev
   fonts-liberation fonts-dejavu-core
   poppler-utils
-  appstream desktop-file-utils dpkg-dev qt6-translations-l10n
+  appstream desktop-file-utils dpkg-dev lintian qt6-translations-l10n
   clang libclang-rt-dev
 )
 

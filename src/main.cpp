@@ -15,6 +15,8 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Tavik"));
     QApplication::setApplicationName(QStringLiteral("Tavik"));
     QApplication::setApplicationVersion(QStringLiteral(TAVIK_VERSION));
+    // The desktop entry the windows belong to, so that a desktop shows them with its icon and name.
+    QApplication::setDesktopFileName(QStringLiteral("no.tavik.Tavik"));
     QApplication::setWindowIcon(TavikIcon());
     SubstituteFonts();
     UseLanguage(ChosenLanguage());

@@ -400,6 +400,10 @@ Kontroller at filnavnet er riktig.</translation>
         <translation>Bruk: %1</translation>
     </message>
     <message>
+        <source>[options]</source>
+        <translation>[valg]</translation>
+    </message>
+    <message>
         <source>Options:</source>
         <translation>Valg:</translation>
     </message>
@@ -434,6 +438,45 @@ Kontroller at filnavnet er riktig.</translation>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Uventet verdi etter «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QPA plugin. See QGuiApplication documentation for available options for each plugin.</source>
+        <translation>QPA-tillegg. Se dokumentasjonen til QGuiApplication for valgene til hvert tillegg.</translation>
+    </message>
+    <message>
+        <source>Path to the platform plugins.</source>
+        <translation>Mappen med plattformtilleggene.</translation>
+    </message>
+    <message>
+        <source>Platform theme.</source>
+        <translation>Plattformtema.</translation>
+    </message>
+    <message>
+        <source>Additional plugins to load, can be specified multiple times.</source>
+        <translation>Flere tillegg som skal lastes; kan oppgis flere ganger.</translation>
+    </message>
+    <message>
+        <source>Window geometry for the main window, using the X11-syntax, like 100x100+50+50.</source>
+        <translation>Størrelsen og plasseringen til hovedvinduet, skrevet som i X11, for eksempel 100x100+50+50.</translation>
+    </message>
+    <message>
+        <source>Default window icon.</source>
+        <translation>Standardikonet for vinduer.</translation>
+    </message>
+    <message>
+        <source>Title of the first window.</source>
+        <translation>Tittelen på det første vinduet.</translation>
+    </message>
+    <message>
+        <source>Sets the application&apos;s layout direction to Qt::RightToLeft (debugging helper).</source>
+        <translation>Legger ut programmet fra høyre mot venstre, Qt::RightToLeft (til feilsøking).</translation>
+    </message>
+    <message>
+        <source>Restores the application from an earlier session.</source>
+        <translation>Gjenoppretter programmet fra en tidligere økt.</translation>
     </message>
 </context>
 </TS>

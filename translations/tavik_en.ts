@@ -1140,6 +1140,22 @@ Slope: %2</translation>
     <message>
         <source>skriv det funksjonen skal virke på, som i sin(x)</source>
         <translation>write what the function works on, as in sin(x)</translation>
+        <source>Tavik %1
+
+Tavik er fri programvare under GNU General Public License, versjon 3 eller nyere (GPL-3.0-or-later).
+Programmet leveres uten noen form for garanti.
+
+Kjører med Qt %2.</source>
+        <translation>Tavik %1
+
+Tavik is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).
+It comes with absolutely no warranty.
+
+Running on Qt %2.</translation>
+    </message>
+    <message>
+        <source>Om Tavik</source>
+        <translation>About Tavik</translation>
     </message>
 </context>
 </TS>

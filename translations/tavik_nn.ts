@@ -1140,6 +1140,22 @@ Stigingstal: %2</translation>
     <message>
         <source>skriv det funksjonen skal virke på, som i sin(x)</source>
         <translation>skriv det funksjonen skal verke på, som i sin(x)</translation>
+        <source>Tavik %1
+
+Tavik er fri programvare under GNU General Public License, versjon 3 eller nyere (GPL-3.0-or-later).
+Programmet leveres uten noen form for garanti.
+
+Kjører med Qt %2.</source>
+        <translation>Tavik %1
+
+Tavik er fri programvare under GNU General Public License, versjon 3 eller nyare (GPL-3.0-or-later).
+Programmet kjem utan nokon form for garanti.
+
+Køyrer med Qt %2.</translation>
+    </message>
+    <message>
+        <source>Om Tavik</source>
+        <translation>Om Tavik</translation>
     </message>
 </context>
 </TS>

@@ -68,6 +68,10 @@ std::variant<int, OpenWindow> RunCommandLine(const QStringList& arguments)
         QTextStream(stdout) << parser.helpText();
         return 0;
     }
+    // Qt's own options are listed only by Qt's handling of the arguments, which prints the help
+    // with them and ends the program there.
+    if (parser.isSet(QStringLiteral("help-all")))
+        parser.process(arguments);
     if (parser.isSet(QStringLiteral("version"))) {
         QTextStream(stdout) << QCoreApplication::applicationName() << ' '
                             << QCoreApplication::applicationVersion() << '\n';

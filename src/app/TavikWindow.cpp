@@ -2,6 +2,7 @@
 #include "app/TavikWindow.h"
 
 #include "analysis/ConnectAnalysis.h"
+#include "app/AboutTavik.h"
 #include "exercise/LineExercise.h"
 #include "export/ConnectExport.h"
 #include "files/GraphFiles.h"
@@ -20,4 +21,5 @@ TavikWindow::TavikWindow(QWidget* parent) : Hovedvindu(parent)
     ConnectModels(*this);
     ConnectRecentFiles(*this);
     ConnectLanguageMenu(*this);
+    ConnectAboutTavik(*this);
 }

@@ -8,6 +8,7 @@
 #include "platform/PainterSurface.h"
 #include "window/GraphView.h"
 
+#include "MenuItem.h"
 #include "RunTavik.h"
 
 #include <gtest/gtest.h>
@@ -30,14 +31,6 @@
 #include <QTest>
 
 namespace {
-
-QAction* MenuItem(QMenu* menu, const QString& caption)
-{
-    for (QAction* action : menu->actions())
-        if (action->text() == caption)
-            return action;
-    return nullptr;
-}
 
 // The window with f(x) = x^2 - 4 and g(x) = x + 2 over the whole start window (-3,5 to 16,3).
 class AnalysisWindowTest : public testing::Test {

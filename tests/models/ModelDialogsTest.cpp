@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "MenuItem.h"
 #include "app/TavikWindow.h"
 #include "dialogs/AkseInput.h"
 #include "dialogs/FInput.h"
@@ -35,15 +36,17 @@ protected:
     }
     ~ModelDialogsTest() override { InterceptMessages({}); }
 
-    // The dialog that the last item of the menu shows.
+    // The dialog that the menu's item shows.
     template <typename Dialog>
-    Dialog& Open(QMenu* menu)
+    Dialog& Open(QMenu* menu, const QString& caption)
     {
-        menu->actions().back()->trigger();
+        MenuItem(menu, caption)->trigger();
         auto* dialog = main.findChild<Dialog*>();
         EXPECT_TRUE(dialog && dialog->isVisible());
         return *dialog;
     }
+    RegressionDialog& OpenRegression() { return Open<RegressionDialog>(main.DataMenu, QStringLiteral("Regresjon…")); }
+    TangentDialog& OpenTangent() { return Open<TangentDialog>(main.ToolsMenu, QStringLiteral("Tangent…")); }
     void SetPoints(const std::vector<std::pair<QString, QString>>& points)
     {
         for (std::size_t i = 0; i < 10; ++i) {
@@ -56,15 +59,14 @@ protected:
     QStringList messages;
 };
 
-TEST_F(ModelDialogsTest, TheItemsComeLastInTheirMenusAndShowTheDialogs)
+TEST_F(ModelDialogsTest, RegresjonComesLastInItsMenuAndTheItemsShowTheDialogs)
 {
     EXPECT_EQ(main.DataMenu->actions().back()->text(), QStringLiteral("Regresjon…"));
-    EXPECT_EQ(main.ToolsMenu->actions().back()->text(), QStringLiteral("Tangent…"));
-    EXPECT_EQ(Open<RegressionDialog>(main.DataMenu).windowTitle(), QStringLiteral("Regresjon"));
-    EXPECT_EQ(Open<TangentDialog>(main.ToolsMenu).windowTitle(), QStringLiteral("Tangent"));
+    EXPECT_EQ(OpenRegression().windowTitle(), QStringLiteral("Regresjon"));
+    EXPECT_EQ(OpenTangent().windowTitle(), QStringLiteral("Tangent"));
     // Chosen again, the same dialogs are shown, with what was typed in them.
-    Open<RegressionDialog>(main.DataMenu);
-    Open<TangentDialog>(main.ToolsMenu);
+    OpenRegression();
+    OpenTangent();
     EXPECT_EQ(main.findChildren<RegressionDialog*>().size(), 1);
     EXPECT_EQ(main.findChildren<TangentDialog*>().size(), 1);
 }
@@ -75,7 +77,7 @@ TEST_F(ModelDialogsTest, RegressionShowsTheFitAndWritesItIntoTheSlotWhichReadsBa
 {
     SetPoints({{"0", "1"}, {"1", "3"}, {"2", "2"}, {"3", "5"}, {"4", "a"}});
     main.akseInput().MiniX->setText("-2");
-    auto& dialog = Open<RegressionDialog>(main.DataMenu);
+    auto& dialog = OpenRegression();
     EXPECT_EQ(dialog.Result->text(), QStringLiteral("y = 1,1·x + 1,1\nR² = 0,691429\nPunkter: 4"));
 
     main.fInput().AlleX[1]->setChecked(false);
@@ -112,7 +114,7 @@ TEST_F(ModelDialogsTest, TheWrittenModelPassesThroughExactPoints)
         {2, {{"0", "2,5"}, {"1", "2,6875"}, {"2", "2,8890625"}}, QStringLiteral("2,5*1,075^x")},
         {3, {{"1", "3"}, {"4", "1,5"}, {"9", "1"}, {"16", "0,75"}}, QStringLiteral("3*x^÷0,5")},
     };
-    auto& dialog = Open<RegressionDialog>(main.DataMenu);
+    auto& dialog = OpenRegression();
     for (const auto& c : cases) {
         SetPoints(c.points);
         dialog.Models[c.choice]->setChecked(true);
@@ -129,7 +131,7 @@ TEST_F(ModelDialogsTest, TheWrittenModelPassesThroughExactPoints)
 TEST_F(ModelDialogsTest, ARefusedFitIsShownAndItsButtonsWriteNothing)
 {
     SetPoints({{"0", "1"}, {"2", "3"}});
-    auto& dialog = Open<RegressionDialog>(main.DataMenu);
+    auto& dialog = OpenRegression();
     dialog.Models[3]->setChecked(true);
     const QString refusal = QStringLiteral("Potensmodellen bruker logaritmen til x, så alle x-verdiene må være større enn 0.");
     EXPECT_EQ(dialog.Result->text(), refusal);
@@ -142,7 +144,7 @@ TEST_F(ModelDialogsTest, ARefusedFitIsShownAndItsButtonsWriteNothing)
 TEST_F(ModelDialogsTest, DrawingFitsThePointsAsTheyAreNow)
 {
     SetPoints({{"0", "1"}, {"1", "3"}});
-    auto& dialog = Open<RegressionDialog>(main.DataMenu);
+    auto& dialog = OpenRegression();
     SetPoints({{"0", "1"}, {"1", "0"}});
     dialog.DrawAs[0]->click();
     EXPECT_EQ(main.fInput().Slot(0).FavX, QStringLiteral("÷x+1"));
@@ -151,7 +153,7 @@ TEST_F(ModelDialogsTest, DrawingFitsThePointsAsTheyAreNow)
 TEST_F(ModelDialogsTest, TangentOfTheSquareAtOneIsWrittenAsTwoXMinusOne)
 {
     main.fInput().FavX[0]->setText("x^2");
-    auto& dialog = Open<TangentDialog>(main.ToolsMenu);
+    auto& dialog = OpenTangent();
     EXPECT_EQ(dialog.focusWidget(), dialog.At);
     dialog.At->setText("1");
     EXPECT_EQ(dialog.Result->text(), QStringLiteral("y = 2·x − 1\nStigningstall: 2"));
@@ -165,7 +167,7 @@ TEST_F(ModelDialogsTest, TangentUsesTheSlotsAngleUnit)
 {
     main.fInput().FavX[2]->setText("sin(x)");
     main.fInput().Radianer[2]->setChecked(false);
-    auto& dialog = Open<TangentDialog>(main.ToolsMenu);
+    auto& dialog = OpenTangent();
     dialog.Functions[2]->setChecked(true);
     dialog.At->setText("30");
     EXPECT_TRUE(dialog.Result->text().endsWith(QStringLiteral("Stigningstall: 0,015115"))) << dialog.Result->text().toStdString();
@@ -175,7 +177,7 @@ TEST_F(ModelDialogsTest, TangentSaysWhyThereIsNone)
 {
     main.fInput().FavX[0]->setText("abs(x)");
     main.fInput().FavX[1]->setText("log(x)");
-    auto& dialog = Open<TangentDialog>(main.ToolsMenu);
+    auto& dialog = OpenTangent();
     const struct {
         int slot;
         QString at;

@@ -27,6 +27,7 @@ int main(int argc, char** argv)
     TestApplication app(argc, argv);
     TestApplication::setOrganizationName(QStringLiteral("Tavik"));
     TestApplication::setApplicationName(QStringLiteral("Tavik"));
+    TestApplication::setApplicationVersion(QStringLiteral(TAVIK_VERSION));
     SubstituteFonts();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

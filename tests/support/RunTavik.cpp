@@ -12,7 +12,8 @@ TavikRun RunTavik(const QStringList& arguments)
     QProcess tavik;
     tavik.setProcessEnvironment(environment);
     tavik.start(QStringLiteral(TAVIK_BINARY), arguments);
-    tavik.waitForFinished(60000);
-    return {tavik.exitStatus() == QProcess::NormalExit ? tavik.exitCode() : -1,
+    // A program that does not end in time counts as failed, not with the exit status it never gave.
+    const bool ended = tavik.waitForFinished(60000);
+    return {ended && tavik.exitStatus() == QProcess::NormalExit ? tavik.exitCode() : -1,
             QString::fromUtf8(tavik.readAllStandardOutput()), QString::fromUtf8(tavik.readAllStandardError())};
 }
