@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureMeasure.h"
 #include "RunTavik.h"
+#include "SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -133,6 +138,61 @@ TEST_F(ExportCommandTest, RefusalsSayWhyAndLeaveNothingAtTheTarget)
     const TavikRun sizeAlone = RunTavik({Path(graph), QStringLiteral("--size"), QStringLiteral("16x11")});
     EXPECT_NE(sizeAlone.exitCode, 0);
     EXPECT_TRUE(sizeAlone.err.contains(QStringLiteral("--export"))) << sizeAlone.err.toStdString();
+}
+
+// On a full disk (a small tmpfs, where the test may mount one) no format changes the old picture.
+TEST_F(ExportCommandTest, OnAFullDiskTheOldPictureStaysAndTheExitSaysSo)
+{
+    const SmallDisk disk(128);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here; the writer's own tests inject the failures";
+    for (const char* name : {"bilde.png", "bilde.pdf", "bilde.svg"}) {
+        const TavikRun first = RunTavik({QStringLiteral("--export"), disk.Path(name), Path("graf.tvk"),
+                                         QStringLiteral("--size"), QStringLiteral("4x3"), QStringLiteral("--dpi"),
+                                         QStringLiteral("50")});
+        ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    }
+    disk.Fill();
+    const QStringList before = disk.Names();
+    for (const char* name : {"bilde.png", "bilde.pdf", "bilde.svg"}) {
+        SCOPED_TRACE(name);
+        QFile old(disk.Path(name));
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        const QByteArray oldBytes = old.readAll();
+        old.close();
+        const TavikRun run = RunTavik({QStringLiteral("--export"), disk.Path(name), Path("graf.tvk")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains("Disken er full.")) << run.err.toStdString();
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), oldBytes);
+        EXPECT_EQ(disk.Names(), before);
+    }
+}
+
+// A folder or a file the user may not write, as an unprivileged user where the tests can run as one.
+TEST_F(ExportCommandTest, AWriteProtectedFolderOrFileIsToldAsSuch)
+{
+    const QStringList asUser = AsUnprivilegedUser();
+    if (asUser.isEmpty())
+        GTEST_SKIP() << "no unprivileged user to run as";
+    ASSERT_TRUE(QDir(folder.path()).mkdir("lukket"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("aapen"));
+    QFile(Path("aapen/gammel.png")).open(QIODevice::WriteOnly);
+    const auto mode = [this](const QString& name, mode_t bits) {
+        return chmod(QFile::encodeName(Path(name)).constData(), bits) == 0;
+    };
+    ASSERT_TRUE(mode(".", 0755) && mode("graf.tvk", 0644) && mode("lukket", 0555) && mode("aapen", 0777)
+                && mode("aapen/gammel.png", 0444));
+    const std::pair<QString, QString> cases[] = {{"lukket/ut.png", "Du har ikke lov til å skrive i mappen"},
+                                                 {"aapen/gammel.png", "Filen er skrivebeskyttet."}};
+    for (const auto& [output, says] : cases) {
+        SCOPED_TRACE(output.toStdString());
+        const TavikRun run = RunTavik({QStringLiteral("--export"), Path(output), Path("graf.tvk")}, asUser);
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(says)) << run.err.toStdString();
+    }
+    EXPECT_EQ(QDir(Path("lukket")).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(QFileInfo(Path("aapen/gammel.png")).size(), 0);
 }
 
 }  // namespace

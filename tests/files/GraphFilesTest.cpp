@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "SmallDisk.h"
+
 #include "app/TavikWindow.h"
 #include "dialogs/AkseInput.h"
 #include "dialogs/FInput.h"
@@ -8,8 +10,11 @@
 #include "files/GraphFileFields.h"
 #include "files/GraphFileStore.h"
 #include "files/GraphFiles.h"
+#include "files/RecentFiles.h"
 #include "platform/Conversions.h"
 #include "platform/MessageBox.h"
+#include "platform/Settings.h"
+#include "platform/WholeFile.h"
 #include "window/GraphView.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +27,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 namespace {
 
@@ -237,6 +244,35 @@ TEST_F(GraphFilesTest, AFileThatCannotBeWrittenIsReportedAndTheOldFileStaysWhole
     EXPECT_FALSE(SaveGraphFile(main, "finnes/ikke/graf", nullptr));
     EXPECT_EQ(messages.size(), 2);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.tvk"});
+}
+
+// A full disk where the test may mount one; elsewhere the writer's failure is injected.
+TEST_F(GraphFilesTest, ASaveOnAFullDiskKeepsTheOldFileSaysWhyAndIsNotRemembered)
+{
+    const SmallDisk disk(64);
+    const QString folder = disk.Mounted() ? disk.Path() : dir.path();
+    ASSERT_TRUE(SaveGraphFile(main, folder + "/graf.tvk", nullptr));
+    const QByteArray good = ReadAll(folder + "/graf.tvk");
+    const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    FillEveryField(main);
+    KeepSettings({{"recentFiles", QVariant()}});
+    if (disk.Mounted())
+        disk.Fill();
+    else
+        InjectWriteFaults([](WriteStep step) { return step == WriteStep::Write ? ENOSPC : 0; });
+    for (const QString& name : {QStringLiteral("graf.tvk"), QStringLiteral("ny.tvk")}) {
+        messages.clear();
+        EXPECT_FALSE(SaveGraphFile(main, folder + '/' + name, nullptr));
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains("Disken er full.")) << messages[0].toStdString();
+        EXPECT_EQ(messages[0].contains("Den gamle filen er urørt."), name == "graf.tvk") << messages[0].toStdString();
+    }
+    InjectWriteFaults({});
+    EXPECT_EQ(ReadAll(folder + "/graf.tvk"), good);
+    QStringList after = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    after.removeAll("fyll");
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(RecentFiles().isEmpty());
 }
 
 struct AxisCase {

@@ -4,13 +4,13 @@
 #include "files/GraphFiles.h"
 #include "files/RecentFiles.h"
 #include "platform/MessageBox.h"
+#include "platform/Settings.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,13 +20,13 @@ class RecentFilesTest : public testing::Test {
 protected:
     RecentFilesTest()
     {
-        QSettings().remove(QStringLiteral("recentFiles"));
+        KeepSettings({{QStringLiteral("recentFiles"), QVariant()}});
         InterceptMessages([this](const QString& text, const QString&) { messages << text; });
     }
     ~RecentFilesTest() override
     {
         InterceptMessages({});
-        QSettings().remove(QStringLiteral("recentFiles"));
+        KeepSettings({{QStringLiteral("recentFiles"), QVariant()}});
     }
     QString Path(int n) const { return dir.filePath(QStringLiteral("graf%1.tvk").arg(n)); }
 

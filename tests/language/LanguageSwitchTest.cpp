@@ -9,6 +9,7 @@
 #include "files/GraphFiles.h"
 #include "language/LanguageChoice.h"
 #include "models/RegressionDialog.h"
+#include "platform/Settings.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,7 +21,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,7 +32,7 @@ protected:
     ~LanguageSwitchTest() override
     {
         UseLanguage(Language::Bokmaal);
-        QSettings().remove(QStringLiteral("language"));
+        KeepSettings({{QStringLiteral("language"), QVariant()}});
     }
 
     QStringList MenuTitles() const
@@ -110,7 +110,7 @@ TEST_F(LanguageSwitchTest, TheLanguageMenuSwitchesAndIsRemembered)
     ASSERT_TRUE(Item(languages, QStringLiteral("Bokmål"))->isChecked());
     Item(languages, QStringLiteral("English"))->trigger();
     EXPECT_EQ(window.SettingsMenu->title().toStdString(), "Settings");
-    EXPECT_EQ(QSettings().value(QStringLiteral("language")).toString().toStdString(), "en");
+    EXPECT_EQ(Setting(QStringLiteral("language")).toString().toStdString(), "en");
     EXPECT_EQ(ChosenLanguage(), Language::English);
     EXPECT_TRUE(Item(languages, QStringLiteral("English"))->isChecked());
     EXPECT_FALSE(Item(languages, QStringLiteral("Bokmål"))->isChecked());
