@@ -4,6 +4,7 @@
 #include "analysis/DrawnCurves.h"
 #include "analysis/KeyPointsText.h"
 #include "files/GraphFiles.h"
+#include "platform/ExitStatus.h"
 #include "platform/QtText.h"
 #include "platform/Translation.h"
 #include "window/Hovedvindu.h"
@@ -15,12 +16,6 @@
 namespace {
 
 constexpr int StartDecimals = 2;
-
-int Refuse(const QString& message)
-{
-    QTextStream(stderr) << message << '\n';
-    return 1;
-}
 
 }  // namespace
 
@@ -36,16 +31,15 @@ std::optional<int> DecimalsOf(const QString& text)
 
 int RunAnalyse(const QString& file, const std::optional<QString>& decimalsText)
 {
-    if (file.isEmpty())
-        return Refuse(Tavik::tr("Oppgi grafen som skal analyseres: --analyse FIL."));
     const std::optional<int> decimals = decimalsText ? DecimalsOf(*decimalsText) : StartDecimals;
     if (!decimals)
-        return Refuse(
-            Tavik::tr("Antall desimaler må være et helt tall fra 0 til 10, ikke «%1».").arg(*decimalsText));
+        return Refuse(Tavik::tr("Antall desimaler må være et helt tall fra 0 til 10, ikke «%1».").arg(*decimalsText),
+                      ExitStatus::UsageFault);
     Hovedvindu main;
     const QString refusal = LoadGraphFile(main, file);
     if (!refusal.isEmpty())
-        return Refuse(refusal);
+        return Refuse(refusal, ExitStatus::FileFault);
+    const bool drawable = EveryFunctionDrawable(main, file);
     QTextStream(stdout) << KeyPointsText(FindKeyPoints(DrawnCurves(main)), *decimals);
-    return 0;
+    return drawable ? ExitStatus::Done : ExitStatus::FileFault;
 }

@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class Hovedvindu;
 class QCommandLineParser;
@@ -31,7 +30,11 @@ void AddExportOptions(QCommandLineParser& parser, const ExportOptions& options);
 // The window a graph file is read into; it is never shown.
 using WindowMaker = std::function<std::unique_ptr<Hovedvindu>()>;
 
-// Does the export the parsed command line asks for and gives the exit status, with any refusal
-// on standard error; nothing when it asks for none.
-std::optional<int> RunExportCommand(const QCommandLineParser& parser, const ExportOptions& options,
-                                    const WindowMaker& makeWindow);
+// Why the picture may not be written to the name: it is the graph file itself (by identity, not
+// by name: a link or another name of it counts), a folder, or (itself or where a link leads) a
+// device, a FIFO or a socket. Empty when it may.
+QString OutputFault(const QString& graphFile, const QString& picture);
+
+// Does the export the parsed command line asks for, with one graph file named, and gives the exit
+// status, with any refusal on standard error.
+int RunExportCommand(const QCommandLineParser& parser, const ExportOptions& options, const WindowMaker& makeWindow);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/GraphFiles.h"
 
+#include "dialogs/FInput.h"
 #include "dialogs/HenteForm.h"
 #include "dialogs/LagreForm.h"
 #include "files/GraphFileFields.h"
 #include "files/GraphFileFormat.h"
 #include "files/GraphFileStore.h"
 #include "files/RecentFiles.h"
+#include "files/UndrawableFunctions.h"
 #include "platform/BusyCursor.h"
 #include "platform/MessageBox.h"
 #include "platform/ShowModeless.h"
@@ -15,7 +17,9 @@
 
 #include <QAction>
 #include <QPointer>
+#include <QTextStream>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -57,14 +61,38 @@ QString LoadGraphFile(Hovedvindu& main, const QString& name)
     return {};
 }
 
+QStringList UndrawableFunctions(Hovedvindu& main)
+{
+    std::array<FunctionSlot, 3> functions;
+    for (std::size_t k = 0; k < functions.size(); ++k)
+        functions[k] = main.fInput().Slot(static_cast<int>(k));
+    return UndrawableFunctions(functions, main);
+}
+
+bool EveryFunctionDrawable(Hovedvindu& main, const QString& name)
+{
+    const QStringList undrawable = UndrawableFunctions(main);
+    for (QString message : undrawable)
+        QTextStream(stderr) << Tavik::tr("Kan ikke regne ut en funksjon i %1: %2")
+                                   .arg(ShownFileName(name), message.replace(u'\n', QStringLiteral(": ")))
+                            << '\n';
+    return undrawable.isEmpty();
+}
+
 bool OpenGraphFile(Hovedvindu& main, const QString& name, QWidget* messageParent)
 {
+    QWidget* parent = messageParent ? messageParent : &main;
     const QString refusal = LoadGraphFile(main, name);
-    if (!refusal.isEmpty())
-        ShowMessage(messageParent ? messageParent : &main, refusal);
-    else
-        RememberRecentFile(name);
-    return refusal.isEmpty();
+    if (!refusal.isEmpty()) {
+        ShowMessage(parent, refusal);
+        return false;
+    }
+    RememberRecentFile(name);
+    if (const QStringList undrawable = UndrawableFunctions(main); !undrawable.isEmpty())
+        ShowMessage(parent, Tavik::tr("Grafen er åpnet, men Tavik kan ikke regne ut alle funksjonene i den. Teksten "
+                                      "er beholdt, så du kan rette den i funksjonsvinduet.\n\n%1")
+                                .arg(undrawable.join(QStringLiteral("\n\n"))));
+    return true;
 }
 
 void ConnectGraphFiles(Hovedvindu& main)

@@ -3,6 +3,7 @@
 // Saving and opening graph files, from the menu, the dialogs and the command line.
 
 #include <QString>
+#include <QStringList>
 
 class Hovedvindu;
 class QWidget;
@@ -16,9 +17,18 @@ bool SaveGraphFile(Hovedvindu& main, const QString& typedName, QWidget* messageP
 // line and field named); empty on success. The command line's work reads its file so.
 QString LoadGraphFile(Hovedvindu& main, const QString& name);
 
+// The engine's message for each function in the window that cannot be drawn at all (see
+// UndrawableFunctions); empty when every function can.
+QStringList UndrawableFunctions(Hovedvindu& main);
+
+// The command line's work on the graph file read into the window: each function that cannot be
+// drawn gets a line on standard error. True when every function can be drawn.
+bool EveryFunctionDrawable(Hovedvindu& main, const QString& name);
+
 // Reads the file named exactly as given, puts every field back and redraws. A file that cannot
 // be read or is no sound graph file is reported over messageParent (the main window when none
-// is given), changes nothing, and gives false.
+// is given), changes nothing, and gives false. A file with a function that cannot be drawn
+// opens, with its text kept, and the function is named in a message.
 bool OpenGraphFile(Hovedvindu& main, const QString& name, QWidget* messageParent = nullptr);
 
 // The menu items "Åpne" and "Lagre" show the open and the save dialog, made afresh for each

@@ -140,6 +140,52 @@ TEST_F(ExportCommandTest, RefusalsSayWhyAndLeaveNothingAtTheTarget)
     EXPECT_TRUE(sizeAlone.err.contains(QStringLiteral("--export"))) << sizeAlone.err.toStdString();
 }
 
+// A graph file named like a picture, or a picture name that leads to the graph file, is the
+// export's own input: refused, and the graph stays as it was.
+TEST_F(ExportCommandTest, ThePictureIsNeverWrittenOverItsOwnGraphFile)
+{
+    ASSERT_TRUE(QFile::copy(Path("graf.tvk"), Path("graf.png")));
+    ASSERT_TRUE(QFile::link(Path("graf.tvk"), Path("lenke.png")));
+    const std::pair<QString, QString> cases[] = {{"graf.png", "graf.png"}, {"lenke.png", "graf.tvk"},
+                                                 {"./graf.png", "graf.png"}};
+    for (const auto& [picture, graph] : cases) {
+        SCOPED_TRACE(picture.toStdString());
+        const TavikRun run = RunTavik({QStringLiteral("--export"), Path(picture), Path(graph)});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains("over grafen det lages av")) << run.err.toStdString();
+    }
+    QFile copy(Path("graf.png"));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), GraphFile);
+    EXPECT_TRUE(QFileInfo(Path("lenke.png")).isSymLink());
+}
+
+// A device, a FIFO, a socket or a folder, or a link to one, is never written over: as root a
+// link to /dev/null would otherwise replace /dev/null. The device here is a node of its own.
+TEST_F(ExportCommandTest, AnOutputThatIsNoRegularFileIsRefusedAndLeftAsItWas)
+{
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path("fifo.png")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(Path("fifo.png"), Path("til-fifo.png")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("mappe.png"));
+    QStringList outputs{"fifo.png", "til-fifo.png", "mappe.png"};
+    if (mknod(QFile::encodeName(Path("null.png")).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        ASSERT_TRUE(QFile::link(Path("null.png"), Path("til-null.pdf")));
+        outputs << "null.png" << "til-null.pdf";
+    }
+    for (const QString& output : outputs) {
+        SCOPED_TRACE(output.toStdString());
+        struct stat before {};
+        ASSERT_EQ(stat(QFile::encodeName(Path(output)).constData(), &before), 0);
+        const TavikRun run = RunTavik({QStringLiteral("--export"), Path(output), Path("graf.tvk")});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(Path(output)))) << run.err.toStdString();
+        struct stat after {};
+        ASSERT_EQ(stat(QFile::encodeName(Path(output)).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+    }
+}
+
 // On a full disk (a small tmpfs, where the test may mount one) no format changes the old picture.
 TEST_F(ExportCommandTest, OnAFullDiskTheOldPictureStaysAndTheExitSaysSo)
 {

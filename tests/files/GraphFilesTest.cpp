@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "GraphFileWith.h"
 #include "SmallDisk.h"
 
 #include "app/TavikWindow.h"
@@ -156,7 +157,9 @@ TEST_F(GraphFilesTest, OpeningWhatWasSavedGivesEveryFieldAndTheGraphStateBack)
     EXPECT_EQ(opened.fields.exercise, saved.fields.exercise);
     EXPECT_EQ(opened, saved);
     EXPECT_TRUE(other.fInput().FXfra[0]->isEnabled());
-    EXPECT_TRUE(messages.isEmpty());
+    // g(x) holds text the engine refuses: it opens as it was, and is named.
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("g(x)")) << messages[0].toStdString();
 }
 
 TEST_F(GraphFilesTest, TheRangeTextsOfASlotOverwriteWhatHeleAksenCopiedIn)
@@ -273,6 +276,24 @@ TEST_F(GraphFilesTest, ASaveOnAFullDiskKeepsTheOldFileSaysWhyAndIsNotRemembered)
     after.removeAll("fyll");
     EXPECT_EQ(after, before);
     EXPECT_TRUE(RecentFiles().isEmpty());
+}
+
+TEST_F(GraphFilesTest, AFunctionTheEngineRefusesOpensWithItsTextKeptAndIsNamed)
+{
+    WriteAll(Path("feil.tvk"), GraphFileWith("x^2", "sin(x", "sqr(x-20)"));
+    ASSERT_TRUE(OpenGraphFile(main, "feil.tvk"));
+    EXPECT_EQ(main.fInput().FavX[1]->text(), "sin(x");
+    EXPECT_EQ(main.fInput().FavX[2]->text(), "sqr(x-20)");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("g(x)")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("h(x)")) << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains("f(x)")) << messages[0].toStdString();
+    EXPECT_EQ(messages[0].count("Feilnr = "), 2) << messages[0].toStdString();
+    EXPECT_EQ(RecentFiles().value(0), Path("feil.tvk"));
+    messages.clear();
+    WriteAll(Path("god.tvk"), GraphFileWith("log(x)", "1/x"));
+    ASSERT_TRUE(OpenGraphFile(main, "god.tvk"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.value(0).toStdString();
 }
 
 struct AxisCase {
