@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/DialogLayout.h"
 
+#include "graph/Records.h"
 #include "platform/Fonts.h"
 #include "platform/Surface.h"
 #include "platform/Twips.h"
@@ -41,7 +42,9 @@ void MakeFixedDialog(QDialog& dialog, const QString& caption, int widthTwips, in
 
 QLineEdit* MakeTextBox(QWidget* parent, int left, int top, int width, int height, double points)
 {
-    return Place(new QLineEdit(parent), left, top, width, height, points);
+    QLineEdit* box = Place(new QLineEdit(parent), left, top, width, height, points);
+    box->setMaxLength(LongestText);
+    return box;
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, int left, int top, int width, int height,

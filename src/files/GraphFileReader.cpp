@@ -6,6 +6,7 @@
 #include "platform/Translation.h"
 
 #include <QList>
+#include <QStringDecoder>
 
 #include <charconv>
 #include <cmath>
@@ -31,6 +32,38 @@ QString Shown(const QByteArray& text)
 QString LineFault(int line, const QString& what)
 {
     return Tavik::tr("Linje %1 %2").arg(line).arg(what);
+}
+
+// A graph file saved as UTF-8 by an editor, known by a byte order mark or by the UTF-8 form of
+// "÷" (which Windows-1252 would read as "Ã·") in bytes that are sound UTF-8 throughout, is read
+// as UTF-8: its text in Windows-1252 bytes, line ends kept. Any other file is Windows-1252.
+QByteArray AsWindows1252(const QByteArray& bytes)
+{
+    const QByteArray byteOrderMark = "\xEF\xBB\xBF";
+    if (!bytes.startsWith(byteOrderMark) && !bytes.contains("\xC3\xB7"))
+        return bytes;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        return bytes;
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    QByteArray converted;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at <= text.size(); ++at) {
+        const bool lineEnd = at < text.size() && (text[at] == u'\r' || text[at] == u'\n');
+        if (at < text.size() && !lineEnd)
+            continue;
+        const QString piece = text.mid(start, at - start);
+        if (const QString unencodable = FirstUnencodable(piece); !unencodable.isEmpty())
+            throw GraphFileFault{
+                Tavik::tr("Filen er lagret som UTF-8, og tegnet «%1» kan ikke stå i en graffil.").arg(unencodable)};
+        converted += ToWindows1252(piece);
+        if (lineEnd)
+            converted += static_cast<char>(text[at].unicode());
+        start = at + 1;
+    }
+    return converted;
 }
 
 void CheckBytes(const QByteArray& bytes)
@@ -235,8 +268,9 @@ private:
 
 }  // namespace
 
-GraphFile DecodeGraphFile(const QByteArray& bytes)
+GraphFile DecodeGraphFile(const QByteArray& fileBytes)
 {
+    const QByteArray bytes = AsWindows1252(fileBytes);
     CheckBytes(bytes);
     const QList<QByteArray> lines = SplitLines(bytes);
     GraphFile file;

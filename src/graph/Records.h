@@ -10,6 +10,10 @@
 
 #include <cstdint>
 
+// The longest text a box of the dialogs holds, and a graph file keeps: far beyond the longest
+// expression a pupil types, and never cut where a file carries it.
+constexpr int LongestText = 100000;
+
 // The name a function slot is shown by: "f(x)", "g(x)" or "h(x)" for 0, 1, 2.
 inline QString SlotName(int slot)
 {

@@ -10,6 +10,7 @@
 #include "drawing/LabelPlacement.h"
 #include "drawing/Points.h"
 #include "graph/AxisScale.h"
+#include "graph/Records.h"
 #include "labels/Etikett.h"
 #include "platform/BusyCursor.h"
 #include "platform/Fonts.h"
@@ -126,6 +127,7 @@ void Hovedvindu::CreateExerciseControls()
     OppgaveY->adjustSize();
     OppgaveY->move(Twips(3480), Twips(7320));
     ToPunkter = new QLineEdit(graph_);
+    ToPunkter->setMaxLength(LongestText);
     ToPunkter->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 12));
     ToPunkter->setGeometry(TwipsRect(3960, 7320, 3855, 375));
     TegnLinje = new QPushButton(Tavik::tr("Tegn"), graph_);

@@ -296,6 +296,29 @@ TEST_F(GraphFilesTest, AFunctionTheEngineRefusesOpensWithItsTextKeptAndIsNamed)
     EXPECT_TRUE(messages.isEmpty()) << messages.value(0).toStdString();
 }
 
+TEST_F(GraphFilesTest, AFileSavedAsUtf8ReadsItsSignsAndEveryFileKeepsItsLongTexts)
+{
+    const QByteArray divide = QStringLiteral("÷").toUtf8();
+    const QByteArray cases[] = {GraphFileWith(divide + "x^2+4", divide + "2*x"),
+                                "\xEF\xBB\xBF" + GraphFileWith("x^2", "2*x")};
+    for (const QByteArray& bytes : cases) {
+        messages.clear();
+        WriteAll(Path("utf8.tvk"), bytes);
+        ASSERT_TRUE(OpenGraphFile(main, "utf8.tvk")) << messages.value(0).toStdString();
+        EXPECT_TRUE(messages.isEmpty()) << messages.value(0).toStdString();
+        EXPECT_EQ(main.fInput().FavX[0]->text().toUtf8() + main.fInput().FavX[1]->text().toUtf8(),
+                  QByteArray(bytes.startsWith("\xEF") ? "x^2" "2*x" : divide + "x^2+4" + divide + "2*x"));
+    }
+    QByteArray longSum = "x";
+    while (longSum.size() < 60000)
+        longSum += "+x*0,0001";
+    WriteAll(Path("lang.tvk"), GraphFileWith(longSum, longSum));
+    ASSERT_TRUE(OpenGraphFile(main, "lang.tvk"));
+    EXPECT_EQ(main.fInput().FavX[0]->text().size(), longSum.size());
+    ASSERT_TRUE(SaveGraphFile(main, "lang2.tvk", nullptr));
+    EXPECT_EQ(ReadAll(Path("lang2.tvk")), ReadAll(Path("lang.tvk")));
+}
+
 struct AxisCase {
     std::array<QString, 6> texts;  // MiniX, MaksiX, MiniY, MaksiY, EnhetX, EnhetY as typed
     std::array<double, 6> state;   // Xmin, Xmaks, Ymin, Ymaks, Xenh, Yenh after opening
