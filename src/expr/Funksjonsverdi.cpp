@@ -10,7 +10,7 @@
 #include <exception>
 #include <utility>
 
-std::int16_t Feilnr = ErrorNumber::None;
+thread_local std::int16_t Feilnr = ErrorNumber::None;
 
 namespace {
 

@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <string>
 
-// The error of the last evaluation: 0 when it succeeded. Shared by all callers, who read it
-// right after each call and use the returned value only when it is 0.
-extern std::int16_t Feilnr;
+// The error of the last evaluation: 0 when it succeeded. Shared by all callers on one thread, who
+// read it right after each call and use the returned value only when it is 0; each thread has its
+// own, so curves can be evaluated on a worker thread while the window draws.
+extern thread_local std::int16_t Feilnr;
 
 // The message text of each error number; empty for numbers without a text. The caller appends
 // the slot's name, as in 'Savner tall i f(x).'
