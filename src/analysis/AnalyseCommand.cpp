@@ -40,6 +40,9 @@ int RunAnalyse(const QString& file, const std::optional<QString>& decimalsText)
     if (!refusal.isEmpty())
         return Refuse(refusal, ExitStatus::FileFault);
     const bool drawable = EveryFunctionDrawable(main, file);
-    QTextStream(stdout) << KeyPointsText(FindKeyPoints(DrawnCurves(main)), *decimals);
-    return drawable ? ExitStatus::Done : ExitStatus::FileFault;
+    const FoundKeyPoints found = FindKeyPoints(DrawnCurves(main));
+    QTextStream(stdout) << KeyPointsText(found.points, *decimals);
+    for (const QString& name : found.givenUp)
+        Refuse(GivenUpText(name), ExitStatus::FileFault);
+    return drawable && found.givenUp.isEmpty() ? ExitStatus::Done : ExitStatus::FileFault;
 }

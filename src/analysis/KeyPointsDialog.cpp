@@ -7,16 +7,18 @@
 #include "dialogs/DialogLayout.h"
 #include "platform/Translation.h"
 #include "platform/Twips.h"
+#include "window/GraphView.h"
 #include "window/Hovedvindu.h"
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
-KeyPointsDialog::KeyPointsDialog(Hovedvindu& main) : QDialog(&main), main_(main)
+KeyPointsDialog::KeyPointsDialog(Hovedvindu& main) : QDialog(&main), main_(main), search_(new BackgroundSearch(this))
 {
     MakeFixedDialog(*this, Tavik::tr("Spesielle punkter"), 7200, 5040, CloseButton::Shown);
     List = new QPlainTextEdit(this);
@@ -39,38 +41,81 @@ KeyPointsDialog::KeyPointsDialog(Hovedvindu& main) : QDialog(&main), main_(main)
     });
     connect(VisPaaGrafen, &QCheckBox::stateChanged, this, [this] { main_.Oppdater(Hva::alt); });
     connect(Kopier, &QPushButton::clicked, this, &KeyPointsDialog::CopyList);
+    connect(search_, &BackgroundSearch::Found, this, &KeyPointsDialog::Found);
 }
 
 void KeyPointsDialog::Redrawn()
 {
     if (!isVisible() && !VisPaaGrafen->isChecked())
         return;
-    FindPoints();
-    if (VisPaaGrafen->isChecked())
-        DrawKeyPointMarks(main_.surface(), {main_.Xmin, main_.Xmaks, main_.Ymin, main_.Ymaks}, points_,
-                              Desimaler->value());
+    Search();
+    if (VisPaaGrafen->isChecked() && !Searching())
+        DrawMarks();
 }
 
 QString KeyPointsDialog::Text() const
 {
-    return KeyPointsText(points_, Desimaler->value());
+    return KeyPointsText(found_.points, Desimaler->value());
+}
+
+bool KeyPointsDialog::Searching() const
+{
+    return search_->Searching();
 }
 
 void KeyPointsDialog::showEvent(QShowEvent* event)
 {
-    FindPoints();
+    Search();
     QDialog::showEvent(event);
 }
 
-void KeyPointsDialog::FindPoints()
+// A line that the search gave up on is written anew in the language now in use.
+void KeyPointsDialog::changeEvent(QEvent* event)
 {
-    points_ = FindKeyPoints(DrawnCurves(main_));
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ShowList();
+}
+
+// Asks for the points of the curves drawn now, unless they are the ones shown or already asked for.
+void KeyPointsDialog::Search()
+{
+    std::vector<AnalysedCurve> curves = DrawnCurves(main_);
+    if (Searching() ? curves == asked_ : curves == shown_)
+        return;
+    asked_ = curves;
+    search_->Search(std::move(curves));
     ShowList();
+}
+
+void KeyPointsDialog::Found(const std::vector<AnalysedCurve>& curves, const FoundKeyPoints& found)
+{
+    shown_ = curves;
+    found_ = found;
+    ShowList();
+    if (VisPaaGrafen->isChecked()) {
+        DrawMarks();
+        main_.graph().ShowDrawing();
+    }
 }
 
 void KeyPointsDialog::ShowList()
 {
-    List->setPlainText(Text());
+    Kopier->setEnabled(!Searching());
+    if (Searching()) {
+        List->setPlainText(Tavik::tr("beregner …"));
+        return;
+    }
+    QString text = Text();
+    for (const QString& name : found_.givenUp)
+        text += GivenUpText(name) + u'\n';
+    List->setPlainText(text);
+}
+
+void KeyPointsDialog::DrawMarks()
+{
+    DrawKeyPointMarks(main_.surface(), {main_.Xmin, main_.Xmaks, main_.Ymin, main_.Ymaks}, found_.points,
+                      Desimaler->value());
 }
 
 void KeyPointsDialog::CopyList()

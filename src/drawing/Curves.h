@@ -29,6 +29,7 @@ struct CurvePlan {
     bool radianer = true;
     int drawWidth = 1;
     Colour colour = Colours::Black;
+    bool operator==(const CurvePlan&) const = default;
 };
 
 // A function slot with its expression as the curve drawing needs it: its range cut to the

@@ -104,6 +104,20 @@ TEST_F(CommandLineFiles, TheAnalysisOfAGraphWithARefusedFunctionListsTheOthers)
     EXPECT_TRUE(run.err.contains("Feilnr = ")) << run.err.toStdString();
 }
 
+// Thousands of turns in an expression of 60,000 characters: the search gives it up within its
+// work, says so, and the exit says the work was not whole.
+TEST_F(CommandLineFiles, TheAnalysisGivesUpAFunctionOfTooMuchWorkAndNamesIt)
+{
+    QByteArray turning = "sin(9*x)";
+    while (turning.size() < 60000)
+        turning += "+sin(9*x)";
+    Put("tung.tvk", GraphFileWith("x^2-4", turning));
+    const TavikRun run = RunTavik({"--analyse", Path("tung.tvk")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.startsWith("f\tnullpunkt\t-2\t0\n")) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains("Ga opp de spesielle punktene til g:")) << run.err.toStdString();
+}
+
 // A settings file that is a FIFO would block the first read for ever: it is left alone, with one
 // line on standard error, and the work is done with the defaults.
 TEST_F(CommandLineFiles, ASettingsFileThatIsAFifoNeitherBlocksNorIsWrittenOver)

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -146,6 +147,7 @@ TEST_F(LanguageSwitchTest, OpenDialogsFollowAndTheKeyPointsStayData)
     auto& table = Open<ValueTableDialog>(window.ToolsMenu, QStringLiteral("Verditabell"));
     table.Steg->setText(QStringLiteral("0,0001"));
     auto& points = Open<KeyPointsDialog>(window.ToolsMenu, QStringLiteral("Spesielle punkter"));
+    ASSERT_TRUE(QTest::qWaitFor([&points] { return !points.Searching(); }, 60000));
     const QString list = points.List->toPlainText();
     ASSERT_TRUE(list.startsWith(QStringLiteral("f\tnullpunkt\t-2\t0\n"))) << list.toStdString();
     const DialogWording wordings[] = {
