@@ -34,10 +34,11 @@ QStringList UndrawableFunctions(const std::array<FunctionSlot, 3>& functions, co
         if (functions[k].FavX.isEmpty())
             continue;
         const CurvePlan plan = CurvePlanOf(functions[k], state);
-        if (!(plan.fra <= plan.til) || HasValueSomewhere(plan))
+        if (!(plan.fra <= plan.til))
             continue;
+        // One value at the start settles it for nearly every function, without compiling it.
         const QString refusal = RefusalAt(functions[k].FavX, plan.fra, functions[k].Radianer, SlotName(static_cast<int>(k)));
-        if (!refusal.isEmpty())
+        if (!refusal.isEmpty() && !HasValueSomewhere(plan))
             messages << refusal;
     }
     return messages;
