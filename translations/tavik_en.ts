@@ -598,14 +598,6 @@ Remove the character and save again.</translation>
         <translation>Printing failed. Check the printer and try again.</translation>
     </message>
     <message>
-        <source>Kan ikke skrive til filen
-%1
-Velg en annen mappe eller et annet navn.</source>
-        <translation>Cannot write to the file
-%1
-Choose another folder or another name.</translation>
-    </message>
-    <message>
         <source>Fant ingen skriver, så utskriften er lagret som PDF-fil:
 %1</source>
         <translation>No printer found, so the printout has been saved as a PDF file:
@@ -1206,6 +1198,10 @@ Slope: %2</translation>
     <message>
         <source>Den gamle filen er urørt.</source>
         <translation>The old file is untouched.</translation>
+    </message>
+    <message>
+        <source>Utskriften kunne ikke lages som PDF-fil.</source>
+        <translation>The printout could not be made as a PDF file.</translation>
     </message>
 </context>
 </TS>

@@ -598,14 +598,6 @@ Fjern teiknet og lagre på nytt.</translation>
         <translation>Utskrifta mislukkast. Sjekk skrivaren og prøv igjen.</translation>
     </message>
     <message>
-        <source>Kan ikke skrive til filen
-%1
-Velg en annen mappe eller et annet navn.</source>
-        <translation>Kan ikkje skrive til fila
-%1
-Vel ei anna mappe eller eit anna namn.</translation>
-    </message>
-    <message>
         <source>Fant ingen skriver, så utskriften er lagret som PDF-fil:
 %1</source>
         <translation>Fann ingen skrivar, så utskrifta er lagra som PDF-fil:
@@ -1206,6 +1198,10 @@ Stigingstal: %2</translation>
     <message>
         <source>Den gamle filen er urørt.</source>
         <translation>Den gamle fila er urørd.</translation>
+    </message>
+    <message>
+        <source>Utskriften kunne ikke lages som PDF-fil.</source>
+        <translation>Utskrifta kunne ikkje lagast som PDF-fil.</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrintFixture.h"
+#include "SmallDisk.h"
 
 #include "dialogs/FInput.h"
 #include "dialogs/MarkerBox.h"
 #include "dialogs/XYInput.h"
+#include "platform/WholeFile.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
@@ -115,6 +118,29 @@ TEST_F(PrintJobTest, ACancelledOrUnwritableFileNamePrintsNothing)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Kan ikke skrive til filen")));
     EXPECT_FALSE(QFileInfo::exists(pdfAnswer));
+}
+
+// Saving the page as a PDF file over an old one on a full disk (a small tmpfs where the test may
+// mount one, else a failed write injected) leaves the old file and says why, never that it worked.
+TEST_F(PrintJobTest, OnAFullDiskTheOldPdfStaysAndTheMessageSaysWhy)
+{
+    const SmallDisk disk(64);
+    pdfAnswer = (disk.Mounted() ? disk.Path() : folder.path()) + QStringLiteral("/utskrift.pdf");
+    QFile old(pdfAnswer);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("%PDF-1.4 gammel");
+    old.close();
+    if (disk.Mounted())
+        disk.Fill();
+    else
+        InjectWriteFaults([](WriteStep step) { return step == WriteStep::Write ? ENOSPC : 0; });
+    SkriverDialog& d = OpenDialog();
+    d.SkrivUtKnappen->click();
+    InjectWriteFaults({});
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Disken er full."))) << messages[0].toStdString();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "%PDF-1.4 gammel");
 }
 
 }  // namespace
