@@ -50,7 +50,7 @@ struct FoundKeyPoints {
 // a coarser grid, and given up when even that is too much, as is all that is left once the whole
 // search has spent its work.
 inline constexpr std::int64_t KeyPointWork = 100'000'000;
-inline constexpr std::int64_t SearchWork = 300'000'000;
+inline constexpr std::int64_t SearchWork = 200'000'000;
 
 // Searches every curve and every pair within their work. A set `cancelled` stops the search at its
 // next evaluation by throwing SearchCancelled.
