@@ -1203,5 +1203,9 @@ Slope: %2</translation>
         <source>Utskriften kunne ikke lages som PDF-fil.</source>
         <translation>The printout could not be made as a PDF file.</translation>
     </message>
+    <message>
+        <source>Filen er lagret som UTF-8 med tegn som ikke kan lagres entydig i en graffil.</source>
+        <translation>The file is saved as UTF-8 with characters a graph file cannot keep unambiguously.</translation>
+    </message>
 </context>
 </TS>

@@ -1203,5 +1203,9 @@ Stigingstal: %2</translation>
         <source>Utskriften kunne ikke lages som PDF-fil.</source>
         <translation>Utskrifta kunne ikkje lagast som PDF-fil.</translation>
     </message>
+    <message>
+        <source>Filen er lagret som UTF-8 med tegn som ikke kan lagres entydig i en graffil.</source>
+        <translation>Fila er lagra som UTF-8 med teikn som ikkje kan lagrast eintydig i ei graffil.</translation>
+    </message>
 </context>
 </TS>

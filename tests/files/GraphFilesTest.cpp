@@ -309,6 +309,11 @@ TEST_F(GraphFilesTest, AFileSavedAsUtf8ReadsItsSignsAndEveryFileKeepsItsLongText
         EXPECT_EQ(main.fInput().FavX[0]->text().toUtf8() + main.fInput().FavX[1]->text().toUtf8(),
                   QByteArray(bytes.startsWith("\xEF") ? "x^2" "2*x" : divide + "x^2+4" + divide + "2*x"));
     }
+    // "Ã·" in UTF-8 with a byte order mark: written as Windows-1252 it would read as "÷" next time.
+    WriteAll(Path("tvetydig.tvk"), "\xEF\xBB\xBF" + GraphFileWith(QStringLiteral("Ã·").toUtf8()));
+    messages.clear();
+    EXPECT_FALSE(OpenGraphFile(main, "tvetydig.tvk"));
+    EXPECT_TRUE(messages.value(0).contains("entydig")) << messages.value(0).toStdString();
     QByteArray longSum = "x";
     while (longSum.size() < 60000)
         longSum += "+x*0,0001";
