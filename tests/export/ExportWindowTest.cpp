@@ -9,7 +9,6 @@
 #include "export/ReadPicture.h"
 #include "platform/MessageBox.h"
 #include "platform/Settings.h"
-#include "platform/WholeFile.h"
 #include "window/GraphView.h"
 
 #include <QAction>
@@ -28,7 +27,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -201,21 +199,17 @@ TEST_F(ExportWindowTest, TheDialogNamesWhatItCannotUseAndWritesNothing)
 // A full disk where the test may mount one; elsewhere the writer's failure is injected.
 TEST_F(ExportWindowTest, OnAFullDiskTheDialogStaysOpenAndTheOldPictureAsItWas)
 {
-    const SmallDisk disk(64);
-    const QString file = (disk.Mounted() ? disk.Path() : folder.path()) + QStringLiteral("/bilde.png");
+    const FullDisk disk(folder.path());
+    const QString file = disk.Path(QStringLiteral("bilde.png"));
     QFile old(file);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("et gammelt bilde");
     old.close();
-    if (disk.Mounted())
-        disk.Fill();
-    else
-        InjectWriteFaults([](WriteStep step) { return step == WriteStep::Sync ? ENOSPC : 0; });
+    disk.Fill();
     ExportDialog& d = OpenDialog();
     d.show();
     d.File->setText(file);
     d.ExportButton->click();
-    InjectWriteFaults({});
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.front().contains("Disken er full.")) << messages.front().toStdString();
     EXPECT_TRUE(d.isVisible());

@@ -15,7 +15,6 @@
 #include "platform/Conversions.h"
 #include "platform/MessageBox.h"
 #include "platform/Settings.h"
-#include "platform/WholeFile.h"
 #include "window/GraphView.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +23,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-
-#include <cerrno>
 
 namespace {
 
@@ -252,26 +250,22 @@ TEST_F(GraphFilesTest, AFileThatCannotBeWrittenIsReportedAndTheOldFileStaysWhole
 // A full disk where the test may mount one; elsewhere the writer's failure is injected.
 TEST_F(GraphFilesTest, ASaveOnAFullDiskKeepsTheOldFileSaysWhyAndIsNotRemembered)
 {
-    const SmallDisk disk(64);
-    const QString folder = disk.Mounted() ? disk.Path() : dir.path();
-    ASSERT_TRUE(SaveGraphFile(main, folder + "/graf.tvk", nullptr));
-    const QByteArray good = ReadAll(folder + "/graf.tvk");
+    const FullDisk disk(dir.path());
+    ASSERT_TRUE(SaveGraphFile(main, disk.Path("graf.tvk"), nullptr));
+    const QByteArray good = ReadAll(disk.Path("graf.tvk"));
+    const QString folder = QFileInfo(disk.Path("graf.tvk")).path();
     const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     FillEveryField(main);
     KeepSettings({{"recentFiles", QVariant()}});
-    if (disk.Mounted())
-        disk.Fill();
-    else
-        InjectWriteFaults([](WriteStep step) { return step == WriteStep::Write ? ENOSPC : 0; });
+    disk.Fill();
     for (const QString& name : {QStringLiteral("graf.tvk"), QStringLiteral("ny.tvk")}) {
         messages.clear();
-        EXPECT_FALSE(SaveGraphFile(main, folder + '/' + name, nullptr));
+        EXPECT_FALSE(SaveGraphFile(main, disk.Path(name), nullptr));
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].contains("Disken er full.")) << messages[0].toStdString();
         EXPECT_EQ(messages[0].contains("Den gamle filen er urørt."), name == "graf.tvk") << messages[0].toStdString();
     }
-    InjectWriteFaults({});
-    EXPECT_EQ(ReadAll(folder + "/graf.tvk"), good);
+    EXPECT_EQ(ReadAll(disk.Path("graf.tvk")), good);
     QStringList after = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     after.removeAll("fyll");
     EXPECT_EQ(after, before);

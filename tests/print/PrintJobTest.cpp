@@ -5,7 +5,6 @@
 #include "dialogs/FInput.h"
 #include "dialogs/MarkerBox.h"
 #include "dialogs/XYInput.h"
-#include "platform/WholeFile.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -124,19 +123,15 @@ TEST_F(PrintJobTest, ACancelledOrUnwritableFileNamePrintsNothing)
 // mount one, else a failed write injected) leaves the old file and says why, never that it worked.
 TEST_F(PrintJobTest, OnAFullDiskTheOldPdfStaysAndTheMessageSaysWhy)
 {
-    const SmallDisk disk(64);
-    pdfAnswer = (disk.Mounted() ? disk.Path() : folder.path()) + QStringLiteral("/utskrift.pdf");
+    const FullDisk disk(folder.path());
+    pdfAnswer = disk.Path(QStringLiteral("utskrift.pdf"));
     QFile old(pdfAnswer);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("%PDF-1.4 gammel");
     old.close();
-    if (disk.Mounted())
-        disk.Fill();
-    else
-        InjectWriteFaults([](WriteStep step) { return step == WriteStep::Write ? ENOSPC : 0; });
+    disk.Fill();
     SkriverDialog& d = OpenDialog();
     d.SkrivUtKnappen->click();
-    InjectWriteFaults({});
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Disken er full."))) << messages[0].toStdString();
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));

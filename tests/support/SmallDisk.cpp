@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SmallDisk.h"
 
+#include "platform/WholeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +13,8 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+
+#include <cerrno>
 
 SmallDisk::SmallDisk(int kilobytes, int files)
 {
@@ -65,6 +69,26 @@ bool SmallDisk::MakeReadOnly() const
 QStringList SmallDisk::Names() const
 {
     return QDir(Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+FullDisk::FullDisk(const QString& elsewhere) : elsewhere_(elsewhere) {}
+
+FullDisk::~FullDisk()
+{
+    InjectWriteFaults({});
+}
+
+QString FullDisk::Path(const QString& name) const
+{
+    return disk_.Mounted() ? disk_.Path(name) : elsewhere_ + u'/' + name;
+}
+
+void FullDisk::Fill() const
+{
+    if (disk_.Mounted())
+        disk_.Fill();
+    else
+        InjectWriteFaults([](WriteStep step) { return step == WriteStep::Write ? ENOSPC : 0; });
 }
 
 QStringList AsUnprivilegedUser()

@@ -35,6 +35,25 @@ private:
     bool mounted_ = false;
 };
 
+// Where a test saves onto a full disk: a small tmpfs, filled up, where the test may mount one;
+// elsewhere a folder of the test's own in which every write fails as on a full disk, until the
+// full disk is gone.
+class FullDisk {
+public:
+    explicit FullDisk(const QString& elsewhere);
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    QString Path(const QString& name) const;
+    // From now on nothing more fits.
+    void Fill() const;
+
+private:
+    SmallDisk disk_{64};
+    QString elsewhere_;
+};
+
 // An unprivileged user the tests can run the program as ("nobody"), when the tests run as root
 // and setpriv is there; empty otherwise.
 QStringList AsUnprivilegedUser();
