@@ -28,8 +28,9 @@
 namespace {
 
 // An action that takes longer than this counts as hanging: processor time of the window's thread,
-// so that neither other work on the machine nor the special points' search on its own thread counts. The sanitized build runs several times slower: it
-// plays shorter sessions and gives each action more time.
+// so that neither other work on the machine nor the special points' search on its own thread
+// counts. The sanitized build runs several times slower: it plays shorter sessions and gives each
+// action more time.
 #ifdef TAVIK_SANITIZED_SESSION
 constexpr int ActionsPerSession = 500;
 constexpr qint64 LongestActionMs = 10000;
@@ -38,6 +39,7 @@ constexpr int ActionsPerSession = 2000;
 constexpr qint64 LongestActionMs = 1000;
 #endif
 
+// The processor time the calling thread has had.
 qint64 ThreadMilliseconds()
 {
     timespec now{};
