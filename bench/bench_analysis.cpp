@@ -31,7 +31,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < each; ++i)
             redraws.push_back(Milliseconds([&window] { window.Oppdater(Hva::alt); }));
         for (int i = 0; i < each; ++i)
-            searches.push_back(Milliseconds([&window, &found] { found = FindKeyPoints(DrawnCurves(window)).size(); }));
+            searches.push_back(Milliseconds([&window, &found] { found = FindKeyPoints(DrawnCurves(window)).points.size(); }));
     }
     const double search = Median(searches);
     const double redraw = Median(redraws);

@@ -5,8 +5,12 @@
 #include "files/GraphFiles.h"
 #include "language/LanguageChoice.h"
 #include "platform/Fonts.h"
+#include "widgets/MessageBox.h"
+#include "platform/Settings.h"
 
 #include <QApplication>
+
+#include <utility>
 
 int main(int argc, char** argv)
 {
@@ -23,6 +27,11 @@ int main(int argc, char** argv)
     const auto request = RunCommandLine(QApplication::arguments());
     if (const int* status = std::get_if<int>(&request))
         return *status;
+    // A settings file that cannot be written is told once, over the window in front.
+    ShowSettingsFaultsBy([told = false](const QString& message) mutable {
+        if (!std::exchange(told, true))
+            ShowMessage(QApplication::activeWindow(), message);
+    });
     TavikWindow window;
     window.showMaximized();
     // A graph file named on the command line, as a file manager passes it, is opened at once.

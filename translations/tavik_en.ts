@@ -532,28 +532,12 @@ Make the x range larger or the x unit smaller under Axes, and press New points a
         <translation>The name is a folder, not a file.</translation>
     </message>
     <message>
-        <source>Navnet er ikke en vanlig fil.</source>
-        <translation>The name is not an ordinary file.</translation>
-    </message>
-    <message>
         <source>Filen kan ikke leses. Har du lov til å lese den?</source>
         <translation>The file cannot be read. Are you allowed to read it?</translation>
     </message>
     <message>
-        <source>Filen kunne ikke leses ferdig.</source>
-        <translation>The file could not be read to the end.</translation>
-    </message>
-    <message>
         <source>Mappen %1 finnes ikke.</source>
         <translation>The folder %1 does not exist.</translation>
-    </message>
-    <message>
-        <source>Filen kan ikke skrives her. Er mappen eller filen skrivebeskyttet?</source>
-        <translation>The file cannot be written here. Is the folder or the file write-protected?</translation>
-    </message>
-    <message>
-        <source>Filen kunne ikke skrives ferdig (er disken full?). En tidligere fil med samme navn er urørt.</source>
-        <translation>The file could not be written to the end (is the disk full?). An earlier file with the same name is untouched.</translation>
     </message>
     <message>
         <source>%1 inneholder tegnet «%2», som ikke kan lagres i en graffil.
@@ -612,14 +596,6 @@ Remove the character and save again.</translation>
     <message>
         <source>Utskriften mislyktes. Sjekk skriveren og prøv igjen.</source>
         <translation>Printing failed. Check the printer and try again.</translation>
-    </message>
-    <message>
-        <source>Kan ikke skrive til filen
-%1
-Velg en annen mappe eller et annet navn.</source>
-        <translation>Cannot write to the file
-%1
-Choose another folder or another name.</translation>
     </message>
     <message>
         <source>Fant ingen skriver, så utskriften er lagret som PDF-fil:
@@ -1156,6 +1132,150 @@ Running on Qt %2.</translation>
     <message>
         <source>Om Tavik</source>
         <translation>About Tavik</translation>
+        <source>beregner …</source>
+        <translation>calculating …</translation>
+    </message>
+    <message>
+        <source>Ga opp de spesielle punktene til %1: uttrykket krever for mye regning.</source>
+        <translation>Gave up the special points of %1: the expression takes too much calculation.</translation>
+    </message>
+    <message>
+        <source>Tabellen krever for mye regning med så lange uttrykk. Velg et større steg.</source>
+        <translation>The table takes too much calculation with expressions this long. Choose a larger step.</translation>
+    </message>
+    <message>
+        <source>--%1 er gitt mer enn én gang.</source>
+        <translation>--%1 is given more than once.</translation>
+    </message>
+    <message>
+        <source>--export og --analyse kan ikke brukes sammen.</source>
+        <translation>--export and --analyse cannot be used together.</translation>
+    </message>
+    <message>
+        <source>--decimals hører til --analyse: --analyse FIL --decimals N.</source>
+        <translation>--decimals belongs to --analyse: --analyse FILE --decimals N.</translation>
+    </message>
+    <message>
+        <source>--analyse tar bare én fil; «%1» er til overs.</source>
+        <translation>--analyse takes only one file; “%1” is left over.</translation>
+    </message>
+    <message>
+        <source>Bildet kan ikke skrives over grafen det lages av: %1.</source>
+        <translation>The picture cannot be written over the graph it is made from: %1.</translation>
+    </message>
+    <message>
+        <source>Kan ikke skrive til %1: navnet er en mappe, ikke en fil.</source>
+        <translation>Cannot write to %1: the name is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Kan ikke skrive til %1: %2</source>
+        <translation>Cannot write to %1: %2</translation>
+    </message>
+    <message>
+        <source>Kan ikke skrive til filen
+%1
+%2</source>
+        <translation>Cannot write to the file
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Filen er lagret som UTF-8, og tegnet «%1» kan ikke stå i en graffil.</source>
+        <translation>The file is saved as UTF-8, and the character “%1” cannot stand in a graph file.</translation>
+    </message>
+    <message>
+        <source>Kan ikke regne ut en funksjon i %1: %2</source>
+        <translation>Cannot work out a function in %1: %2</translation>
+    </message>
+    <message>
+        <source>Grafen er åpnet, men Tavik kan ikke regne ut alle funksjonene i den. Teksten er beholdt, så du kan rette den i funksjonsvinduet.
+
+%1</source>
+        <translation>The graph is open, but Tavik cannot work out every function in it. The text is kept, so you can correct it in the function window.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Navnet går i ring: det er en løkke av symbolske lenker.</source>
+        <translation>The name goes round in a circle: it is a loop of symbolic links.</translation>
+    </message>
+    <message>
+        <source>Navnet er for langt.</source>
+        <translation>The name is too long.</translation>
+    </message>
+    <message>
+        <source>En del av navnet er ikke en mappe.</source>
+        <translation>A part of the name is not a folder.</translation>
+    </message>
+    <message>
+        <source>Filen kunne ikke leses ferdig (%1).</source>
+        <translation>The file could not be read to the end (%1).</translation>
+    </message>
+    <message>
+        <source>Disken har ikke plass til flere filer (alle filplassene er brukt).</source>
+        <translation>The disk has no room for more files (every file entry is in use).</translation>
+    </message>
+    <message>
+        <source>Disken er full.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Du har brukt opp plassen du har fått på disken.</source>
+        <translation>You have used up the space you have been given on the disk.</translation>
+    </message>
+    <message>
+        <source>Filen blir for stor for disken.</source>
+        <translation>The file would be too large for the disk.</translation>
+    </message>
+    <message>
+        <source>Disken er skrivebeskyttet: den kan bare leses.</source>
+        <translation>The disk is write-protected: it can only be read.</translation>
+    </message>
+    <message>
+        <source>Du har ikke lov til å skrive i mappen %1.</source>
+        <translation>You are not allowed to write in the folder %1.</translation>
+    </message>
+    <message>
+        <source>Disken meldte en feil under skrivingen.</source>
+        <translation>The disk reported an error while writing.</translation>
+    </message>
+    <message>
+        <source>Filen kunne ikke skrives (%1).</source>
+        <translation>The file could not be written (%1).</translation>
+    </message>
+    <message>
+        <source>Navnet er ikke en vanlig fil, men en enhet, en FIFO eller en sokkel.</source>
+        <translation>The name is not an ordinary file but a device, a FIFO or a socket.</translation>
+    </message>
+    <message>
+        <source>Filen er skrivebeskyttet.</source>
+        <translation>The file is write-protected.</translation>
+    </message>
+    <message>
+        <source>Tavik: innstillingene i %1 blir ikke brukt: %2 Tavik starter med standardvalgene.</source>
+        <translation>Tavik: the settings in %1 are not used: %2 Tavik starts with the default choices.</translation>
+    </message>
+    <message>
+        <source>Filen er for stor til å være en innstillingsfil.</source>
+        <translation>The file is too large to be a settings file.</translation>
+    </message>
+    <message>
+        <source>Innstillingene kunne ikke lagres i %1.
+%2</source>
+        <translation>The settings could not be saved in %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Den gamle filen er urørt.</source>
+        <translation>The old file is untouched.</translation>
+    </message>
+    <message>
+        <source>Utskriften kunne ikke lages som PDF-fil.</source>
+        <translation>The printout could not be made as a PDF file.</translation>
+    </message>
+    <message>
+        <source>Filen er lagret som UTF-8 med tegn som ikke kan lagres entydig i en graffil.</source>
+        <translation>The file is saved as UTF-8 with characters a graph file cannot keep unambiguously.</translation>
     </message>
 </context>
 </TS>

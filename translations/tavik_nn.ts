@@ -532,28 +532,12 @@ Gjer x-området større eller x-eininga mindre under Aksane, og trykk Nye punkt 
         <translation>Namnet er ei mappe, ikkje ei fil.</translation>
     </message>
     <message>
-        <source>Navnet er ikke en vanlig fil.</source>
-        <translation>Namnet er ikkje ei vanleg fil.</translation>
-    </message>
-    <message>
         <source>Filen kan ikke leses. Har du lov til å lese den?</source>
         <translation>Fila kan ikkje lesast. Har du lov til å lese ho?</translation>
     </message>
     <message>
-        <source>Filen kunne ikke leses ferdig.</source>
-        <translation>Fila kunne ikkje lesast ferdig.</translation>
-    </message>
-    <message>
         <source>Mappen %1 finnes ikke.</source>
         <translation>Mappa %1 finst ikkje.</translation>
-    </message>
-    <message>
-        <source>Filen kan ikke skrives her. Er mappen eller filen skrivebeskyttet?</source>
-        <translation>Fila kan ikkje skrivast her. Er mappa eller fila skriveverna?</translation>
-    </message>
-    <message>
-        <source>Filen kunne ikke skrives ferdig (er disken full?). En tidligere fil med samme navn er urørt.</source>
-        <translation>Fila kunne ikkje skrivast ferdig (er disken full?). Ei tidlegare fil med same namn er urørt.</translation>
     </message>
     <message>
         <source>%1 inneholder tegnet «%2», som ikke kan lagres i en graffil.
@@ -612,14 +596,6 @@ Fjern teiknet og lagre på nytt.</translation>
     <message>
         <source>Utskriften mislyktes. Sjekk skriveren og prøv igjen.</source>
         <translation>Utskrifta mislukkast. Sjekk skrivaren og prøv igjen.</translation>
-    </message>
-    <message>
-        <source>Kan ikke skrive til filen
-%1
-Velg en annen mappe eller et annet navn.</source>
-        <translation>Kan ikkje skrive til fila
-%1
-Vel ei anna mappe eller eit anna namn.</translation>
     </message>
     <message>
         <source>Fant ingen skriver, så utskriften er lagret som PDF-fil:
@@ -1156,6 +1132,150 @@ Køyrer med Qt %2.</translation>
     <message>
         <source>Om Tavik</source>
         <translation>Om Tavik</translation>
+        <source>beregner …</source>
+        <translation>reknar ut …</translation>
+    </message>
+    <message>
+        <source>Ga opp de spesielle punktene til %1: uttrykket krever for mye regning.</source>
+        <translation>Gav opp dei spesielle punkta til %1: uttrykket krev for mykje rekning.</translation>
+    </message>
+    <message>
+        <source>Tabellen krever for mye regning med så lange uttrykk. Velg et større steg.</source>
+        <translation>Tabellen krev for mykje rekning med så lange uttrykk. Vel eit større steg.</translation>
+    </message>
+    <message>
+        <source>--%1 er gitt mer enn én gang.</source>
+        <translation>--%1 er gitt meir enn éin gong.</translation>
+    </message>
+    <message>
+        <source>--export og --analyse kan ikke brukes sammen.</source>
+        <translation>--export og --analyse kan ikkje brukast saman.</translation>
+    </message>
+    <message>
+        <source>--decimals hører til --analyse: --analyse FIL --decimals N.</source>
+        <translation>--decimals høyrer til --analyse: --analyse FIL --decimals N.</translation>
+    </message>
+    <message>
+        <source>--analyse tar bare én fil; «%1» er til overs.</source>
+        <translation>--analyse tek berre éi fil; «%1» er til overs.</translation>
+    </message>
+    <message>
+        <source>Bildet kan ikke skrives over grafen det lages av: %1.</source>
+        <translation>Biletet kan ikkje skrivast over grafen det blir laga av: %1.</translation>
+    </message>
+    <message>
+        <source>Kan ikke skrive til %1: navnet er en mappe, ikke en fil.</source>
+        <translation>Kan ikkje skrive til %1: namnet er ei mappe, ikkje ei fil.</translation>
+    </message>
+    <message>
+        <source>Kan ikke skrive til %1: %2</source>
+        <translation>Kan ikkje skrive til %1: %2</translation>
+    </message>
+    <message>
+        <source>Kan ikke skrive til filen
+%1
+%2</source>
+        <translation>Kan ikkje skrive til fila
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Filen er lagret som UTF-8, og tegnet «%1» kan ikke stå i en graffil.</source>
+        <translation>Fila er lagra som UTF-8, og teiknet «%1» kan ikkje stå i ei graffil.</translation>
+    </message>
+    <message>
+        <source>Kan ikke regne ut en funksjon i %1: %2</source>
+        <translation>Kan ikkje rekne ut ein funksjon i %1: %2</translation>
+    </message>
+    <message>
+        <source>Grafen er åpnet, men Tavik kan ikke regne ut alle funksjonene i den. Teksten er beholdt, så du kan rette den i funksjonsvinduet.
+
+%1</source>
+        <translation>Grafen er opna, men Tavik kan ikkje rekne ut alle funksjonane i han. Teksten er teken vare på, så du kan rette han i funksjonsvindauget.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Navnet går i ring: det er en løkke av symbolske lenker.</source>
+        <translation>Namnet går i ring: det er ei løkkje av symbolske lenkjer.</translation>
+    </message>
+    <message>
+        <source>Navnet er for langt.</source>
+        <translation>Namnet er for langt.</translation>
+    </message>
+    <message>
+        <source>En del av navnet er ikke en mappe.</source>
+        <translation>Ein del av namnet er ikkje ei mappe.</translation>
+    </message>
+    <message>
+        <source>Filen kunne ikke leses ferdig (%1).</source>
+        <translation>Fila kunne ikkje lesast ferdig (%1).</translation>
+    </message>
+    <message>
+        <source>Disken har ikke plass til flere filer (alle filplassene er brukt).</source>
+        <translation>Disken har ikkje plass til fleire filer (alle filplassane er brukte).</translation>
+    </message>
+    <message>
+        <source>Disken er full.</source>
+        <translation>Disken er full.</translation>
+    </message>
+    <message>
+        <source>Du har brukt opp plassen du har fått på disken.</source>
+        <translation>Du har brukt opp plassen du har fått på disken.</translation>
+    </message>
+    <message>
+        <source>Filen blir for stor for disken.</source>
+        <translation>Fila blir for stor for disken.</translation>
+    </message>
+    <message>
+        <source>Disken er skrivebeskyttet: den kan bare leses.</source>
+        <translation>Disken er skriveverna: han kan berre lesast.</translation>
+    </message>
+    <message>
+        <source>Du har ikke lov til å skrive i mappen %1.</source>
+        <translation>Du har ikkje lov til å skrive i mappa %1.</translation>
+    </message>
+    <message>
+        <source>Disken meldte en feil under skrivingen.</source>
+        <translation>Disken melde ein feil under skrivinga.</translation>
+    </message>
+    <message>
+        <source>Filen kunne ikke skrives (%1).</source>
+        <translation>Fila kunne ikkje skrivast (%1).</translation>
+    </message>
+    <message>
+        <source>Navnet er ikke en vanlig fil, men en enhet, en FIFO eller en sokkel.</source>
+        <translation>Namnet er ikkje ei vanleg fil, men ei eining, ein FIFO eller ein sokkel.</translation>
+    </message>
+    <message>
+        <source>Filen er skrivebeskyttet.</source>
+        <translation>Fila er skriveverna.</translation>
+    </message>
+    <message>
+        <source>Tavik: innstillingene i %1 blir ikke brukt: %2 Tavik starter med standardvalgene.</source>
+        <translation>Tavik: innstillingane i %1 blir ikkje brukte: %2 Tavik startar med standardvala.</translation>
+    </message>
+    <message>
+        <source>Filen er for stor til å være en innstillingsfil.</source>
+        <translation>Fila er for stor til å vere ei innstillingsfil.</translation>
+    </message>
+    <message>
+        <source>Innstillingene kunne ikke lagres i %1.
+%2</source>
+        <translation>Innstillingane kunne ikkje lagrast i %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Den gamle filen er urørt.</source>
+        <translation>Den gamle fila er urørd.</translation>
+    </message>
+    <message>
+        <source>Utskriften kunne ikke lages som PDF-fil.</source>
+        <translation>Utskrifta kunne ikkje lagast som PDF-fil.</translation>
+    </message>
+    <message>
+        <source>Filen er lagret som UTF-8 med tegn som ikke kan lagres entydig i en graffil.</source>
+        <translation>Fila er lagra som UTF-8 med teikn som ikkje kan lagrast eintydig i ei graffil.</translation>
     </message>
 </context>
 </TS>

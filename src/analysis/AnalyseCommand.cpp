@@ -4,6 +4,7 @@
 #include "analysis/DrawnCurves.h"
 #include "analysis/KeyPointsText.h"
 #include "files/GraphFiles.h"
+#include "platform/ExitStatus.h"
 #include "platform/QtText.h"
 #include "platform/Translation.h"
 #include "graph/Graph.h"
@@ -16,12 +17,6 @@
 namespace {
 
 constexpr int StartDecimals = 2;
-
-int Refuse(const QString& message)
-{
-    QTextStream(stderr) << message << '\n';
-    return 1;
-}
 
 }  // namespace
 
@@ -37,16 +32,19 @@ std::optional<int> DecimalsOf(const QString& text)
 
 int RunAnalyse(const QString& file, const std::optional<QString>& decimalsText)
 {
-    if (file.isEmpty())
-        return Refuse(Tavik::tr("Oppgi grafen som skal analyseres: --analyse FIL."));
     const std::optional<int> decimals = decimalsText ? DecimalsOf(*decimalsText) : StartDecimals;
     if (!decimals)
-        return Refuse(
-            Tavik::tr("Antall desimaler må være et helt tall fra 0 til 10, ikke «%1».").arg(*decimalsText));
+        return Refuse(Tavik::tr("Antall desimaler må være et helt tall fra 0 til 10, ikke «%1».").arg(*decimalsText),
+                      ExitStatus::UsageFault);
     Graph graph;
     const QString refusal = LoadGraphFile(graph, file);
     if (!refusal.isEmpty())
-        return Refuse(refusal);
-    QTextStream(stdout) << KeyPointsText(FindKeyPoints(DrawnCurves(Resolve(graph.Content()))), *decimals);
-    return 0;
+        return Refuse(refusal, ExitStatus::FileFault);
+    const Plan plan = Resolve(graph.Content());
+    const bool drawable = EveryFunctionDrawable(graph, file);
+    const FoundKeyPoints found = FindKeyPoints(DrawnCurves(plan));
+    QTextStream(stdout) << KeyPointsText(found.points, *decimals);
+    for (const QString& name : found.givenUp)
+        Refuse(GivenUpText(name), ExitStatus::FileFault);
+    return drawable && found.givenUp.isEmpty() ? ExitStatus::Done : ExitStatus::FileFault;
 }

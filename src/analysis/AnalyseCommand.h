@@ -10,6 +10,8 @@
 // The count of decimals as typed: a whole number from 0 to 10.
 std::optional<int> DecimalsOf(const QString& text);
 
-// The exit status; no file named, a file that cannot be read and a count of decimals that is no whole number from
-// 0 to 10 are refused with a message on standard error.
+// The exit status of the analysis of the graph file named; a file that cannot be read and a count
+// of decimals that is no whole number from 0 to 10 are refused with a message on standard error.
+// A function the engine refuses, or one whose search is given up as too much work, is named on
+// standard error, the points of the others are written, and the exit status is 1.
 int RunAnalyse(const QString& file, const std::optional<QString>& decimals);

@@ -38,7 +38,8 @@ std::optional<ExaminedValue> ExaminedFunction::At(double x) const
     return Difference(first_.At(x), second_->At(x));
 }
 
-SampledCurve SampleCurve(const CurveSampler& curve, double fra, double til, int intervals)
+SampledCurve SampleCurve(const CurveSampler& curve, double fra, double til, int intervals, WorkBudget& budget,
+                         std::int64_t steps)
 {
     SampledCurve samples;
     samples.xs.resize(static_cast<std::size_t>(intervals) + 1);
@@ -46,7 +47,16 @@ SampledCurve SampleCurve(const CurveSampler& curve, double fra, double til, int 
     for (int k = 0; k <= intervals; ++k)
         samples.xs[static_cast<std::size_t>(k)] = std::lerp(fra, til, static_cast<double>(k) / intervals);
     samples.ys.resize(samples.xs.size());
-    curve.AtAll(samples.xs, samples.ys);
+    // Paid in parts small enough that a search asked to stop stops soon.
+    constexpr std::int64_t partSteps = 1000000;
+    const std::size_t part = static_cast<std::size_t>(std::clamp<std::int64_t>(partSteps / steps, 1, 4096));
+    const std::span<const double> xs(samples.xs);
+    const std::span<std::optional<double>> ys(samples.ys);
+    for (std::size_t start = 0; start < xs.size(); start += part) {
+        const std::size_t count = std::min(part, xs.size() - start);
+        budget.Spend(static_cast<std::int64_t>(count) * steps);
+        curve.AtAll(xs.subspan(start, count), ys.subspan(start, count));
+    }
     return samples;
 }
 

@@ -3,6 +3,8 @@
 // The function whose special points are sought: one curve, or the difference of two curves, whose
 // zeros are where the two meet. Its values are the curves' own, from their one sampler.
 
+#include "analysis/WorkBudget.h"
+
 #include <optional>
 #include <span>
 #include <vector>
@@ -35,7 +37,9 @@ struct SampledCurve {
     std::vector<std::optional<double>> ys;
 };
 
-SampledCurve SampleCurve(const CurveSampler& curve, double fra, double til, int intervals);
+// Each evaluation, of `steps`, is paid from the budget, a few at a time.
+SampledCurve SampleCurve(const CurveSampler& curve, double fra, double til, int intervals, WorkBudget& budget,
+                         std::int64_t steps);
 
 // The examined function on a grid: a curve's samples, or the difference of two curves sampled at
 // the same x.

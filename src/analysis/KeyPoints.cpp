@@ -10,14 +10,33 @@
 namespace {
 
 // Samples over each range searched: fine enough to see every school curve's turns, and far fewer
-// than a redraw evaluates.
+// than a redraw evaluates. An expression so long that this grid alone would take more than
+// GridWork steps gets as many samples as that work pays for, though never fewer than the fewest.
 constexpr int GridIntervals = 20000;
+constexpr int FewestGridIntervals = 1000;
+constexpr std::int64_t GridWork = 40'000'000;
 
+int GridIntervalsFor(std::int64_t steps)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(GridWork / steps, FewestGridIntervals, GridIntervals));
+}
+
+// A curve, with the steps of one evaluation of it, and its samples over its own range.
 struct Examined {
     const AnalysedCurve& curve;
+    std::int64_t steps;
     const CurveSampler* sampler;
     SampledCurve samples;
 };
+
+// The curve's values one x at a time, each paid from the budget of the search it serves.
+CurveSampler Metered(const Examined& e, WorkBudget& budget)
+{
+    return CurveSampler([&e, &budget](double x) {
+        budget.Spend(e.steps);
+        return e.sampler->At(x);
+    });
+}
 
 bool HasRange(double fra, double til)
 {
@@ -49,34 +68,55 @@ void AddPoints(std::vector<KeyPoint>& points, const QString& name, PointKind kin
             points.push_back({name, kind, x, std::nullopt, y, colour});
 }
 
-void AddCurvePoints(std::vector<KeyPoint>& points, const Examined& e)
+std::vector<KeyPoint> CurvePoints(const Examined& e, WorkBudget& budget)
 {
-    const ExaminedFunction f(*e.sampler);
+    const CurveSampler curve = Metered(e, budget);
+    const ExaminedFunction f(curve);
     const FoundPoints found = FindPoints(f, e.samples.xs, ExaminedValues(e.samples.ys));
     const Colour colour = e.curve.plan.colour;
-    AddZeros(points, e.curve.name, PointKind::Nullpunkt, found, *e.sampler, colour);
-    AddPoints(points, e.curve.name, PointKind::Toppunkt, found.tops, *e.sampler, colour);
-    AddPoints(points, e.curve.name, PointKind::Bunnpunkt, found.bottoms, *e.sampler, colour);
+    std::vector<KeyPoint> points;
+    AddZeros(points, e.curve.name, PointKind::Nullpunkt, found, curve, colour);
+    AddPoints(points, e.curve.name, PointKind::Toppunkt, found.tops, curve, colour);
+    AddPoints(points, e.curve.name, PointKind::Bunnpunkt, found.bottoms, curve, colour);
+    return points;
 }
 
-// Where two curves meet within both ranges; their samples are used again when both ranges are the overlap.
-void AddMeetings(std::vector<KeyPoint>& points, const Examined& a, const Examined& b)
+// Where two curves meet within both ranges; their samples are used again when they lie on the
+// pair's own grid.
+std::vector<KeyPoint> Meetings(const Examined& a, const Examined& b, const QString& name, WorkBudget& budget)
 {
     const double fra = std::max(a.curve.plan.fra, b.curve.plan.fra);
     const double til = std::min(a.curve.plan.til, b.curve.plan.til);
     if (!HasRange(fra, til))
-        return;
-    const auto samplesOver = [fra, til](const Examined& e) {
-        return e.samples.xs.front() == fra && e.samples.xs.back() == til ? e.samples
-                                                                        : SampleCurve(*e.sampler, fra, til, GridIntervals);
+        return {};
+    const int intervals = GridIntervalsFor(a.steps + b.steps);
+    const auto samplesOver = [fra, til, intervals, &budget](const Examined& e) {
+        const bool same = e.samples.xs.size() == static_cast<std::size_t>(intervals) + 1 && e.samples.xs.front() == fra
+                          && e.samples.xs.back() == til;
+        return same ? e.samples : SampleCurve(*e.sampler, fra, til, intervals, budget, e.steps);
     };
     const SampledCurve first = samplesOver(a);
     const SampledCurve second = samplesOver(b);
-    const ExaminedFunction difference(*a.sampler, *b.sampler);
+    const CurveSampler firstCurve = Metered(a, budget);
+    const CurveSampler secondCurve = Metered(b, budget);
+    const ExaminedFunction difference(firstCurve, secondCurve);
     const FoundPoints found = FindPoints(difference, first.xs, ExaminedValues(first.ys, second.ys));
-    // The pair's name is data, as the kinds are: never translated.
-    AddZeros(points, a.curve.name + QStringLiteral(" og ") + b.curve.name, PointKind::Skjaeringspunkt, found,
-             *a.sampler, a.curve.plan.colour);
+    std::vector<KeyPoint> points;
+    AddZeros(points, name, PointKind::Skjaeringspunkt, found, firstCurve, a.curve.plan.colour);
+    return points;
+}
+
+// Runs one part of the search within its own budget: its points, or its name among those given up.
+template <typename Part>
+void WithinBudget(FoundKeyPoints& found, const QString& name, WorkBudget& whole, Part part)
+{
+    WorkBudget budget(KeyPointWork, nullptr, &whole);
+    try {
+        std::vector<KeyPoint> points = part(budget);
+        found.points.insert(found.points.end(), points.begin(), points.end());
+    } catch (const WorkSpent&) {
+        found.givenUp << name;
+    }
 }
 
 }  // namespace
@@ -92,21 +132,35 @@ QString KindText(PointKind kind)
     return {};
 }
 
-std::vector<KeyPoint> FindKeyPoints(std::span<const AnalysedCurve> curves)
+FoundKeyPoints FindKeyPoints(std::span<const AnalysedCurve> curves, const std::atomic<bool>* cancelled)
 {
+    FoundKeyPoints found;
+    WorkBudget whole(SearchWork, cancelled);
     std::vector<Examined> examined;
+    examined.reserve(curves.size());
     for (const AnalysedCurve& curve : curves) {
         if (!HasRange(curve.plan.fra, curve.plan.til))
             continue;
-        const CurveSampler* sampler = curve.plan.sampler.get();
-        SampledCurve samples = SampleCurve(*sampler, curve.plan.fra, curve.plan.til, GridIntervals);
-        examined.push_back({curve, sampler, std::move(samples)});
+        Examined e{curve, EvaluationSteps(curve.plan.uttrykk.size()),
+                   curve.plan.sampler.get(), {}};
+        bool sampled = false;
+        WithinBudget(found, curve.name, whole, [&e, &sampled](WorkBudget& budget) {
+            e.samples = SampleCurve(*e.sampler, e.curve.plan.fra, e.curve.plan.til, GridIntervalsFor(e.steps), budget,
+                                    e.steps);
+            sampled = true;
+            return CurvePoints(e, budget);
+        });
+        // A curve given up before its grid was sampled takes no part in the pairs.
+        if (sampled)
+            examined.push_back(std::move(e));
     }
-    std::vector<KeyPoint> points;
-    for (const Examined& e : examined)
-        AddCurvePoints(points, e);
     for (std::size_t i = 0; i < examined.size(); ++i)
-        for (std::size_t j = i + 1; j < examined.size(); ++j)
-            AddMeetings(points, examined[i], examined[j]);
-    return points;
+        for (std::size_t j = i + 1; j < examined.size(); ++j) {
+            // The pair's name is data, as the kinds are: never translated.
+            const QString name = examined[i].curve.name + QStringLiteral(" og ") + examined[j].curve.name;
+            WithinBudget(found, name, whole, [&](WorkBudget& budget) {
+                return Meetings(examined[i], examined[j], name, budget);
+            });
+        }
+    return found;
 }

@@ -7,7 +7,10 @@
 #include "platform/Colour.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <atomic>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -31,7 +34,24 @@ struct KeyPoint {
 struct AnalysedCurve {
     QString name;
     CurvePlan plan;
+    bool operator==(const AnalysedCurve&) const = default;
 };
 
-// In the order f, g, h, then the pairs; within one, the zeros, tops and bottoms, each by x.
-std::vector<KeyPoint> FindKeyPoints(std::span<const AnalysedCurve> curves);
+// What one search found: the points in the order f, g, h, then the pairs, within one the zeros,
+// tops and bottoms, each by x; and the curves and pairs ("f", "f og g") it gave up, as they needed
+// more work than a search may do.
+struct FoundKeyPoints {
+    std::vector<KeyPoint> points;
+    QStringList givenUp;
+};
+
+// The work one curve or one pair may take, and the whole search, in steps (WorkBudget): a school
+// curve takes a small part of it; an expression tens of thousands of characters long is searched on
+// a coarser grid, and given up when even that is too much, as is all that is left once the whole
+// search has spent its work.
+inline constexpr std::int64_t KeyPointWork = 100'000'000;
+inline constexpr std::int64_t SearchWork = 200'000'000;
+
+// Searches every curve and every pair within their work. A set `cancelled` stops the search at its
+// next evaluation by throwing SearchCancelled.
+FoundKeyPoints FindKeyPoints(std::span<const AnalysedCurve> curves, const std::atomic<bool>* cancelled = nullptr);

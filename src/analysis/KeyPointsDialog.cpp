@@ -4,19 +4,23 @@
 #include "analysis/DrawnCurves.h"
 #include "analysis/KeyPointMarks.h"
 #include "analysis/KeyPointsText.h"
-#include "widgets/DialogLayout.h"
+#include "graph/Graph.h"
 #include "platform/Translation.h"
 #include "platform/Twips.h"
+#include "widgets/DialogLayout.h"
+#include "window/GraphView.h"
 #include "window/GraphWindow.h"
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
-KeyPointsDialog::KeyPointsDialog(GraphWindow& window) : QDialog(window.widget()), window_(window)
+KeyPointsDialog::KeyPointsDialog(GraphWindow& window)
+    : QDialog(window.widget()), window_(window), search_(new BackgroundSearch(this))
 {
     MakeFixedDialog(*this, Tavik::tr("Spesielle punkter"), 7200, 5040, CloseButton::Shown);
     List = new QPlainTextEdit(this);
@@ -39,38 +43,82 @@ KeyPointsDialog::KeyPointsDialog(GraphWindow& window) : QDialog(window.widget())
     });
     connect(VisPaaGrafen, &QCheckBox::stateChanged, this, [this] { window_.RequestRedraw(Hva::alt); });
     connect(Kopier, &QPushButton::clicked, this, &KeyPointsDialog::CopyList);
+    connect(search_, &BackgroundSearch::Found, this, &KeyPointsDialog::Found);
 }
 
 void KeyPointsDialog::Redrawn(Surface& surface, const Plan& plan)
 {
     if (!isVisible() && !VisPaaGrafen->isChecked())
         return;
-    FindPoints(plan);
-    if (VisPaaGrafen->isChecked())
-        DrawKeyPointMarks(surface, {plan.view.Xmin, plan.view.Xmaks, plan.view.Ymin, plan.view.Ymaks}, points_,
-                          Desimaler->value());
+    Search(plan);
+    if (VisPaaGrafen->isChecked() && !Searching())
+        DrawMarks(surface, plan.view);
 }
 
 QString KeyPointsDialog::Text() const
 {
-    return KeyPointsText(points_, Desimaler->value());
+    return KeyPointsText(found_.points, Desimaler->value());
+}
+
+bool KeyPointsDialog::Searching() const
+{
+    return search_->Searching();
 }
 
 void KeyPointsDialog::showEvent(QShowEvent* event)
 {
-    FindPoints(window_.plan());
+    Search(window_.plan());
     QDialog::showEvent(event);
 }
 
-void KeyPointsDialog::FindPoints(const Plan& plan)
+// A line that the search gave up on is written anew in the language now in use.
+void KeyPointsDialog::changeEvent(QEvent* event)
 {
-    points_ = FindKeyPoints(DrawnCurves(plan));
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ShowList();
+}
+
+// Asks for the points of the curves the plan draws, unless they are the ones shown or already asked for.
+void KeyPointsDialog::Search(const Plan& plan)
+{
+    std::vector<AnalysedCurve> curves = DrawnCurves(plan);
+    if (Searching() ? curves == asked_ : curves == shown_)
+        return;
+    asked_ = curves;
+    search_->Search(std::move(curves));
     ShowList();
+}
+
+// The marks go onto the graph as it stands, without drawing it again.
+void KeyPointsDialog::Found(const std::vector<AnalysedCurve>& curves, const FoundKeyPoints& found)
+{
+    shown_ = curves;
+    found_ = found;
+    ShowList();
+    if (VisPaaGrafen->isChecked()) {
+        GraphView& graph = *window_.graphView();
+        DrawMarks(graph.surface(), window_.graph().State());
+        graph.ShowDrawing();
+    }
 }
 
 void KeyPointsDialog::ShowList()
 {
-    List->setPlainText(Text());
+    Kopier->setEnabled(!Searching());
+    if (Searching()) {
+        List->setPlainText(Tavik::tr("beregner …"));
+        return;
+    }
+    QString text = Text();
+    for (const QString& name : found_.givenUp)
+        text += GivenUpText(name) + u'\n';
+    List->setPlainText(text);
+}
+
+void KeyPointsDialog::DrawMarks(Surface& surface, const GraphState& view)
+{
+    DrawKeyPointMarks(surface, {view.Xmin, view.Xmaks, view.Ymin, view.Ymaks}, found_.points, Desimaler->value());
 }
 
 void KeyPointsDialog::CopyList()

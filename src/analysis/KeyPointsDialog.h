@@ -2,12 +2,16 @@
 #pragma once
 // The dialog "Spesielle punkter": the special points of the drawn curves as a list, rounded to the
 // chosen decimals, marked on the graph on request and copied to the clipboard as text. The points
-// are found again at every redraw while the dialog is shown or the marks are on.
+// are sought again when a redraw shows other curves or ranges while the dialog is shown or the
+// marks are on, off the window's thread: the list says "beregner …" until they are found, and
+// the marks are drawn when they are.
 
+#include "analysis/BackgroundSearch.h"
 #include "analysis/KeyPoints.h"
 
 #include <QDialog>
 
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -27,19 +31,27 @@ public:
     QCheckBox* VisPaaGrafen = nullptr;  // "Vis på grafen"
     QPushButton* Kopier = nullptr;
 
-    // The step of every redraw: the points found again and marked when asked for.
+    // The step of every redraw: the points sought for the curves drawn, and marked when asked for.
     void Redrawn(Surface& surface, const Plan& plan);
     // The list as the clipboard gets it.
     QString Text() const;
+    // The points of the curves drawn are being sought.
+    bool Searching() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void FindPoints(const Plan& plan);
+    void Search(const Plan& plan);
+    void Found(const std::vector<AnalysedCurve>& curves, const FoundKeyPoints& found);
     void ShowList();
+    void DrawMarks(Surface& surface, const GraphState& view);
     void CopyList();
 
     GraphWindow& window_;
-    std::vector<KeyPoint> points_;
+    BackgroundSearch* search_ = nullptr;
+    std::vector<AnalysedCurve> asked_;                // the curves of the newest search
+    std::optional<std::vector<AnalysedCurve>> shown_;  // the curves whose points are in found_
+    FoundKeyPoints found_;
 };

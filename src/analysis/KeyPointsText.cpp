@@ -2,6 +2,7 @@
 #include "analysis/KeyPointsText.h"
 
 #include "platform/Conversions.h"
+#include "platform/Translation.h"
 
 QString RoundedText(double value, int decimals)
 {
@@ -30,4 +31,9 @@ QString KeyPointsText(std::span<const KeyPoint> points, int decimals)
         text += point.function + u'\t' + KindText(point.kind) + u'\t' + PointXText(point, decimals) + u'\t' + y + u'\n';
     }
     return text;
+}
+
+QString GivenUpText(const QString& name)
+{
+    return Tavik::tr("Ga opp de spesielle punktene til %1: uttrykket krever for mye regning.").arg(name);
 }

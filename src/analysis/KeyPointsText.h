@@ -19,3 +19,6 @@ QString PointXText(const KeyPoint& point, int decimals);
 QString CoordinatesText(const KeyPoint& point, int decimals);
 
 QString KeyPointsText(std::span<const KeyPoint> points, int decimals);
+
+// The word that the search gave up a curve or pair ("f", "f og g") as too much work.
+QString GivenUpText(const QString& name);

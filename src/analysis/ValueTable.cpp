@@ -2,6 +2,7 @@
 #include "analysis/ValueTable.h"
 
 #include "analysis/KeyPointsText.h"
+#include "analysis/WorkBudget.h"
 #include "expr/CurveSampler.h"
 #include "graph/AxisScale.h"
 #include "platform/QtText.h"
@@ -57,17 +58,23 @@ std::variant<std::vector<double>, QString> TypedTableXs(const QString& fra, cons
     return TableXs(ToNumberLocale(fraText), ToNumberLocale(tilText), ToNumberLocale(stegText));
 }
 
-ValueTable MakeValueTable(std::span<const AnalysedCurve> curves, std::span<const double> xs)
+std::variant<ValueTable, QString> MakeValueTable(std::span<const AnalysedCurve> curves, std::span<const double> xs)
 {
+    std::int64_t steps = 0;
+    for (const AnalysedCurve& curve : curves)
+        steps += static_cast<std::int64_t>(xs.size()) * EvaluationSteps(curve.plan.uttrykk.size());
+    if (steps > ValueTableWork)
+        return Tavik::tr("Tabellen krever for mye regning med så lange uttrykk. Velg et større steg.");
     ValueTable table;
     table.headings.push_back(QStringLiteral("x"));
-    for (const AnalysedCurve& curve : curves)
+    for (double x : xs)
+        table.rows.push_back({RoundedText(x, TableDecimals)});
+    std::vector<std::optional<double>> values(xs.size());
+    for (const AnalysedCurve& curve : curves) {
         table.headings.push_back(curve.name + QStringLiteral("(x)"));
-    for (double x : xs) {
-        std::vector<QString> row{RoundedText(x, TableDecimals)};
-        for (const AnalysedCurve& curve : curves)
-            row.push_back(Cell(curve.plan.sampler->At(x)));
-        table.rows.push_back(row);
+        curve.plan.sampler->AtAll(xs, values);
+        for (std::size_t row = 0; row < xs.size(); ++row)
+            table.rows[row].push_back(Cell(values[row]));
     }
     return table;
 }

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <variant>
@@ -26,7 +27,13 @@ std::variant<std::vector<double>, QString> TableXs(double fra, double til, doubl
 // The same from the boxes Fra, Til and Steg as typed, with a decimal comma or a point.
 std::variant<std::vector<double>, QString> TypedTableXs(const QString& fra, const QString& til, const QString& steg);
 
-ValueTable MakeValueTable(std::span<const AnalysedCurve> curves, std::span<const double> xs);
+// The work one table may take, in steps (WorkBudget): ten thousand rows of three school curves
+// take a small part of it.
+inline constexpr std::int64_t ValueTableWork = 30'000'000;
+
+// The table, or the message why it would take more work than a table may: then nothing is
+// evaluated.
+std::variant<ValueTable, QString> MakeValueTable(std::span<const AnalysedCurve> curves, std::span<const double> xs);
 
 QString TableText(const ValueTable& table);
 QString TableHtml(const ValueTable& table);

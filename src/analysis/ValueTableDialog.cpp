@@ -67,10 +67,15 @@ void ValueTableDialog::MakeTable()
     table_ = {};
     Message->clear();
     const auto xs = TypedTableXs(Fra->text(), Til->text(), Steg->text());
-    if (const QString* refusal = std::get_if<QString>(&xs))
+    if (const QString* refusal = std::get_if<QString>(&xs)) {
         Message->setText(*refusal);
-    else
-        table_ = MakeValueTable(DrawnCurves(window_.plan()), std::get<std::vector<double>>(xs));
+    } else {
+        std::variant<ValueTable, QString> made = MakeValueTable(DrawnCurves(window_.plan()), std::get<std::vector<double>>(xs));
+        if (const QString* refusal = std::get_if<QString>(&made))
+            Message->setText(*refusal);
+        else
+            table_ = std::get<ValueTable>(std::move(made));
+    }
     ShowTable();
 }
 

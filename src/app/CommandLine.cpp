@@ -3,6 +3,7 @@
 
 #include "analysis/AnalyseCommand.h"
 #include "export/ExportCommand.h"
+#include "platform/ExitStatus.h"
 #include "platform/Translation.h"
 
 #include <QCommandLineParser>
@@ -24,9 +25,41 @@ bool IsWindowless(const char* argument)
     return std::strncmp(argument, "--", 2) == 0;
 }
 
-void Complain(const QString& text)
+// The options of the work done without a window.
+struct CommandOptions {
+    QCommandLineOption analyse{QStringLiteral("analyse"), Tavik::tr("Skriver de spesielle punktene til grafene i filen."),
+                               Tavik::tr("fil")};
+    QCommandLineOption decimals{QStringLiteral("decimals"), Tavik::tr("Antall desimaler (0–10) for --analyse."),
+                                Tavik::tr("antall")};
+    ExportOptions picture;
+};
+
+// The one rule of the command line: every option at most once, one kind of work at a time, each
+// option with its work, and exactly the files the work takes. Empty when the arguments keep it.
+QString UsageFault(const QCommandLineParser& parser, const CommandOptions& options)
 {
-    QTextStream(stderr) << text << '\n';
+    for (const QCommandLineOption* option :
+         {&options.analyse, &options.decimals, &options.picture.target, &options.picture.size, &options.picture.dpi})
+        if (parser.values(*option).size() > 1)
+            return Tavik::tr("--%1 er gitt mer enn én gang.").arg(option->names().constFirst());
+    const bool exporting = parser.isSet(options.picture.target);
+    const bool analysing = parser.isSet(options.analyse);
+    const QStringList files = parser.positionalArguments();
+    if (exporting && analysing)
+        return Tavik::tr("--export og --analyse kan ikke brukes sammen.");
+    if (!exporting && (parser.isSet(options.picture.size) || parser.isSet(options.picture.dpi)))
+        return Tavik::tr("--size og --dpi hører til --export.");
+    if (!analysing && parser.isSet(options.decimals))
+        return Tavik::tr("--decimals hører til --analyse: --analyse FIL --decimals N.");
+    if (exporting && files.size() != 1)
+        return Tavik::tr("Skriv navnet på én grafil (.tvk) etter --export %1.").arg(parser.value(options.picture.target));
+    if (analysing && parser.value(options.analyse).isEmpty())
+        return Tavik::tr("Oppgi grafen som skal analyseres: --analyse FIL.");
+    if (analysing && !files.isEmpty())
+        return Tavik::tr("--analyse tar bare én fil; «%1» er til overs.").arg(files.constFirst());
+    if (files.size() > 1)
+        return Tavik::tr("Bare én fil kan åpnes om gangen.");
+    return {};
 }
 
 }  // namespace
@@ -34,8 +67,14 @@ void Complain(const QString& text)
 void ChoosePlatformFor(int argc, char** argv)
 {
     bool windowless = false;
-    for (int i = 1; i < argc; ++i)
+    int files = 0;
+    for (int i = 1; i < argc; ++i) {
         windowless = windowless || IsWindowless(argv[i]);
+        // A word after one of Qt's own options (-style fusion) is that option's value, not a file.
+        files += argv[i][0] != '-' && argv[i - 1][0] != '-' ? 1 : 0;
+    }
+    // Two files are refused before any window is made, so the refusal needs no display either.
+    windowless = windowless || files > 1;
     if (!windowless)
         return;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -53,20 +92,14 @@ std::variant<int, OpenWindow> RunCommandLine(const QStringList& arguments)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(Tavik::tr("fil"), Tavik::tr("Grafen (.tvk) som skal åpnes."), Tavik::tr("[fil]"));
-    const QCommandLineOption analyse(QStringLiteral("analyse"),
-                                     Tavik::tr("Skriver de spesielle punktene til grafene i filen."), Tavik::tr("fil"));
-    const QCommandLineOption decimals(QStringLiteral("decimals"), Tavik::tr("Antall desimaler (0–10) for --analyse."),
-                                      Tavik::tr("antall"));
-    parser.addOptions({analyse, decimals});
-    const ExportOptions exportOptions;
-    AddExportOptions(parser, exportOptions);
-    if (!parser.parse(arguments)) {
-        Complain(parser.errorText());
-        return 2;
-    }
+    const CommandOptions options;
+    parser.addOptions({options.analyse, options.decimals});
+    AddExportOptions(parser, options.picture);
+    if (!parser.parse(arguments))
+        return Refuse(parser.errorText(), ExitStatus::UsageFault);
     if (parser.isSet(QStringLiteral("help"))) {
         QTextStream(stdout) << parser.helpText();
-        return 0;
+        return ExitStatus::Done;
     }
     // Qt's own options are listed only by Qt's handling of the arguments, which prints the help
     // with them and ends the program there.
@@ -75,16 +108,14 @@ std::variant<int, OpenWindow> RunCommandLine(const QStringList& arguments)
     if (parser.isSet(QStringLiteral("version"))) {
         QTextStream(stdout) << QCoreApplication::applicationName() << ' '
                             << QCoreApplication::applicationVersion() << '\n';
-        return 0;
+        return ExitStatus::Done;
     }
-    if (const auto status = RunExportCommand(parser, exportOptions))
-        return *status;
-    if (parser.isSet(analyse) || parser.isSet(decimals))
-        return RunAnalyse(parser.value(analyse), parser.isSet(decimals) ? std::optional(parser.value(decimals)) : std::nullopt);
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        Complain(Tavik::tr("Bare én fil kan åpnes om gangen."));
-        return 2;
-    }
-    return OpenWindow{files.value(0)};
+    if (const QString fault = UsageFault(parser, options); !fault.isEmpty())
+        return Refuse(fault, ExitStatus::UsageFault);
+    if (parser.isSet(options.picture.target))
+        return RunExportCommand(parser, options.picture);
+    if (parser.isSet(options.analyse))
+        return RunAnalyse(parser.value(options.analyse),
+                          parser.isSet(options.decimals) ? std::optional(parser.value(options.decimals)) : std::nullopt);
+    return OpenWindow{parser.positionalArguments().value(0)};
 }

@@ -48,6 +48,7 @@ QLineEdit* CopyField(const QLineEdit* original, int left)
 {
     auto* copy = new QLineEdit(original->parentWidget());
     copy->setFrame(original->hasFrame());
+    copy->setMaxLength(original->maxLength());
     copy->setFont(original->font());
     copy->setGeometry(QRect(QPoint(left, original->y()), original->size()));
     return copy;

@@ -9,6 +9,7 @@
 #include "platform/Fonts.h"
 #include "platform/QtText.h"
 #include "platform/Random.h"
+#include "platform/TextLimits.h"
 #include "platform/Translation.h"
 #include "platform/Twips.h"
 #include "widgets/MessageBox.h"
@@ -111,6 +112,7 @@ void LineExercise::CreateControls()
     OppgaveY->move(Twips(3480), Twips(7320));
     ToPunkter = new QLineEdit(graph);
     ToPunkter->setObjectName(QStringLiteral("ToPunkter"));
+    ToPunkter->setMaxLength(LongestText);
     ToPunkter->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 12));
     ToPunkter->setGeometry(TwipsRect(3960, 7320, 3855, 375));
     EnterMinusAsSign(*ToPunkter);

@@ -3,8 +3,7 @@
 
 #include "export/PictureFile.h"
 #include "platform/QtText.h"
-
-#include <QSettings>
+#include "platform/Settings.h"
 
 namespace {
 
@@ -15,11 +14,21 @@ const QString DotsKey = QStringLiteral("eksport/dpi");
 const QString ColoursKey = QStringLiteral("eksport/farger");
 const QString FileKey = QStringLiteral("eksport/fil");
 
-// A number kept as the program writes it; a missing or spoilt one gives the fallback.
-double KeptNumber(const QSettings& settings, const QString& key, double fallback)
+// A number kept as the program writes it; a missing or spoilt one, or one the choice cannot
+// take, gives the fallback.
+double KeptNumber(const QVariantMap& settings, const QString& key, double fallback, bool (*usable)(double))
 {
     const QString text = settings.value(key).toString();
-    return IsLocaleNumber(text) ? ToNumberLocale(text) : fallback;
+    if (!IsLocaleNumber(text))
+        return fallback;
+    const double number = ToNumberLocale(text);
+    return usable(number) ? number : fallback;
+}
+
+bool KeptSwitch(const QVariantMap& settings, const QString& key, bool fallback)
+{
+    const QString text = settings.value(key).toString();
+    return text == QStringLiteral("true") || (fallback && text != QStringLiteral("false"));
 }
 
 }  // namespace
@@ -39,27 +48,26 @@ QString ExtensionOf(PaperFormat format)
 
 ExportChoices LastExportChoices(const PrintSettings& print)
 {
-    const QSettings settings;
+    const QVariantMap settings = KeptSettings();
     ExportChoices choices;
     choices.picture = PrintDialogChoice(print);
     choices.format = FormatOfFile(QStringLiteral("bilde.") + settings.value(FormatKey).toString())
                          .value_or(PaperFormat::Png);
-    choices.picture.widthCm = KeptNumber(settings, WidthKey, choices.picture.widthCm);
-    choices.picture.heightCm = KeptNumber(settings, HeightKey, choices.picture.heightCm);
+    choices.picture.widthCm = KeptNumber(settings, WidthKey, choices.picture.widthCm, IsPictureSize);
+    choices.picture.heightCm = KeptNumber(settings, HeightKey, choices.picture.heightCm, IsPictureSize);
     choices.picture.dotsPerInch =
-        static_cast<int>(KeptNumber(settings, DotsKey, choices.picture.dotsPerInch));
-    choices.picture.colours = settings.value(ColoursKey, choices.picture.colours).toBool();
+        static_cast<int>(KeptNumber(settings, DotsKey, choices.picture.dotsPerInch, IsPictureResolution));
+    choices.picture.colours = KeptSwitch(settings, ColoursKey, choices.picture.colours);
     choices.fileName = settings.value(FileKey).toString();
     return choices;
 }
 
 void KeepExportChoices(const ExportChoices& choices)
 {
-    QSettings settings;
-    settings.setValue(FormatKey, ExtensionOf(choices.format));
-    settings.setValue(WidthKey, QLocaleText(choices.picture.widthCm));
-    settings.setValue(HeightKey, QLocaleText(choices.picture.heightCm));
-    settings.setValue(DotsKey, QLocaleText(choices.picture.dotsPerInch));
-    settings.setValue(ColoursKey, choices.picture.colours);
-    settings.setValue(FileKey, choices.fileName);
+    KeepSettings({{FormatKey, ExtensionOf(choices.format)},
+                  {WidthKey, QLocaleText(choices.picture.widthCm)},
+                  {HeightKey, QLocaleText(choices.picture.heightCm)},
+                  {DotsKey, QLocaleText(choices.picture.dotsPerInch)},
+                  {ColoursKey, choices.picture.colours ? QStringLiteral("true") : QStringLiteral("false")},
+                  {FileKey, choices.fileName}});
 }

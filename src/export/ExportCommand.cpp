@@ -6,25 +6,20 @@
 #include "files/GraphFiles.h"
 #include "graph/Graph.h"
 #include "graph/Plan.h"
+#include "platform/ExitStatus.h"
+#include "platform/FileFaults.h"
+#include "platform/RegularFile.h"
 #include "platform/Translation.h"
 #include "print/SkriverDialog.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QRegularExpression>
-#include <QTextStream>
 
-namespace {
+#include <optional>
 
-constexpr int UsageFault = 2;
-constexpr int ExportFault = 1;
-
-int Refuse(const QString& text, int status)
-{
-    QTextStream(stderr) << text << '\n';
-    return status;
-}
-
-}  // namespace
+using ExitStatus::FileFault;
+using ExitStatus::UsageFault;
 
 bool ReadSize(const QString& text, PictureChoice& choice)
 {
@@ -58,17 +53,27 @@ void AddExportOptions(QCommandLineParser& parser, const ExportOptions& options)
     parser.addOptions({options.target, options.size, options.dpi});
 }
 
-std::optional<int> RunExportCommand(const QCommandLineParser& parser, const ExportOptions& options)
+QString OutputFault(const QString& graphFile, const QString& picture)
 {
-    if (!parser.isSet(options.target)) {
-        if (parser.isSet(options.size) || parser.isSet(options.dpi))
-            return Refuse(Tavik::tr("--size og --dpi hører til --export."), UsageFault);
-        return std::nullopt;
+    const QString shown = QDir::toNativeSeparators(picture);
+    if (SameFile(graphFile, picture))
+        return Tavik::tr("Bildet kan ikke skrives over grafen det lages av: %1.").arg(shown);
+    switch (KindAt(picture)) {
+    case NameKind::Folder:
+        return Tavik::tr("Kan ikke skrive til %1: navnet er en mappe, ikke en fil.").arg(shown);
+    case NameKind::Other:
+        return Tavik::tr("Kan ikke skrive til %1: %2").arg(shown, NotRegularReason());
+    case NameKind::Missing:
+    case NameKind::RegularFile:
+        break;
     }
+    return {};
+}
+
+int RunExportCommand(const QCommandLineParser& parser, const ExportOptions& options)
+{
     const QString out = parser.value(options.target);
     const QStringList files = parser.positionalArguments();
-    if (files.size() != 1)
-        return Refuse(Tavik::tr("Skriv navnet på én grafil (.tvk) etter --export %1.").arg(out), UsageFault);
     if (!FormatOfFile(out))
         return Refuse(FormatFault(out), UsageFault);
     PictureChoice choice;
@@ -83,16 +88,20 @@ std::optional<int> RunExportCommand(const QCommandLineParser& parser, const Expo
         choice.dotsPerInch = TypedDotsPerInch(parser.value(options.dpi));
     if (!DotsFault(choice).isEmpty())
         return Refuse(DotsFault(choice), UsageFault);
+    if (const QString fault = OutputFault(files.front(), out); !fault.isEmpty())
+        return Refuse(fault, UsageFault);
     Graph graph;
     const QString unread = LoadGraphFile(graph, files.front());
     if (!unread.isEmpty())
-        return Refuse(unread, ExportFault);
+        return Refuse(unread, FileFault);
     const Plan plan = Resolve(graph.Content());
+    if (!EveryFunctionDrawable(graph, files.front()))
+        return FileFault;
     const PictureSource source{graph, plan, DefaultPrintSettings(graph)};
     if (!parser.isSet(options.size)) {
         choice.widthCm = source.print.widthCm;
         choice.heightCm = source.print.heightCm;
     }
     const QString refusal = WritePictureFile(source, out, choice);
-    return refusal.isEmpty() ? 0 : Refuse(refusal, ExportFault);
+    return refusal.isEmpty() ? ExitStatus::Done : Refuse(refusal, FileFault);
 }

@@ -7,7 +7,6 @@
 
 #include <QCommandLineOption>
 
-#include <optional>
 
 class QCommandLineParser;
 
@@ -25,7 +24,12 @@ bool ReadSize(const QString& text, PictureChoice& choice);
 // Adds the export's options to the parser.
 void AddExportOptions(QCommandLineParser& parser, const ExportOptions& options);
 
-// Does the export the parsed command line asks for and gives the exit status, with any refusal
-// on standard error; nothing when it asks for none. The graph file is read into a document, without
-// a window or a dialog.
-std::optional<int> RunExportCommand(const QCommandLineParser& parser, const ExportOptions& options);
+// Why the picture may not be written to the name: it is the graph file itself (by identity, not
+// by name: a link or another name of it counts), a folder, or (itself or where a link leads) a
+// device, a FIFO or a socket. Empty when it may.
+QString OutputFault(const QString& graphFile, const QString& picture);
+
+// Does the export the parsed command line asks for, with one graph file named, and gives the exit
+// status, with any refusal on standard error. The graph file is read into a document, without a
+// window or a dialog.
+int RunExportCommand(const QCommandLineParser& parser, const ExportOptions& options);

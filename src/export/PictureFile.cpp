@@ -5,10 +5,10 @@
 #include "platform/BusyCursor.h"
 #include "platform/QtText.h"
 #include "platform/Translation.h"
+#include "platform/WholeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -47,10 +47,19 @@ QString FormatFault(const QString& fileName)
         .arg(QDir::toNativeSeparators(fileName));
 }
 
+bool IsPictureSize(double cm)
+{
+    return cm > 0.0 && cm <= LargestDiagramCm;
+}
+
+bool IsPictureResolution(double dotsPerInch)
+{
+    return dotsPerInch == std::floor(dotsPerInch) && dotsPerInch >= FewestDotsPerInch && dotsPerInch <= MostDotsPerInch;
+}
+
 QString SizeFault(const PictureChoice& choice)
 {
-    const auto goodSize = [](double cm) { return cm > 0.0 && cm <= LargestDiagramCm; };
-    if (goodSize(choice.widthCm) && goodSize(choice.heightCm))
+    if (IsPictureSize(choice.widthCm) && IsPictureSize(choice.heightCm))
         return {};
     return Tavik::tr("Bredden og høyden må være tall større enn 0 og høyst %1 (centimeter).")
         .arg(QLocaleText(LargestDiagramCm));
@@ -58,7 +67,7 @@ QString SizeFault(const PictureChoice& choice)
 
 QString DotsFault(const PictureChoice& choice)
 {
-    if (choice.dotsPerInch >= FewestDotsPerInch && choice.dotsPerInch <= MostDotsPerInch)
+    if (IsPictureResolution(choice.dotsPerInch))
         return {};
     return Tavik::tr("Oppløsningen må være et helt tall fra %1 til %2 (punkter per tomme).")
         .arg(QLocaleText(FewestDotsPerInch), QLocaleText(MostDotsPerInch));
@@ -95,10 +104,8 @@ QString WritePictureFile(const PictureSource& source, const QString& fileName, c
     if (const auto* refusal = std::get_if<QString>(&picture))
         return *refusal;
     const QByteArray& bytes = std::get<QByteArray>(picture);
-    // Written beside the name and renamed at the end, so no half file is ever left there.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return Tavik::tr("Kan ikke skrive til filen\n%1\nVelg en annen mappe eller et annet navn.")
-            .arg(QDir::toNativeSeparators(fileName));
+    const QString reason = WriteWholeFile(fileName, bytes);
+    if (!reason.isEmpty())
+        return Tavik::tr("Kan ikke skrive til filen\n%1\n%2").arg(QDir::toNativeSeparators(fileName), reason);
     return {};
 }

@@ -23,6 +23,10 @@ inline constexpr double MostPixels = 40e6;
 std::optional<PaperFormat> FormatOfFile(const QString& fileName);
 QString FormatFault(const QString& fileName);
 
+// A width or height in centimetres, and a resolution in dots per inch, that a picture can have.
+bool IsPictureSize(double cm);
+bool IsPictureResolution(double dotsPerInch);
+
 // What is wrong with the size or the resolution chosen, or empty.
 QString SizeFault(const PictureChoice& choice);
 QString DotsFault(const PictureChoice& choice);

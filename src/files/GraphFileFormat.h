@@ -4,6 +4,7 @@
 // commas, texts between double quotes without escapes, Windows-1252 bytes.
 
 #include "files/GraphFile.h"
+#include "platform/TextLimits.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,7 +16,7 @@ struct GraphFileFault {
 
 // Large enough for every text a text box holds, small enough to refuse a wrong file at once.
 constexpr qsizetype MaxGraphFileBytes = 4 * 1024 * 1024;
-constexpr qsizetype MaxGraphFileText = 100000;
+constexpr qsizetype MaxGraphFileText = LongestText;
 
 // The file's bytes. Raises GraphFileFault, naming the field, for what the format cannot carry
 // (a double quote, a character outside Windows-1252) or the reader would refuse, so that every

@@ -6,10 +6,12 @@
 #include "platform/Translation.h"
 
 #include <QList>
+#include <QStringDecoder>
 
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -31,6 +33,51 @@ QString Shown(const QByteArray& text)
 QString LineFault(int line, const QString& what)
 {
     return Tavik::tr("Linje %1 %2").arg(line).arg(what);
+}
+
+// The text of a graph file saved as UTF-8 by an editor, known by a byte order mark or by the
+// UTF-8 form of "÷" (which Windows-1252 would read as "Ã·") in bytes that are sound UTF-8
+// throughout; nothing for any other file, which is Windows-1252.
+std::optional<QString> Utf8TextOf(const QByteArray& bytes)
+{
+    const QByteArray byteOrderMark = "\xEF\xBB\xBF";
+    if (!bytes.startsWith(byteOrderMark) && !bytes.contains("\xC3\xB7"))
+        return std::nullopt;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+// The file's Windows-1252 bytes: a file saved as UTF-8 has its text in Windows-1252, line ends
+// kept. Such a text must not itself read as UTF-8 again ("Ã·" alone would become "÷"), or the
+// file Tavik writes would not open as what it saved.
+QByteArray AsWindows1252(const QByteArray& bytes)
+{
+    const std::optional<QString> text = Utf8TextOf(bytes);
+    if (!text)
+        return bytes;
+    QByteArray converted;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at <= text->size(); ++at) {
+        const bool lineEnd = at < text->size() && ((*text)[at] == u'\r' || (*text)[at] == u'\n');
+        if (at < text->size() && !lineEnd)
+            continue;
+        const QString piece = text->mid(start, at - start);
+        if (const QString unencodable = FirstUnencodable(piece); !unencodable.isEmpty())
+            throw GraphFileFault{
+                Tavik::tr("Filen er lagret som UTF-8, og tegnet «%1» kan ikke stå i en graffil.").arg(unencodable)};
+        converted += ToWindows1252(piece);
+        if (lineEnd)
+            converted += static_cast<char>((*text)[at].unicode());
+        start = at + 1;
+    }
+    if (Utf8TextOf(converted))
+        throw GraphFileFault{Tavik::tr("Filen er lagret som UTF-8 med tegn som ikke kan lagres entydig i en graffil.")};
+    return converted;
 }
 
 void CheckBytes(const QByteArray& bytes)
@@ -235,8 +282,9 @@ private:
 
 }  // namespace
 
-GraphFile DecodeGraphFile(const QByteArray& bytes)
+GraphFile DecodeGraphFile(const QByteArray& fileBytes)
 {
+    const QByteArray bytes = AsWindows1252(fileBytes);
     CheckBytes(bytes);
     const QList<QByteArray> lines = SplitLines(bytes);
     GraphFile file;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Graph files on disk: the name rule of saving, and whole files read and written so that a
-// failure never leaves half a file behind. Relative names refer to the current directory.
+// Graph files on disk: the name rule of saving, and whole files read without blocking and written
+// so that a failure never leaves half a file behind. Relative names refer to the current directory.
 
 #include <QByteArray>
 #include <QString>
@@ -16,6 +16,6 @@ QString ShownFileName(const QString& name);
 // The file's bytes, at most one more than a graph file may have. Raises GraphFileFault.
 QByteArray ReadGraphFileBytes(const QString& name);
 
-// Writes a temporary file next to the target and renames it over the target, so that an old
-// file of that name stays whole when writing fails. Raises GraphFileFault.
+// Writes the file whole or not at all: an old file of that name stays as it was when writing
+// fails. Raises GraphFileFault with the reason.
 void WriteGraphFileBytes(const QString& name, const QByteArray& bytes);

@@ -7,6 +7,7 @@
 #include "files/HenteForm.h"
 #include "files/LagreForm.h"
 #include "files/RecentFiles.h"
+#include "files/UndrawableFunctions.h"
 #include "graph/Graph.h"
 #include "platform/BusyCursor.h"
 #include "platform/Translation.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTextStream>
 
 #include <memory>
 
@@ -67,14 +69,29 @@ QString LoadGraphFile(Graph& graph, const QString& name)
     return {};
 }
 
+bool EveryFunctionDrawable(const Graph& graph, const QString& name)
+{
+    const QStringList undrawable = UndrawableFunctions(graph.Content());
+    for (QString message : undrawable)
+        QTextStream(stderr) << Tavik::tr("Kan ikke regne ut en funksjon i %1: %2")
+                                   .arg(ShownFileName(name), message.replace(u'\n', QStringLiteral(": ")))
+                            << '\n';
+    return undrawable.isEmpty();
+}
+
 bool OpenGraphFile(Graph& graph, const QString& name, QWidget* messageParent)
 {
     const QString refusal = LoadGraphFile(graph, name);
-    if (!refusal.isEmpty())
+    if (!refusal.isEmpty()) {
         ShowMessage(messageParent, refusal);
-    else
-        RememberRecentFile(name);
-    return refusal.isEmpty();
+        return false;
+    }
+    RememberRecentFile(name);
+    if (const QStringList undrawable = UndrawableFunctions(graph.Content()); !undrawable.isEmpty())
+        ShowMessage(messageParent, Tavik::tr("Grafen er åpnet, men Tavik kan ikke regne ut alle funksjonene i den. "
+                                             "Teksten er beholdt, så du kan rette den i funksjonsvinduet.\n\n%1")
+                                       .arg(undrawable.join(QStringLiteral("\n\n"))));
+    return true;
 }
 
 void ConnectGraphFiles(GraphWindow& window)

@@ -3,6 +3,7 @@
 // Saving and opening graph files, from the menu, the dialogs and the command line.
 
 #include <QString>
+#include <QStringList>
 
 class Graph;
 class GraphWindow;
@@ -17,8 +18,13 @@ bool SaveGraphFile(Graph& graph, const QString& typedName, QWidget* messageParen
 // on success. The command line's work reads its file so.
 QString LoadGraphFile(Graph& graph, const QString& name);
 
+// The command line's work on a graph file read into a document: each function that cannot be drawn
+// gets a line on standard error. True when every function can be drawn.
+bool EveryFunctionDrawable(const Graph& graph, const QString& name);
+
 // Reads the file named exactly as given into the graph. A file that cannot be read or is no sound
-// graph file is reported over messageParent, changes nothing, and gives false.
+// graph file is reported over messageParent, changes nothing, and gives false. A file with a
+// function that cannot be drawn opens, with its text kept, and the function is named in a message.
 bool OpenGraphFile(Graph& graph, const QString& name, QWidget* messageParent);
 
 // The menu items "Åpne" and "Lagre" show the open and the save dialog, made afresh for each

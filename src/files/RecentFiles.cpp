@@ -3,6 +3,7 @@
 
 #include "files/GraphFileStore.h"
 #include "files/GraphFiles.h"
+#include "platform/Settings.h"
 #include "platform/Translation.h"
 #include "window/GraphWindow.h"
 #include "window/MenuItems.h"
@@ -10,7 +11,6 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSettings>
 
 namespace {
 
@@ -33,7 +33,7 @@ void FillMenu(QMenu* menu, GraphWindow& window)
 
 QStringList RecentFiles()
 {
-    return QSettings().value(SettingsKey).toStringList();
+    return Setting(SettingsKey).toStringList().mid(0, RecentFileCount);
 }
 
 void RememberRecentFile(const QString& name)
@@ -42,7 +42,7 @@ void RememberRecentFile(const QString& name)
     QStringList files = RecentFiles();
     files.removeAll(path);
     files.prepend(path);
-    QSettings().setValue(SettingsKey, files.mid(0, RecentFileCount));
+    KeepSettings({{SettingsKey, files.mid(0, RecentFileCount)}});
 }
 
 void ConnectRecentFiles(GraphWindow& window)

@@ -40,6 +40,13 @@ struct CurvePlan {
     int drawWidth = 1;
     Colour colour = Colours::Black;
     std::shared_ptr<const CurveSampler> sampler;  // the expression, compiled once
+
+    // Two plans draw the same curve when they agree but for the compiling of the same expression.
+    friend bool operator==(const CurvePlan& a, const CurvePlan& b)
+    {
+        return a.uttrykk == b.uttrykk && a.fra == b.fra && a.til == b.til && a.antall == b.antall
+            && a.radianer == b.radianer && a.drawWidth == b.drawWidth && a.colour == b.colour;
+    }
 };
 
 // A point's marker: its place in surface coordinates (single precision, as the surface takes it), its
@@ -74,8 +81,15 @@ Plan Resolve(const GraphContent& content);
 // The ticks of a view whose units can be drawn.
 AxisTicks TicksOf(const GraphState& view);
 
-// One slot as drawn in a view: "Hele aksen" gives the whole x range, otherwise the typed range cut to
-// the window (an end that is no number is the window's edge).
+// The x range a slot is drawn over in a view: "Hele aksen" gives the whole x range, otherwise the
+// typed range cut to the window (an end that is no number is the window's edge).
+struct DrawnRange {
+    double fra = 0;
+    double til = 0;
+};
+DrawnRange DrawnRangeOf(const FunctionSlot& slot, const GraphState& view);
+
+// One slot as drawn in a view, over its drawn range, its expression compiled.
 CurvePlan CurvePlanOf(const FunctionSlot& slot, const GraphState& view);
 
 // The label of a drawn point: its coordinates as typed, "(2 , 1,5)".

@@ -80,17 +80,21 @@ AxisTicks TicksOf(const GraphState& view)
     return {XTicks(view), YTicks(view)};
 }
 
+DrawnRange DrawnRangeOf(const FunctionSlot& slot, const GraphState& view)
+{
+    if (slot.AlleX)
+        return {view.Xmin, view.Xmaks};
+    return {std::max(TypedRangeEnd(slot.FXfra, view.Xmin), view.Xmin),
+            std::min(TypedRangeEnd(slot.FXtil, view.Xmaks), view.Xmaks)};
+}
+
 CurvePlan CurvePlanOf(const FunctionSlot& slot, const GraphState& view)
 {
     CurvePlan plan;
     plan.uttrykk = slot.FavX.toStdString();
-    if (slot.AlleX) {
-        plan.fra = view.Xmin;
-        plan.til = view.Xmaks;
-    } else {
-        plan.fra = std::max(TypedRangeEnd(slot.FXfra, view.Xmin), view.Xmin);
-        plan.til = std::min(TypedRangeEnd(slot.FXtil, view.Xmaks), view.Xmaks);
-    }
+    const DrawnRange range = DrawnRangeOf(slot, view);
+    plan.fra = range.fra;
+    plan.til = range.til;
     plan.antall = UsableSampleCount(slot.AntPlott);
     plan.radianer = slot.Radianer;
     plan.drawWidth = slot.DrawWidth;

@@ -29,6 +29,6 @@ bool LabelData::ErUtenBrokpost(std::int32_t p) const
 std::u32string CharactersOf(const QString& tekst)
 {
     const auto tegn = tekst.toUcs4();  // surrogate pairs joined
-    const auto lengde = std::min<qsizetype>(tegn.size(), LongestText);
+    const auto lengde = std::min<qsizetype>(tegn.size(), LongestLabelText);
     return std::u32string(tegn.begin(), tegn.begin() + lengde);
 }

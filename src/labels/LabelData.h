@@ -31,7 +31,7 @@ struct BrokData {
 };
 
 // Positions beyond this do not fit the 16-bit fraction start; longer texts are cut to it.
-inline constexpr std::int32_t LongestText = 32767;
+inline constexpr std::int32_t LongestLabelText = 32767;
 
 struct LabelData {
     std::int16_t EtikettNr = 0;   // 0 = f, 1 = g, 2 = h
@@ -59,6 +59,6 @@ struct LabelData {
     bool ErUtenBrokpost(std::int32_t p) const;
 };
 
-// The characters of a typed text, one element each; a text longer than LongestText is cut
+// The characters of a typed text, one element each; a text longer than LongestLabelText is cut
 // there, which changes nothing on the graph: its end lies hundreds of screens to the right.
 std::u32string CharactersOf(const QString& tekst);

@@ -3,9 +3,9 @@
 
 #include "language/Retranslation.h"
 #include "platform/DialogTranslations.h"
+#include "platform/Settings.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 #include <QTranslator>
 
 #include <memory>
@@ -38,13 +38,13 @@ std::unique_ptr<QTranslator> Installed(std::unique_ptr<QTranslator> translator, 
 
 Language ChosenLanguage()
 {
-    const QString code = QSettings().value(SettingsKey).toString();
+    const QString code = Setting(SettingsKey).toString();
     return code.isEmpty() ? SystemLanguage() : LanguageOfLocale(code);
 }
 
 void ChooseLanguage(Language language)
 {
-    QSettings().setValue(SettingsKey, LanguageCode(language));
+    KeepSettings({{SettingsKey, LanguageCode(language)}});
     UseLanguage(language);
 }
 

@@ -4,17 +4,23 @@
 #include "platform/BusyCursor.h"
 #include "widgets/MessageBox.h"
 #include "widgets/PrinterSurface.h"
+#include "platform/RegularFile.h"
 #include "platform/Translation.h"
+#include "platform/WholeFile.h"
 #include "print/TegnUtskrift.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <memory>
+#include <variant>
 
 namespace {
+
+// Far more than one page of a diagram takes as PDF.
+constexpr qsizetype MostPdfBytes = 256 * 1024 * 1024;
 
 PrinterLookup& Lookup()
 {
@@ -49,26 +55,32 @@ QString WithPdfSuffix(const QString& fileName)
                : fileName + QStringLiteral(".pdf");
 }
 
-bool CanWrite(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly);
-}
-
-void PrintPage(QWidget* parent, PrinterSurface& printer, const Printout& printout, PrintColours colorMode, const QString& success)
+// Draws the page; false when the printer would not take it.
+bool PrintPage(PrinterSurface& printer, const Printout& printout, PrintColours colorMode)
 {
     printer.SetColorMode(colorMode);
-    bool printed = false;
-    {
-        BusyCursor busy;
-        printed = SkrivSide(printer, printout);
-    }
-    if (!printed)
-        ShowMessage(parent, Tavik::tr("Utskriften mislyktes. Sjekk skriveren og prøv igjen."));
-    else if (!success.isEmpty())
-        ShowMessage(parent, success);
+    BusyCursor busy;
+    return SkrivSide(printer, printout);
 }
 
+// The printout as a PDF file's bytes, drawn in a scratch folder of the system's; empty when it
+// could not be drawn whole.
+QByteArray PdfOf(const Printout& printout, PrintColours colorMode)
+{
+    const QTemporaryDir scratch;
+    const QString drawn = scratch.filePath(QStringLiteral("utskrift.pdf"));
+    {
+        const std::unique_ptr<PrinterSurface> printer = PrinterSurface::ForPdfFile(drawn);
+        if (!scratch.isValid() || !PrintPage(*printer, printout, colorMode))
+            return {};
+    }
+    const std::variant<QByteArray, QString> read = ReadRegularFile(drawn, MostPdfBytes);
+    const QByteArray* pdf = std::get_if<QByteArray>(&read);
+    // Qt's PDF writer reports no failed write; a whole file ends with its end mark.
+    return pdf && pdf->trimmed().endsWith("%%EOF") ? *pdf : QByteArray();
+}
+
+// Without a printer the page goes to a PDF file, written whole or not at all as every file is.
 void SaveAsPdf(QWidget* parent, const Printout& printout, PrintColours colorMode)
 {
     const QString chosen = AskPdfFile(parent);
@@ -76,14 +88,16 @@ void SaveAsPdf(QWidget* parent, const Printout& printout, PrintColours colorMode
         return;  // the user cancelled: nothing to print, nothing to say
     const QString fileName = WithPdfSuffix(chosen);
     const QString shown = QDir::toNativeSeparators(fileName);
-    if (!CanWrite(fileName)) {
-        ShowMessage(parent, Tavik::tr("Kan ikke skrive til filen\n%1\nVelg en annen mappe eller et annet navn.")
-                                .arg(shown));
+    const QByteArray pdf = PdfOf(printout, colorMode);
+    if (pdf.isEmpty()) {
+        ShowMessage(parent, Tavik::tr("Utskriften kunne ikke lages som PDF-fil."));
         return;
     }
-    const std::unique_ptr<PrinterSurface> printer = PrinterSurface::ForPdfFile(fileName);
-    PrintPage(parent, *printer, printout, colorMode,
-              Tavik::tr("Fant ingen skriver, så utskriften er lagret som PDF-fil:\n%1").arg(shown));
+    if (const QString reason = WriteWholeFile(fileName, pdf); !reason.isEmpty()) {
+        ShowMessage(parent, Tavik::tr("Kan ikke skrive til filen\n%1\n%2").arg(shown, reason));
+        return;
+    }
+    ShowMessage(parent, Tavik::tr("Fant ingen skriver, så utskriften er lagret som PDF-fil:\n%1").arg(shown));
 }
 
 }  // namespace
@@ -107,7 +121,8 @@ void SendToPrinter(QWidget* parent, const Printout& printout, PrintColours color
         return;
     }
     const std::unique_ptr<PrinterSurface> printer = PrinterSurface::ForPrinter(printerInfo);
-    PrintPage(parent, *printer, printout, colorMode, {});
+    if (!PrintPage(*printer, printout, colorMode))
+        ShowMessage(parent, Tavik::tr("Utskriften mislyktes. Sjekk skriveren og prøv igjen."));
 }
 
 void InjectPrinterLookup(PrinterLookup lookup)

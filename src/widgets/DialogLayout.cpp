@@ -3,6 +3,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/Surface.h"
+#include "platform/TextLimits.h"
 #include "platform/Twips.h"
 
 #include <QCheckBox>
@@ -41,7 +42,9 @@ void MakeFixedDialog(QDialog& dialog, const QString& caption, int widthTwips, in
 
 QLineEdit* MakeTextBox(QWidget* parent, int left, int top, int width, int height, double points)
 {
-    return Place(new QLineEdit(parent), left, top, width, height, points);
+    QLineEdit* box = Place(new QLineEdit(parent), left, top, width, height, points);
+    box->setMaxLength(LongestText);
+    return box;
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, int left, int top, int width, int height,

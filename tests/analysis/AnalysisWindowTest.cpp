@@ -38,15 +38,30 @@ protected:
     AnalysisWindowTest()
     {
         main.show();
+        // Settled at its size, as the searches' waits let every pending event through.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&main));
         main.fInput().FavX[0]->setText(QStringLiteral("x^2-4"));
         main.fInput().FavX[1]->setText(QStringLiteral("x+2"));
         main.Oppdater(Hva::alt);
     }
 
-    KeyPointsDialog& ShowPoints()
+    // The dialog shown, its search not waited for.
+    KeyPointsDialog& OpenPoints()
     {
         MenuItem(main.ToolsMenu, QStringLiteral("Spesielle punkter"))->trigger();
         return *main.findChild<KeyPointsDialog*>();
+    }
+
+    KeyPointsDialog& ShowPoints()
+    {
+        KeyPointsDialog& dialog = OpenPoints();
+        WaitForPoints(dialog);
+        return dialog;
+    }
+
+    static void WaitForPoints(const KeyPointsDialog& dialog)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.Searching(); }, 60000));
     }
 
     QImage Around(double x, double y)
@@ -121,18 +136,53 @@ TEST_F(AnalysisWindowTest, MarksAreDrawnAtEveryRedrawAndNeverStored)
     KeyPointsDialog& dialog = ShowPoints();
     dialog.VisPaaGrafen->setChecked(true);
     EXPECT_NE(Around(3, 5), plain);
-    // A new function: the marks follow it at the next redraw.
+    // A new function: the marks follow it once its points are found.
     main.fInput().FavX[1]->setText(QStringLiteral("x+3"));
     main.Oppdater(Hva::alt);
+    WaitForPoints(dialog);
     const QImage moved = Around(3, 5);
     main.fInput().FavX[1]->setText(QStringLiteral("x+2"));
     main.Oppdater(Hva::alt);
+    WaitForPoints(dialog);
     EXPECT_NE(Around(3, 5), moved);
     ASSERT_TRUE(SaveGraphFile(main, with, &main));
     EXPECT_EQ(QFile(with).size(), QFile(without).size());
 
     dialog.VisPaaGrafen->setChecked(false);
     EXPECT_EQ(Around(3, 5), plain);
+}
+
+// A search of much work runs off the window's thread: the dialog answers at once with
+// "beregner …" and nothing to copy, and a newer view replaces the search; the list and the marks
+// come when the newest search ends, with the function given up named.
+TEST_F(AnalysisWindowTest, ALongSearchLeavesTheWindowAnsweringAndEndsWithTheNewestView)
+{
+    QString turning = QStringLiteral("sin(9*x)");
+    while (turning.size() < 30000)
+        turning += QStringLiteral("+sin(9*x)");
+    main.fInput().FavX[2]->setText(turning);
+    main.Oppdater(Hva::alt);
+    KeyPointsDialog& dialog = OpenPoints();
+    EXPECT_TRUE(dialog.Searching());
+    EXPECT_EQ(dialog.List->toPlainText(), QStringLiteral("beregner …"));
+    EXPECT_FALSE(dialog.Kopier->isEnabled());
+    dialog.VisPaaGrafen->setChecked(true);
+    main.fInput().FavX[1]->setText(QStringLiteral("x+3"));
+    main.Oppdater(Hva::alt);
+    WaitForPoints(dialog);
+    const QString list = dialog.List->toPlainText();
+    EXPECT_TRUE(list.contains(QStringLiteral("f og g\tskjæringspunkt\t3,19\t6,19\n"))) << list.toStdString();
+    EXPECT_TRUE(list.contains(QStringLiteral("Ga opp de spesielle punktene til h:"))) << list.toStdString();
+    EXPECT_TRUE(dialog.Kopier->isEnabled());
+    dialog.Kopier->click();
+    EXPECT_FALSE(QGuiApplication::clipboard()->text().contains(QStringLiteral("Ga opp")));
+    // f and g (x + 3) meet where x^2 - x - 7 = 0: at (1 + sqrt(29)) / 2 = 3,19, y = 6,19.
+    main.fInput().FavX[2]->clear();
+    main.Oppdater(Hva::alt);
+    WaitForPoints(dialog);
+    const QImage marked = Around(3.19258, 6.19258);
+    dialog.VisPaaGrafen->setChecked(false);
+    EXPECT_NE(Around(3.19258, 6.19258), marked);
 }
 
 TEST_F(AnalysisWindowTest, ValueTableShowsTheDrawnCurvesAndCopiesTextAndHtml)

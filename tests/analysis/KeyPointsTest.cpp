@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/KeyPoints.h"
 #include "analysis/KeyPointsText.h"
+#include "analysis/WorkBudget.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <string>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -113,7 +116,7 @@ TEST(KeyPoints, FindsEveryPointAndNoFalseOneToThePromisedAccuracy)
 {
     for (const PointCase& table : Cases) {
         SCOPED_TRACE(table.name);
-        const std::vector<KeyPoint> found = FindKeyPoints(CurvesOf(table));
+        const std::vector<KeyPoint> found = FindKeyPoints(CurvesOf(table)).points;
         if (found.size() != table.points.size()) {
             ADD_FAILURE() << "found:\n" << KeyPointsText(found, 4).toStdString();
             continue;  // the other rows are still checked
@@ -146,7 +149,7 @@ TEST(KeyPointsText, OneLinePerPointWithIntervalsInOneLine)
 {
     // f(x) = abs(x) - x is 0 for x >= 0; g(x) = x meets it there too, and is 0 at 0.
     const std::vector<AnalysedCurve> curves = CurvesOf({"", {{"abs(x)-x", -1, 2}, {"x*1", -1, 2}, {"x", -1, 2}}, {}});
-    const std::vector<KeyPoint> found = FindKeyPoints(curves);
+    const std::vector<KeyPoint> found = FindKeyPoints(curves).points;
     EXPECT_EQ(KeyPointsText(found, 2).toStdString(),
               "f\tnullpunkt\t[0 , 2]\t0\n"
               "g\tnullpunkt\t0\t0\n"
@@ -156,4 +159,48 @@ TEST(KeyPointsText, OneLinePerPointWithIntervalsInOneLine)
               "g og h\tskjæringspunkt\t[-1 , 2]\t\n");
     EXPECT_EQ(CoordinatesText(found[1], 2), QStringLiteral("(0 , 0)"));
     EXPECT_EQ(CoordinatesText(found[0], 2), QStringLiteral("[0 , 2]"));
+}
+
+namespace {
+
+std::string SumOf(const std::string& term, std::size_t length)
+{
+    std::string sum = term;
+    while (sum.size() < length)
+        sum += "+" + term;
+    return sum;
+}
+
+}  // namespace
+
+// An expression nested thousands deep is searched on a coarser grid within the work a search may
+// do; one tens of thousands of characters long with thousands of turns is given up and named, as is
+// its pair with the other. The search ends either way.
+TEST(KeyPoints, LongAndDeepExpressionsAreSearchedWithinTheirWorkOrGivenUp)
+{
+    std::string nested;
+    for (int i = 0; i < 5000; ++i)
+        nested += "sin(";
+    nested += "x" + std::string(5000, ')');
+    const std::string turning = SumOf("sin(9*x)", 30000);
+    const FoundKeyPoints found = FindKeyPoints(CurvesOf({"", {{nested.c_str(), -2, 8}, {turning.c_str(), -2, 8}}, {}}));
+    EXPECT_EQ(found.givenUp, (QStringList{"g", "f og g"}));
+    // sin nested 5000 deep is zero where sin(x) is, and turns where it does.
+    std::vector<double> zeros, turns;
+    for (const KeyPoint& point : found.points)
+        (point.kind == Zero ? zeros : turns).push_back(point.x);
+    ASSERT_EQ(zeros.size(), 3u) << KeyPointsText(found.points, 4).toStdString();
+    for (std::size_t i = 0; i < zeros.size(); ++i)
+        EXPECT_NEAR(zeros[i], static_cast<double>(i) * Pi, 1e-10);
+    // Tops at pi/2 and 5 pi/2, then bottoms at -pi/2 and 3 pi/2, within -2 to 8.
+    const double expectedTurns[] = {Pi / 2, 5 * Pi / 2, -Pi / 2, 3 * Pi / 2};
+    ASSERT_EQ(turns.size(), std::size(expectedTurns)) << KeyPointsText(found.points, 4).toStdString();
+    for (std::size_t i = 0; i < turns.size(); ++i)
+        EXPECT_NEAR(turns[i], expectedTurns[i], 0.5e-6);
+}
+
+TEST(KeyPoints, ACancelledSearchStopsAtOnce)
+{
+    const std::atomic<bool> cancelled{true};
+    EXPECT_THROW(FindKeyPoints(CurvesOf({"", {{"x^2-4", -3, 3}}, {}}), &cancelled), SearchCancelled);
 }

@@ -44,9 +44,29 @@ TEST(ValueTable, AFailedValueIsAnEmptyCellAndRoundingTailsAreCut)
     g.plan.uttrykk = "x*0,1";
     const std::vector<AnalysedCurve> curves{f, g};
     const auto xs = std::get<std::vector<double>>(TableXs(-1, 1, 0.5));
-    const ValueTable table = MakeValueTable(curves, xs);
+    const ValueTable table = std::get<ValueTable>(MakeValueTable(curves, xs));
     EXPECT_EQ(TableText(table).toStdString(),
               "x\tf(x)\tg(x)\n-1\t-1\t-0,1\n-0,5\t-2\t-0,05\n0\t\t0\n0,5\t2\t0,05\n1\t1\t0,1\n");
     EXPECT_TRUE(TableHtml(table).startsWith(QStringLiteral("<table border=\"1\"><tr><th>x</th><th>f(x)</th><th>g(x)</th></tr>")));
     EXPECT_TRUE(TableHtml(table).contains(QStringLiteral("<tr><td>0</td><td></td><td>0</td></tr>")));
+}
+
+// Ten thousand rows of a function tens of thousands of characters long would hold the window for
+// seconds: refused before anything is evaluated; a few rows of it are made.
+TEST(ValueTable, ATableOfMoreWorkThanATableMayTakeIsRefused)
+{
+    AnalysedCurve longSum{QStringLiteral("f"), {}};
+    longSum.plan.uttrykk = "x";
+    while (longSum.plan.uttrykk.size() < 60000)
+        longSum.plan.uttrykk += "+x*0,0001";
+    const std::vector<AnalysedCurve> curves{longSum};
+    const auto many = std::get<std::vector<double>>(TableXs(0, 9999, 1));
+    const auto made = MakeValueTable(curves, many);
+    ASSERT_TRUE(std::holds_alternative<QString>(made));
+    EXPECT_TRUE(std::get<QString>(made).contains(QStringLiteral("større steg")));
+    const auto few = std::get<std::vector<double>>(TableXs(0, 20, 1));
+    const auto table = MakeValueTable(curves, few);
+    ASSERT_TRUE(std::holds_alternative<ValueTable>(table));
+    // x + 6667 * 0,0001 * x at x = 1.
+    EXPECT_EQ(std::get<ValueTable>(table).rows[1][1], QStringLiteral("1,6667"));
 }

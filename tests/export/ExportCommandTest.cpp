@@ -8,6 +8,7 @@
 #include "print/SkriverDialog.h"
 #include "widgets/MessageBox.h"
 #include "window/Hovedvindu.h"
+#include "SmallDisk.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -16,11 +17,15 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -196,6 +201,105 @@ TEST_F(ExportCommandTest, TheCommandLineAndTheExportDialogGiveTheSamePicture)
     }
     InterceptMessages({});
     QSettings().remove(QStringLiteral("eksport"));
+// A graph file named like a picture, or a picture name that leads to the graph file, is the
+// export's own input: refused, and the graph stays as it was.
+TEST_F(ExportCommandTest, ThePictureIsNeverWrittenOverItsOwnGraphFile)
+{
+    ASSERT_TRUE(QFile::copy(Path("graf.tvk"), Path("graf.png")));
+    ASSERT_TRUE(QFile::link(Path("graf.tvk"), Path("lenke.png")));
+    const std::pair<QString, QString> cases[] = {{"graf.png", "graf.png"}, {"lenke.png", "graf.tvk"},
+                                                 {"./graf.png", "graf.png"}};
+    for (const auto& [picture, graph] : cases) {
+        SCOPED_TRACE(picture.toStdString());
+        const TavikRun run = RunTavik({QStringLiteral("--export"), Path(picture), Path(graph)});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains("over grafen det lages av")) << run.err.toStdString();
+    }
+    QFile copy(Path("graf.png"));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), GraphFile);
+    EXPECT_TRUE(QFileInfo(Path("lenke.png")).isSymLink());
+}
+
+// A device, a FIFO, a socket or a folder, or a link to one, is never written over: as root a
+// link to /dev/null would otherwise replace /dev/null. The device here is a node of its own.
+TEST_F(ExportCommandTest, AnOutputThatIsNoRegularFileIsRefusedAndLeftAsItWas)
+{
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path("fifo.png")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(Path("fifo.png"), Path("til-fifo.png")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("mappe.png"));
+    QStringList outputs{"fifo.png", "til-fifo.png", "mappe.png"};
+    if (mknod(QFile::encodeName(Path("null.png")).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        ASSERT_TRUE(QFile::link(Path("null.png"), Path("til-null.pdf")));
+        outputs << "null.png" << "til-null.pdf";
+    }
+    for (const QString& output : outputs) {
+        SCOPED_TRACE(output.toStdString());
+        struct stat before {};
+        ASSERT_EQ(stat(QFile::encodeName(Path(output)).constData(), &before), 0);
+        const TavikRun run = RunTavik({QStringLiteral("--export"), Path(output), Path("graf.tvk")});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(Path(output)))) << run.err.toStdString();
+        struct stat after {};
+        ASSERT_EQ(stat(QFile::encodeName(Path(output)).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+    }
+}
+
+// On a full disk (a small tmpfs, where the test may mount one) no format changes the old picture.
+TEST_F(ExportCommandTest, OnAFullDiskTheOldPictureStaysAndTheExitSaysSo)
+{
+    const SmallDisk disk(128);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here; the writer's own tests inject the failures";
+    for (const char* name : {"bilde.png", "bilde.pdf", "bilde.svg"}) {
+        const TavikRun first = RunTavik({QStringLiteral("--export"), disk.Path(name), Path("graf.tvk"),
+                                         QStringLiteral("--size"), QStringLiteral("4x3"), QStringLiteral("--dpi"),
+                                         QStringLiteral("50")});
+        ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    }
+    disk.Fill();
+    const QStringList before = disk.Names();
+    for (const char* name : {"bilde.png", "bilde.pdf", "bilde.svg"}) {
+        SCOPED_TRACE(name);
+        QFile old(disk.Path(name));
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        const QByteArray oldBytes = old.readAll();
+        old.close();
+        const TavikRun run = RunTavik({QStringLiteral("--export"), disk.Path(name), Path("graf.tvk")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains("Disken er full.")) << run.err.toStdString();
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), oldBytes);
+        EXPECT_EQ(disk.Names(), before);
+    }
+}
+
+// A folder or a file the user may not write, as an unprivileged user where the tests can run as one.
+TEST_F(ExportCommandTest, AWriteProtectedFolderOrFileIsToldAsSuch)
+{
+    const QStringList asUser = AsUnprivilegedUser();
+    if (asUser.isEmpty())
+        GTEST_SKIP() << "no unprivileged user to run as";
+    ASSERT_TRUE(QDir(folder.path()).mkdir("lukket"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("aapen"));
+    QFile(Path("aapen/gammel.png")).open(QIODevice::WriteOnly);
+    const auto mode = [this](const QString& name, mode_t bits) {
+        return chmod(QFile::encodeName(Path(name)).constData(), bits) == 0;
+    };
+    ASSERT_TRUE(mode(".", 0755) && mode("graf.tvk", 0644) && mode("lukket", 0555) && mode("aapen", 0777)
+                && mode("aapen/gammel.png", 0444));
+    const std::pair<QString, QString> cases[] = {{"lukket/ut.png", "Du har ikke lov til å skrive i mappen"},
+                                                 {"aapen/gammel.png", "Filen er skrivebeskyttet."}};
+    for (const auto& [output, says] : cases) {
+        SCOPED_TRACE(output.toStdString());
+        const TavikRun run = RunTavik({QStringLiteral("--export"), Path(output), Path("graf.tvk")}, asUser);
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(says)) << run.err.toStdString();
+    }
+    EXPECT_EQ(QDir(Path("lukket")).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(QFileInfo(Path("aapen/gammel.png")).size(), 0);
 }
 
 }  // namespace

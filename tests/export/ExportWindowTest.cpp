@@ -5,6 +5,16 @@
 #include "graph/Graph.h"
 #include "print/ConnectPrinting.h"
 #include "widgets/MessageBox.h"
+#include "SmallDisk.h"
+
+#include "app/TavikWindow.h"
+#include "dialogs/FInput.h"
+#include "dialogs/LegendBox.h"
+#include "dialogs/XYInput.h"
+#include "export/ExportDialog.h"
+#include "export/ReadPicture.h"
+#include "widgets/MessageBox.h"
+#include "platform/Settings.h"
 #include "window/GraphView.h"
 #include "window/Hovedvindu.h"
 
@@ -19,7 +29,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -42,7 +51,7 @@ class ExportWindowTest : public testing::Test {
 protected:
     ExportWindowTest()
     {
-        QSettings().remove(QStringLiteral("eksport"));
+        QFile::remove(SettingsFileName());
         InterceptMessages([this](const QString& text, const QString&) { messages << text; });
         ConnectPrinting(main);
         ConnectExport(main);
@@ -51,7 +60,7 @@ protected:
     ~ExportWindowTest() override
     {
         InterceptMessages({});
-        QSettings().remove(QStringLiteral("eksport"));
+        QFile::remove(SettingsFileName());
     }
 
     QAction* Item(const QString& caption) const
@@ -84,8 +93,8 @@ protected:
 
 TEST_F(ExportWindowTest, CopyPutsThePictureOnTheClipboardAsPngAndSvg)
 {
-    EXPECT_TRUE(QSettings().fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")))
-        << QSettings().fileName().toStdString();
+    EXPECT_TRUE(SettingsFileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")))
+        << SettingsFileName().toStdString();
     QGuiApplication::clipboard()->clear();
     Item(QStringLiteral("Kopier grafen"))->trigger();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -193,6 +202,44 @@ TEST_F(ExportWindowTest, TheDialogNamesWhatItCannotUseAndWritesNothing)
         EXPECT_TRUE(d.isVisible());
         EXPECT_TRUE(QDir(folder.path()).isEmpty());
     }
+}
+
+// A full disk where the test may mount one; elsewhere the writer's failure is injected.
+TEST_F(ExportWindowTest, OnAFullDiskTheDialogStaysOpenAndTheOldPictureAsItWas)
+{
+    const FullDisk disk(folder.path());
+    const QString file = disk.Path(QStringLiteral("bilde.png"));
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("et gammelt bilde");
+    old.close();
+    disk.Fill();
+    ExportDialog& d = OpenDialog();
+    d.show();
+    d.File->setText(file);
+    d.ExportButton->click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().contains("Disken er full.")) << messages.front().toStdString();
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "et gammelt bilde");
+    EXPECT_FALSE(Setting(QStringLiteral("eksport/fil")).isValid());
+}
+
+// Kept choices out of range, as a hand-edited settings file may hold, give the defaults.
+TEST_F(ExportWindowTest, KeptChoicesOutOfRangeGiveTheDefaults)
+{
+    KeepSettings({{QStringLiteral("eksport/dpi"), QStringLiteral("1000000000000")},
+                  {QStringLiteral("eksport/bredde"), QStringLiteral("-5")},
+                  {QStringLiteral("eksport/hoyde"), QStringLiteral("1e300")},
+                  {QStringLiteral("eksport/farger"), QStringLiteral("kanskje")},
+                  {QStringLiteral("eksport/format"), QStringLiteral("exe")}});
+    ExportDialog& d = OpenDialog();
+    EXPECT_EQ(d.Resolution->text(), QStringLiteral("300"));
+    EXPECT_EQ(d.Width->text(), QStringLiteral("19,8"));
+    EXPECT_EQ(d.Height->text(), QStringLiteral("14"));
+    EXPECT_TRUE(d.Farger->isChecked());
+    EXPECT_EQ(d.Format->currentIndex(), 0);
 }
 
 TEST_F(ExportWindowTest, ThePictureTakesTheScreenColoursOrBlackAndTheLabelsShown)

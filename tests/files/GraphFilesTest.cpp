@@ -6,6 +6,22 @@
 #include "graph/Plan.h"
 #include "platform/QtText.h"
 #include "widgets/MessageBox.h"
+#include "GraphFileWith.h"
+#include "SmallDisk.h"
+
+#include "app/TavikWindow.h"
+#include "dialogs/AkseInput.h"
+#include "dialogs/FInput.h"
+#include "dialogs/LegendBox.h"
+#include "dialogs/MarkerBox.h"
+#include "dialogs/XYInput.h"
+#include "files/GraphFileFields.h"
+#include "files/GraphFileStore.h"
+#include "files/GraphFiles.h"
+#include "files/RecentFiles.h"
+#include "platform/Conversions.h"
+#include "widgets/MessageBox.h"
+#include "platform/Settings.h"
 #include "window/GraphView.h"
 #include "window/Hovedvindu.h"
 
@@ -152,6 +168,14 @@ TEST_F(GraphFilesTest, OpeningWhatWasSavedGivesTheWholeDocumentBack)
     EXPECT_EQ(other.State(), graph.State());
     EXPECT_TRUE(other.Content() == graph.Content());
     EXPECT_TRUE(messages.isEmpty());
+        EXPECT_EQ(opened.fields.points[i], saved.fields.points[i]) << i;
+    EXPECT_EQ(opened.fields.r, saved.fields.r);
+    EXPECT_EQ(opened.fields.exercise, saved.fields.exercise);
+    EXPECT_EQ(opened, saved);
+    EXPECT_TRUE(other.fInput().FXfra[0]->isEnabled());
+    // g(x) holds text the engine refuses: it opens as it was, and is named.
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("g(x)")) << messages[0].toStdString();
 }
 
 // A graph file read into a document and written again gives the bytes it was read from, for every
@@ -309,6 +333,77 @@ TEST_F(GraphFilesTest, AFileThatCannotBeWrittenIsReportedAndTheOldFileStaysWhole
     EXPECT_EQ(messages.size(), 2);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.tvk"});
     EXPECT_EQ(WholePath(graph.FileName()), Path("old.tvk").toStdString()) << "a failed save leaves the graph's file";
+}
+
+// A full disk where the test may mount one; elsewhere the writer's failure is injected.
+TEST_F(GraphFilesTest, ASaveOnAFullDiskKeepsTheOldFileSaysWhyAndIsNotRemembered)
+{
+    const FullDisk disk(dir.path());
+    ASSERT_TRUE(SaveGraphFile(main, disk.Path("graf.tvk"), nullptr));
+    const QByteArray good = ReadAll(disk.Path("graf.tvk"));
+    const QString folder = QFileInfo(disk.Path("graf.tvk")).path();
+    const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    FillEveryField(main);
+    KeepSettings({{"recentFiles", QVariant()}});
+    disk.Fill();
+    for (const QString& name : {QStringLiteral("graf.tvk"), QStringLiteral("ny.tvk")}) {
+        messages.clear();
+        EXPECT_FALSE(SaveGraphFile(main, disk.Path(name), nullptr));
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains("Disken er full.")) << messages[0].toStdString();
+        EXPECT_EQ(messages[0].contains("Den gamle filen er urørt."), name == "graf.tvk") << messages[0].toStdString();
+    }
+    EXPECT_EQ(ReadAll(disk.Path("graf.tvk")), good);
+    QStringList after = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    after.removeAll("fyll");
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(RecentFiles().isEmpty());
+}
+
+TEST_F(GraphFilesTest, AFunctionTheEngineRefusesOpensWithItsTextKeptAndIsNamed)
+{
+    WriteAll(Path("feil.tvk"), GraphFileWith("x^2", "sin(x", "sqr(x-20)"));
+    ASSERT_TRUE(OpenGraphFile(main, "feil.tvk"));
+    EXPECT_EQ(main.fInput().FavX[1]->text(), "sin(x");
+    EXPECT_EQ(main.fInput().FavX[2]->text(), "sqr(x-20)");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("g(x)")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("h(x)")) << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains("f(x)")) << messages[0].toStdString();
+    EXPECT_EQ(messages[0].count("Feilnr = "), 2) << messages[0].toStdString();
+    EXPECT_EQ(RecentFiles().value(0), Path("feil.tvk"));
+    messages.clear();
+    WriteAll(Path("god.tvk"), GraphFileWith("log(x)", "1/x"));
+    ASSERT_TRUE(OpenGraphFile(main, "god.tvk"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.value(0).toStdString();
+}
+
+TEST_F(GraphFilesTest, AFileSavedAsUtf8ReadsItsSignsAndEveryFileKeepsItsLongTexts)
+{
+    const QByteArray divide = QStringLiteral("÷").toUtf8();
+    const QByteArray cases[] = {GraphFileWith(divide + "x^2+4", divide + "2*x"),
+                                "\xEF\xBB\xBF" + GraphFileWith("x^2", "2*x")};
+    for (const QByteArray& bytes : cases) {
+        messages.clear();
+        WriteAll(Path("utf8.tvk"), bytes);
+        ASSERT_TRUE(OpenGraphFile(main, "utf8.tvk")) << messages.value(0).toStdString();
+        EXPECT_TRUE(messages.isEmpty()) << messages.value(0).toStdString();
+        EXPECT_EQ(main.fInput().FavX[0]->text().toUtf8() + main.fInput().FavX[1]->text().toUtf8(),
+                  QByteArray(bytes.startsWith("\xEF") ? "x^2" "2*x" : divide + "x^2+4" + divide + "2*x"));
+    }
+    // "Ã·" in UTF-8 with a byte order mark: written as Windows-1252 it would read as "÷" next time.
+    WriteAll(Path("tvetydig.tvk"), "\xEF\xBB\xBF" + GraphFileWith(QStringLiteral("Ã·").toUtf8()));
+    messages.clear();
+    EXPECT_FALSE(OpenGraphFile(main, "tvetydig.tvk"));
+    EXPECT_TRUE(messages.value(0).contains("entydig")) << messages.value(0).toStdString();
+    QByteArray longSum = "x";
+    while (longSum.size() < 60000)
+        longSum += "+x*0,0001";
+    WriteAll(Path("lang.tvk"), GraphFileWith(longSum, longSum));
+    ASSERT_TRUE(OpenGraphFile(main, "lang.tvk"));
+    EXPECT_EQ(main.fInput().FavX[0]->text().size(), longSum.size());
+    ASSERT_TRUE(SaveGraphFile(main, "lang2.tvk", nullptr));
+    EXPECT_EQ(ReadAll(Path("lang2.tvk")), ReadAll(Path("lang.tvk")));
 }
 
 struct AxisCase {

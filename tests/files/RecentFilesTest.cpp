@@ -4,6 +4,8 @@
 #include "graph/Graph.h"
 #include "widgets/MessageBox.h"
 #include "window/Hovedvindu.h"
+#include "widgets/MessageBox.h"
+#include "platform/Settings.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,14 +22,14 @@ class RecentFilesTest : public testing::Test {
 protected:
     RecentFilesTest()
     {
-        QSettings().remove(QStringLiteral("recentFiles"));
+        KeepSettings({{QStringLiteral("recentFiles"), QVariant()}});
         InterceptMessages([this](const QString& text, const QString&) { messages << text; });
         ConnectRecentFiles(main);
     }
     ~RecentFilesTest() override
     {
         InterceptMessages({});
-        QSettings().remove(QStringLiteral("recentFiles"));
+        KeepSettings({{QStringLiteral("recentFiles"), QVariant()}});
     }
     QString Path(int n) const { return dir.filePath(QStringLiteral("graf%1.tvk").arg(n)); }
 

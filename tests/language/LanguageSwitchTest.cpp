@@ -9,6 +9,7 @@
 #include "files/GraphFiles.h"
 #include "language/LanguageChoice.h"
 #include "models/RegressionDialog.h"
+#include "platform/Settings.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,7 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,7 +33,7 @@ protected:
     ~LanguageSwitchTest() override
     {
         UseLanguage(Language::Bokmaal);
-        QSettings().remove(QStringLiteral("language"));
+        KeepSettings({{QStringLiteral("language"), QVariant()}});
     }
 
     QStringList MenuTitles() const
@@ -110,7 +111,7 @@ TEST_F(LanguageSwitchTest, TheLanguageMenuSwitchesAndIsRemembered)
     ASSERT_TRUE(Item(languages, QStringLiteral("Bokmål"))->isChecked());
     Item(languages, QStringLiteral("English"))->trigger();
     EXPECT_EQ(window.SettingsMenu->title().toStdString(), "Settings");
-    EXPECT_EQ(QSettings().value(QStringLiteral("language")).toString().toStdString(), "en");
+    EXPECT_EQ(Setting(QStringLiteral("language")).toString().toStdString(), "en");
     EXPECT_EQ(ChosenLanguage(), Language::English);
     EXPECT_TRUE(Item(languages, QStringLiteral("English"))->isChecked());
     EXPECT_FALSE(Item(languages, QStringLiteral("Bokmål"))->isChecked());
@@ -146,6 +147,7 @@ TEST_F(LanguageSwitchTest, OpenDialogsFollowAndTheKeyPointsStayData)
     auto& table = Open<ValueTableDialog>(window.ToolsMenu, QStringLiteral("Verditabell"));
     table.Steg->setText(QStringLiteral("0,0001"));
     auto& points = Open<KeyPointsDialog>(window.ToolsMenu, QStringLiteral("Spesielle punkter"));
+    ASSERT_TRUE(QTest::qWaitFor([&points] { return !points.Searching(); }, 60000));
     const QString list = points.List->toPlainText();
     ASSERT_TRUE(list.startsWith(QStringLiteral("f\tnullpunkt\t-2\t0\n"))) << list.toStdString();
     const DialogWording wordings[] = {

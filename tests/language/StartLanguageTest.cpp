@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RunTavik.h"
 
-#include <QSettings>
+#include "platform/Settings.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,18 +15,13 @@ protected:
     ~StartLanguageTest() override
     {
         qputenv("LANGUAGE", "nb");
-        QSettings().remove(QStringLiteral("language"));
+        KeepSettings({{QStringLiteral("language"), QVariant()}});
     }
 
     static QString HelpDescription(const char* language, const QString& remembered)
     {
         qputenv("LANGUAGE", language);
-        QSettings settings;
-        if (remembered.isEmpty())
-            settings.remove(QStringLiteral("language"));
-        else
-            settings.setValue(QStringLiteral("language"), remembered);
-        settings.sync();
+        KeepSettings({{QStringLiteral("language"), remembered.isEmpty() ? QVariant() : QVariant(remembered)}});
         const TavikRun run = RunTavik({QStringLiteral("--help")});
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         return run.out.section(QLatin1Char('\n'), 1, 1);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrintFixture.h"
+#include "SmallDisk.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
@@ -109,6 +111,25 @@ TEST_F(PrintJobTest, ACancelledOrUnwritableFileNamePrintsNothing)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Kan ikke skrive til filen")));
     EXPECT_FALSE(QFileInfo::exists(pdfAnswer));
+}
+
+// Saving the page as a PDF file over an old one on a full disk (a small tmpfs where the test may
+// mount one, else a failed write injected) leaves the old file and says why, never that it worked.
+TEST_F(PrintJobTest, OnAFullDiskTheOldPdfStaysAndTheMessageSaysWhy)
+{
+    const FullDisk disk(folder.path());
+    pdfAnswer = disk.Path(QStringLiteral("utskrift.pdf"));
+    QFile old(pdfAnswer);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("%PDF-1.4 gammel");
+    old.close();
+    disk.Fill();
+    SkriverDialog& d = OpenDialog();
+    d.SkrivUtKnappen->click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Disken er full."))) << messages[0].toStdString();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "%PDF-1.4 gammel");
 }
 
 }  // namespace

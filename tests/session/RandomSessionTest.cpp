@@ -21,15 +21,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 
 namespace {
 
-// An action that takes longer than this counts as hanging: processor time of the test, so that
-// other work on the machine does not count. The sanitized build runs several times slower: it
-// plays shorter sessions and gives each action more time.
+// An action that takes longer than this counts as hanging: processor time of the window's thread,
+// so that neither other work on the machine nor the special points' search on its own thread
+// counts. The sanitized build runs several times slower: it plays shorter sessions and gives each
+// action more time.
 #ifdef TAVIK_SANITIZED_SESSION
 constexpr int ActionsPerSession = 500;
 constexpr qint64 LongestActionMs = 10000;
@@ -37,6 +38,14 @@ constexpr qint64 LongestActionMs = 10000;
 constexpr int ActionsPerSession = 2000;
 constexpr qint64 LongestActionMs = 1000;
 #endif
+
+// The processor time the calling thread has had.
+qint64 ThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<qint64>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 // A session on the main window as a pupil plays it: messages collected instead of shown, no
 // printer (a printout goes to a PDF file in the session's folder), the exercise's random points
@@ -185,11 +194,11 @@ TEST_P(RandomSession, EveryActionReturnsSoonAndLeavesASoundGraphThatSavesAsItOpe
         const SessionAction& action = NextAction();
         if (trace)
             std::cerr << n << " " << action.name << std::endl;
-        const std::clock_t start = std::clock();
+        const qint64 start = ThreadMilliseconds();
         const qsizetype before = messages.size();
         const QString done = action.play(place);
         QCoreApplication::processEvents();  // as the event loop runs between a pupil's actions
-        const qint64 ms = static_cast<qint64>(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+        const qint64 ms = ThreadMilliseconds() - start;
         played << QStringLiteral("%1 %2: %3").arg(n).arg(action.name, done);
         for (qsizetype m = before; m < messages.size(); ++m)
             played << QStringLiteral("    message: ") + messages[m].simplified();

@@ -12,4 +12,6 @@ struct TavikRun {
     QString err;
 };
 
-TavikRun RunTavik(const QStringList& arguments);
+// The program run with the arguments; a wrapper (such as AsUnprivilegedUser()) runs it through
+// that command.
+TavikRun RunTavik(const QStringList& arguments, const QStringList& wrapper = {});
