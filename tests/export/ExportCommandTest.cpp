@@ -201,6 +201,8 @@ TEST_F(ExportCommandTest, TheCommandLineAndTheExportDialogGiveTheSamePicture)
     }
     InterceptMessages({});
     QSettings().remove(QStringLiteral("eksport"));
+}
+
 // A graph file named like a picture, or a picture name that leads to the graph file, is the
 // export's own input: refused, and the graph stays as it was.
 TEST_F(ExportCommandTest, ThePictureIsNeverWrittenOverItsOwnGraphFile)

@@ -15,12 +15,8 @@
 #include "dialogs/LegendBox.h"
 #include "dialogs/MarkerBox.h"
 #include "dialogs/XYInput.h"
-#include "files/GraphFileFields.h"
-#include "files/GraphFileStore.h"
-#include "files/GraphFiles.h"
 #include "files/RecentFiles.h"
 #include "platform/Conversions.h"
-#include "widgets/MessageBox.h"
 #include "platform/Settings.h"
 #include "window/GraphView.h"
 #include "window/Hovedvindu.h"
@@ -167,12 +163,6 @@ TEST_F(GraphFilesTest, OpeningWhatWasSavedGivesTheWholeDocumentBack)
     EXPECT_EQ(opened.exercise, saved.exercise);
     EXPECT_EQ(other.State(), graph.State());
     EXPECT_TRUE(other.Content() == graph.Content());
-    EXPECT_TRUE(messages.isEmpty());
-        EXPECT_EQ(opened.fields.points[i], saved.fields.points[i]) << i;
-    EXPECT_EQ(opened.fields.r, saved.fields.r);
-    EXPECT_EQ(opened.fields.exercise, saved.fields.exercise);
-    EXPECT_EQ(opened, saved);
-    EXPECT_TRUE(other.fInput().FXfra[0]->isEnabled());
     // g(x) holds text the engine refuses: it opens as it was, and is named.
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("g(x)")) << messages[0].toStdString();
@@ -339,16 +329,16 @@ TEST_F(GraphFilesTest, AFileThatCannotBeWrittenIsReportedAndTheOldFileStaysWhole
 TEST_F(GraphFilesTest, ASaveOnAFullDiskKeepsTheOldFileSaysWhyAndIsNotRemembered)
 {
     const FullDisk disk(dir.path());
-    ASSERT_TRUE(SaveGraphFile(main, disk.Path("graf.tvk"), nullptr));
+    ASSERT_TRUE(SaveGraphFile(graph, disk.Path("graf.tvk"), nullptr));
     const QByteArray good = ReadAll(disk.Path("graf.tvk"));
     const QString folder = QFileInfo(disk.Path("graf.tvk")).path();
     const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    FillEveryField(main);
+    graph.Edit(FillEveryField);
     KeepSettings({{"recentFiles", QVariant()}});
     disk.Fill();
     for (const QString& name : {QStringLiteral("graf.tvk"), QStringLiteral("ny.tvk")}) {
         messages.clear();
-        EXPECT_FALSE(SaveGraphFile(main, disk.Path(name), nullptr));
+        EXPECT_FALSE(SaveGraphFile(graph, disk.Path(name), nullptr));
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].contains("Disken er full.")) << messages[0].toStdString();
         EXPECT_EQ(messages[0].contains("Den gamle filen er urørt."), name == "graf.tvk") << messages[0].toStdString();
@@ -363,9 +353,9 @@ TEST_F(GraphFilesTest, ASaveOnAFullDiskKeepsTheOldFileSaysWhyAndIsNotRemembered)
 TEST_F(GraphFilesTest, AFunctionTheEngineRefusesOpensWithItsTextKeptAndIsNamed)
 {
     WriteAll(Path("feil.tvk"), GraphFileWith("x^2", "sin(x", "sqr(x-20)"));
-    ASSERT_TRUE(OpenGraphFile(main, "feil.tvk"));
-    EXPECT_EQ(main.fInput().FavX[1]->text(), "sin(x");
-    EXPECT_EQ(main.fInput().FavX[2]->text(), "sqr(x-20)");
+    ASSERT_TRUE(OpenGraphFile(graph, "feil.tvk", nullptr));
+    EXPECT_EQ(graph.Slot(1).FavX, "sin(x");
+    EXPECT_EQ(graph.Slot(2).FavX, "sqr(x-20)");
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("g(x)")) << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains("h(x)")) << messages[0].toStdString();
@@ -374,7 +364,7 @@ TEST_F(GraphFilesTest, AFunctionTheEngineRefusesOpensWithItsTextKeptAndIsNamed)
     EXPECT_EQ(RecentFiles().value(0), Path("feil.tvk"));
     messages.clear();
     WriteAll(Path("god.tvk"), GraphFileWith("log(x)", "1/x"));
-    ASSERT_TRUE(OpenGraphFile(main, "god.tvk"));
+    ASSERT_TRUE(OpenGraphFile(graph, "god.tvk", nullptr));
     EXPECT_TRUE(messages.isEmpty()) << messages.value(0).toStdString();
 }
 
@@ -386,23 +376,23 @@ TEST_F(GraphFilesTest, AFileSavedAsUtf8ReadsItsSignsAndEveryFileKeepsItsLongText
     for (const QByteArray& bytes : cases) {
         messages.clear();
         WriteAll(Path("utf8.tvk"), bytes);
-        ASSERT_TRUE(OpenGraphFile(main, "utf8.tvk")) << messages.value(0).toStdString();
+        ASSERT_TRUE(OpenGraphFile(graph, "utf8.tvk", nullptr)) << messages.value(0).toStdString();
         EXPECT_TRUE(messages.isEmpty()) << messages.value(0).toStdString();
-        EXPECT_EQ(main.fInput().FavX[0]->text().toUtf8() + main.fInput().FavX[1]->text().toUtf8(),
+        EXPECT_EQ(graph.Slot(0).FavX.toUtf8() + graph.Slot(1).FavX.toUtf8(),
                   QByteArray(bytes.startsWith("\xEF") ? "x^2" "2*x" : divide + "x^2+4" + divide + "2*x"));
     }
     // "Ã·" in UTF-8 with a byte order mark: written as Windows-1252 it would read as "÷" next time.
     WriteAll(Path("tvetydig.tvk"), "\xEF\xBB\xBF" + GraphFileWith(QStringLiteral("Ã·").toUtf8()));
     messages.clear();
-    EXPECT_FALSE(OpenGraphFile(main, "tvetydig.tvk"));
+    EXPECT_FALSE(OpenGraphFile(graph, "tvetydig.tvk", nullptr));
     EXPECT_TRUE(messages.value(0).contains("entydig")) << messages.value(0).toStdString();
     QByteArray longSum = "x";
     while (longSum.size() < 60000)
         longSum += "+x*0,0001";
     WriteAll(Path("lang.tvk"), GraphFileWith(longSum, longSum));
-    ASSERT_TRUE(OpenGraphFile(main, "lang.tvk"));
-    EXPECT_EQ(main.fInput().FavX[0]->text().size(), longSum.size());
-    ASSERT_TRUE(SaveGraphFile(main, "lang2.tvk", nullptr));
+    ASSERT_TRUE(OpenGraphFile(graph, "lang.tvk", nullptr));
+    EXPECT_EQ(graph.Slot(0).FavX.size(), longSum.size());
+    ASSERT_TRUE(SaveGraphFile(graph, "lang2.tvk", nullptr));
     EXPECT_EQ(ReadAll(Path("lang2.tvk")), ReadAll(Path("lang.tvk")));
 }
 

@@ -92,13 +92,13 @@ TEST(Brokanalyse, KeepsTheFirstTenFractionsAndTheFirstHundredBarsOfALongText)
 
 TEST(Brokanalyse, CutsATextLongerThanTheFractionPositionsReach)
 {
-    const QString tekst = QString(LongestText, ' ') + "1/2";
-    EXPECT_EQ(static_cast<std::int32_t>(CharactersOf(tekst).size()), LongestText);
+    const QString tekst = QString(LongestLabelText, ' ') + "1/2";
+    EXPECT_EQ(static_cast<std::int32_t>(CharactersOf(tekst).size()), LongestLabelText);
     EXPECT_EQ(Analysert(tekst).AntBrok, 0);
-    const LabelData etikett = Analysert(QString(LongestText - 4, ' ') + "+1/2");
+    const LabelData etikett = Analysert(QString(LongestLabelText - 4, ' ') + "+1/2");
     ASSERT_EQ(etikett.AntBrok, 1);
-    EXPECT_EQ(etikett.Brok(1).Start, LongestText - 2);  // the last positions still fit the 16-bit start
-    EXPECT_EQ(etikett.NevnerSlutt(1), LongestText);
+    EXPECT_EQ(etikett.Brok(1).Start, LongestLabelText - 2);  // the last positions still fit the 16-bit start
+    EXPECT_EQ(etikett.NevnerSlutt(1), LongestLabelText);
 }
 
 TEST(Maaletekst, LeavesOutOuterParenthesesAndSignsAndMeasuresOperatorsAsM)
