@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/ConnectAnalysis.h"
 #include "analysis/CoordinateReadout.h"
 #include "analysis/KeyPointsDialog.h"
 #include "analysis/ValueTableDialog.h"
-#include "app/TavikWindow.h"
-#include "dialogs/FInput.h"
 #include "files/GraphFiles.h"
 #include "platform/PainterSurface.h"
 #include "window/GraphView.h"
+#include "window/Hovedvindu.h"
 
 #include "MenuItem.h"
 #include "RunTavik.h"
@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -32,30 +33,42 @@
 
 namespace {
 
-// The window with f(x) = x^2 - 4 and g(x) = x + 2 over the whole start window (-3,5 to 16,3).
+// The graph window with the analysis connected, showing f(x) = x^2 - 4 and g(x) = x + 2 over the
+// whole start window (-3,5 to 16,3).
 class AnalysisWindowTest : public testing::Test {
 protected:
     AnalysisWindowTest()
     {
+        ConnectAnalysis(main);
         main.show();
-        main.fInput().FavX[0]->setText(QStringLiteral("x^2-4"));
-        main.fInput().FavX[1]->setText(QStringLiteral("x+2"));
-        main.Oppdater(Hva::alt);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&main));
+        SetFunction(0, QStringLiteral("x^2-4"));
+        SetFunction(1, QStringLiteral("x+2"));
+        Redrawn();
     }
+
+    void SetFunction(int k, const QString& expression)
+    {
+        main.graph().Edit([k, &expression](GraphContent& c) { c.functions.at(static_cast<std::size_t>(k)).FavX = expression; });
+    }
+
+    // The redraws asked for are drawn when the event loop runs.
+    static void Redrawn() { QCoreApplication::processEvents(); }
 
     KeyPointsDialog& ShowPoints()
     {
-        MenuItem(main.ToolsMenu, QStringLiteral("Spesielle punkter"))->trigger();
+        MenuItem(Menu(main, QStringLiteral("Hjelpemidler")), QStringLiteral("Spesielle punkter"))->trigger();
         return *main.findChild<KeyPointsDialog*>();
     }
 
     QImage Around(double x, double y)
     {
-        const QPoint centre = main.surface().ToDevice(x, -y).toPoint();
-        return static_cast<ImageSurface&>(main.surface()).Image().copy(QRect(centre - QPoint(40, 40), QSize(80, 80)));
+        ImageSurface& surface = main.graphView()->surface();
+        const QPoint centre = surface.ToDevice(x, -y).toPoint();
+        return surface.Image().copy(QRect(centre - QPoint(40, 40), QSize(80, 80)));
     }
 
-    TavikWindow main;
+    Hovedvindu main;
 };
 
 // Worked out by hand: x^2 - 4 = 0 at -2 and 2, lowest at (0, -4); x + 2 = 0 at -2; x^2 - 4 = x + 2
@@ -79,7 +92,7 @@ TEST_F(AnalysisWindowTest, KopierAndTheCommandLineGiveTheSameList)
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("graf.tvk"));
-    ASSERT_TRUE(SaveGraphFile(main, file, &main));
+    ASSERT_TRUE(SaveGraphFile(main.graph(), file, &main));
     const TavikRun run = RunTavik({QStringLiteral("--analyse"), file, QStringLiteral("--decimals"), QStringLiteral("3")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     dialog.Desimaler->setValue(3);
@@ -91,7 +104,7 @@ TEST_F(AnalysisWindowTest, TheCommandLineRefusesBadFilesAndDecimals)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("graf.tvk"));
-    ASSERT_TRUE(SaveGraphFile(main, file, &main));
+    ASSERT_TRUE(SaveGraphFile(main.graph(), file, &main));
     const struct {
         QStringList arguments;
         QString message;
@@ -115,29 +128,47 @@ TEST_F(AnalysisWindowTest, MarksAreDrawnAtEveryRedrawAndNeverStored)
     QTemporaryDir dir;
     const QString without = dir.filePath(QStringLiteral("uten.tvk"));
     const QString with = dir.filePath(QStringLiteral("med.tvk"));
-    ASSERT_TRUE(SaveGraphFile(main, without, &main));
+    ASSERT_TRUE(SaveGraphFile(main.graph(), without, &main));
     const QImage plain = Around(3, 5);
 
     KeyPointsDialog& dialog = ShowPoints();
     dialog.VisPaaGrafen->setChecked(true);
+    Redrawn();
     EXPECT_NE(Around(3, 5), plain);
     // A new function: the marks follow it at the next redraw.
-    main.fInput().FavX[1]->setText(QStringLiteral("x+3"));
-    main.Oppdater(Hva::alt);
+    SetFunction(1, QStringLiteral("x+3"));
+    Redrawn();
     const QImage moved = Around(3, 5);
-    main.fInput().FavX[1]->setText(QStringLiteral("x+2"));
-    main.Oppdater(Hva::alt);
+    SetFunction(1, QStringLiteral("x+2"));
+    Redrawn();
     EXPECT_NE(Around(3, 5), moved);
-    ASSERT_TRUE(SaveGraphFile(main, with, &main));
+    ASSERT_TRUE(SaveGraphFile(main.graph(), with, &main));
     EXPECT_EQ(QFile(with).size(), QFile(without).size());
 
     dialog.VisPaaGrafen->setChecked(false);
+    Redrawn();
     EXPECT_EQ(Around(3, 5), plain);
+}
+
+// The open list is found again from the plan of each redraw: a zoom narrows the curves that follow
+// the whole axis to the view as drawn, and a curve emptied leaves the list.
+TEST_F(AnalysisWindowTest, TheOpenListFollowsTheCurvesAsDrawn)
+{
+    KeyPointsDialog& dialog = ShowPoints();
+    GraphState view = main.graph().State();
+    view.Xmin = -1;
+    main.graph().Change(WithView(main.graph().Content(), view));
+    Redrawn();
+    EXPECT_EQ(dialog.List->toPlainText(),
+              QStringLiteral("f\tnullpunkt\t2\t0\nf\tbunnpunkt\t0\t-4\nf og g\tskjæringspunkt\t3\t5\n"));
+    SetFunction(0, QString());
+    Redrawn();
+    EXPECT_EQ(dialog.List->toPlainText(), QString());  // g's zero at -2 is left of the view
 }
 
 TEST_F(AnalysisWindowTest, ValueTableShowsTheDrawnCurvesAndCopiesTextAndHtml)
 {
-    MenuItem(main.ToolsMenu, QStringLiteral("Verditabell"))->trigger();
+    MenuItem(Menu(main, QStringLiteral("Hjelpemidler")), QStringLiteral("Verditabell"))->trigger();
     auto& table = *main.findChild<ValueTableDialog*>();
     // At first the axis range and unit.
     EXPECT_EQ(table.Fra->text(), QStringLiteral("-3,5"));
@@ -153,6 +184,11 @@ TEST_F(AnalysisWindowTest, ValueTableShowsTheDrawnCurvesAndCopiesTextAndHtml)
     EXPECT_EQ(data->text(), QStringLiteral("x\tf(x)\tg(x)\n1\t-3\t3\n1,5\t-1,75\t3,5\n2\t0\t4\n"));
     EXPECT_TRUE(data->html().contains(QStringLiteral("<tr><td>1,5</td><td>-1,75</td><td>3,5</td></tr>")))
         << data->html().toStdString();
+    // A changed curve is in the table from the redraw it asks for.
+    SetFunction(1, QStringLiteral("x+3"));
+    Redrawn();
+    ASSERT_EQ(table.Table->rowCount(), 3);
+    EXPECT_EQ(table.Table->item(0, 2)->text(), QStringLiteral("4"));
 
     for (const char* steg : {"0", "-1", "0,0001", "x"}) {
         table.Steg->setText(QString::fromLatin1(steg));
@@ -163,8 +199,8 @@ TEST_F(AnalysisWindowTest, ValueTableShowsTheDrawnCurvesAndCopiesTextAndHtml)
 
 TEST_F(AnalysisWindowTest, ReadoutFollowsThePointerWithoutCoveringControlsAndRestsWhileDragging)
 {
-    GraphView& graph = main.graph();
-    QAction* toggle = MenuItem(main.SettingsMenu, QStringLiteral("Koordinater (av/på)"));
+    GraphView& graph = *main.graphView();
+    QAction* toggle = MenuItem(Menu(main, QStringLiteral("Innstillinger")), QStringLiteral("Koordinater (av/på)"));
     ASSERT_TRUE(toggle && toggle->isCheckable() && !toggle->isChecked());
     const QList<CoordinateReadout*> readouts = main.findChildren<CoordinateReadout*>();
     ASSERT_EQ(readouts.size(), 1);
@@ -174,7 +210,7 @@ TEST_F(AnalysisWindowTest, ReadoutFollowsThePointerWithoutCoveringControlsAndRes
         QMouseEvent event(QEvent::MouseMove, at, graph.mapToGlobal(at), Qt::NoButton, buttons, {});
         QApplication::sendEvent(&graph, &event);
     };
-    const QPoint inside = main.surface().ToDevice(2, -3).toPoint();
+    const QPoint inside = graph.surface().ToDevice(2, -3).toPoint();
     move(inside, Qt::NoButton);
     EXPECT_FALSE(readout->isVisible());  // off at start
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/KeyPoints.h"
 #include "analysis/KeyPointsText.h"
+#include "expr/CurveSampler.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -96,6 +98,7 @@ std::vector<AnalysedCurve> CurvesOf(const PointCase& table)
         curve.plan.fra = table.curves[k].fra;
         curve.plan.til = table.curves[k].til;
         curve.plan.radianer = table.curves[k].radianer;
+        curve.plan.sampler = std::make_shared<const CurveSampler>(curve.plan.uttrykk, curve.plan.radianer);
         curves.push_back(curve);
     }
     return curves;
