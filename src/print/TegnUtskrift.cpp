@@ -117,7 +117,8 @@ void DrawYLevel(Surface& s, const DiagramBox& b, const Printout& p, double yk, d
 
 // Calls draw(level, k) for the grid's levels on one side of the axis, origin + side·unit·(scale·k)
 // for k = 1, 2, …, that lie from low to high on the page. A box far from the axis starts at its first
-// level instead of walking there from the axis, level by level, drawing in the margin.
+// level instead of walking there from the axis, level by level, drawing in the margin; levels closer
+// than the page can tell apart (a box a tiny fraction of a twip high) are one.
 template <typename Draw>
 void ForLevelsWithin(double origin, double unit, double scale, int side, double low, double high, Draw draw)
 {
@@ -125,12 +126,14 @@ void ForLevelsWithin(double origin, double unit, double scale, int side, double 
     if (!(step > 0))
         return;
     const double before = side > 0 ? low - origin : origin - high;
+    double previous = std::nan("");
     for (double k = std::max(1.0, std::ceil(before / step) - 1); k + 1 != k; ++k) {
         const double level = side > 0 ? origin + unit * (scale * k) : origin - unit * (scale * k);
-        if (side > 0 ? level > high : level < low)
+        if ((side > 0 ? level > high : level < low) || level == previous)
             return;
         if (level >= low && level <= high)
             draw(level, k);
+        previous = level;
     }
 }
 

@@ -64,3 +64,23 @@ TEST(PrintedGrid, AViewFarFromTheAxesHasOnlyTheLevelsWithinItsBox)
     for (std::size_t i = 0; i < labels.size(); ++i)
         EXPECT_NEAR(labels[i], expected[i], 1e-9 * expected[i]);
 }
+
+// A box a tiny fraction of a twip high, as a size typed in the export dialog gives it, cannot tell
+// the levels of its y-axis apart where it stands on the page: they are drawn as one, and the drawing
+// ends.
+TEST(PrintedGrid, ABoxTooLowToTellLevelsApartDrawsThemOnce)
+{
+    Graph graph;
+    PrintSettings settings = DefaultPrintSettings(graph);
+    settings.heightCm = 1e-300;
+    const auto printout = ReadDiagram(settings, graph, Resolve(graph.Content()));
+    ASSERT_TRUE(std::holds_alternative<Printout>(printout)) << std::get<QString>(printout).toStdString();
+    RecordingSurface surface;
+    surface.ResetScaleToTwips();
+    TegnAksekors(surface, QPointF(0, 100), std::get<Printout>(printout));
+    QStringList texts;
+    for (const SurfaceOp& op : surface.OpsOfKind(SurfaceOp::Kind::Text))
+        texts << op.text;
+    // The symbols, one y-level on each side of the x-axis, and the start view's x-levels -3 … 16 but 0.
+    EXPECT_EQ(texts.join(u' '), QStringLiteral("x y 1 -1 -1 -2 -3 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16"));
+}
