@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QWidget>
 #include <QtGlobal>
 
 namespace {
