@@ -195,15 +195,21 @@ void AkseInput::RangeFieldLeft(QLineEdit* field)
     QLineEdit* unit = xAxis ? EnhetX : EnhetY;
     unit->setText(QLocaleText(xAxis ? view.Xenh : view.Yenh));
     // The document keeps the texts of the view drawn, so that a file saved now holds it: the unit
-    // chosen, and the end taken, also as the range of every slot that follows the whole axis.
+    // chosen, and the end taken, also as the range of every slot that follows the whole axis. The
+    // field left keeps its text as typed: the dialog counts the texts stored as shown already.
     const QString endText = lower ? fromText : toText;
+    const auto endOf = [xAxis, lower](AxisFields& axes) -> QString& {
+        return xAxis ? (lower ? axes.MiniX : axes.MaksiX) : (lower ? axes.MiniY : axes.MaksiY);
+    };
+    (xAxis ? loaded_.EnhetX : loaded_.EnhetY) = unit->text();
+    if (taken)
+        endOf(loaded_) = endText;
     graph_.Edit([&](GraphContent& content) {
         content.state = view;
         (xAxis ? content.axes.EnhetX : content.axes.EnhetY) = unit->text();
         if (!taken)
             return;
-        AxisFields& axes = content.axes;
-        (xAxis ? (lower ? axes.MiniX : axes.MaksiX) : (lower ? axes.MiniY : axes.MaksiY)) = endText;
+        endOf(content.axes) = endText;
         for (FunctionSlot& slot : content.functions)
             if (xAxis && slot.AlleX)
                 (lower ? slot.FXfra : slot.FXtil) = endText;
