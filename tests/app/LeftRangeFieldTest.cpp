@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "MenuItem.h"
 #include "app/TavikWindow.h"
 #include "dialogs/AkseInput.h"
 #include "files/GraphFiles.h"
@@ -39,9 +40,7 @@ TEST(LeftRangeField, TheViewDrawnIsTheViewSaved)
     for (const LeftField& c : cases) {
         SCOPED_TRACE(c.name);
         TavikWindow window;
-        for (QAction* item : window.findChildren<QAction*>())
-            if (item->text() == QStringLiteral("Aksene"))
-                item->trigger();
+        MenuItem(Menu(window, QStringLiteral("Innstillinger")), QStringLiteral("Aksene"))->trigger();
         auto* dialog = window.findChild<AkseInput*>();
         ASSERT_TRUE(dialog && dialog->isVisible());
         QLineEdit* field = dialog->*c.field;

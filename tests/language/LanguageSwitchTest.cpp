@@ -8,6 +8,8 @@
 #include "language/LanguageChoice.h"
 #include "models/RegressionDialog.h"
 
+#include "MenuItem.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -33,12 +35,13 @@ protected:
         QSettings().remove(QStringLiteral("language"));
     }
 
-    // The menus in the menu bar's order: Fil, Innstillinger, Data, Hjelpemidler.
-    QMenu* Menu(int place) const { return window.menuBar()->actions().at(place)->menu(); }
-    QMenu* FileMenu() const { return Menu(0); }
-    QMenu* SettingsMenu() const { return Menu(1); }
-    QMenu* DataMenu() const { return Menu(2); }
-    QMenu* ToolsMenu() const { return Menu(3); }
+    // The menus by their place in the menu bar, whose titles change with the language: Fil,
+    // Innstillinger, Data, Hjelpemidler.
+    QMenu* MenuAt(int place) const { return window.menuBar()->actions().at(place)->menu(); }
+    QMenu* FileMenu() const { return MenuAt(0); }
+    QMenu* SettingsMenu() const { return MenuAt(1); }
+    QMenu* DataMenu() const { return MenuAt(2); }
+    QMenu* ToolsMenu() const { return MenuAt(3); }
 
     QStringList MenuTitles() const
     {
@@ -52,7 +55,7 @@ protected:
     template <typename Dialog>
     Dialog& Open(QMenu* menu, const QString& caption)
     {
-        Item(menu, caption)->trigger();
+        MenuItem(menu, caption)->trigger();
         return *window.findChild<Dialog*>();
     }
 
@@ -61,14 +64,6 @@ protected:
         for (const QLabel* label : dialog.findChildren<QLabel*>())
             if (label->text().toStdString() == text)
                 return label;
-        return nullptr;
-    }
-
-    QAction* Item(QMenu* menu, const QString& caption) const
-    {
-        for (QAction* action : menu->actions())
-            if (action->text() == caption)
-                return action;
         return nullptr;
     }
 
@@ -112,14 +107,14 @@ TEST_F(LanguageSwitchTest, TheLanguageMenuSwitchesAndIsRemembered)
 {
     QMenu* languages = SettingsMenu()->actions().last()->menu();
     ASSERT_NE(languages, nullptr);
-    ASSERT_TRUE(Item(languages, QStringLiteral("Bokmål"))->isChecked());
-    Item(languages, QStringLiteral("English"))->trigger();
+    ASSERT_TRUE(MenuItem(languages, QStringLiteral("Bokmål"))->isChecked());
+    MenuItem(languages, QStringLiteral("English"))->trigger();
     EXPECT_EQ(SettingsMenu()->title().toStdString(), "Settings");
     EXPECT_EQ(QSettings().value(QStringLiteral("language")).toString().toStdString(), "en");
     EXPECT_EQ(ChosenLanguage(), Language::English);
-    EXPECT_TRUE(Item(languages, QStringLiteral("English"))->isChecked());
-    EXPECT_FALSE(Item(languages, QStringLiteral("Bokmål"))->isChecked());
-    Item(languages, QStringLiteral("Nynorsk"))->trigger();
+    EXPECT_TRUE(MenuItem(languages, QStringLiteral("English"))->isChecked());
+    EXPECT_FALSE(MenuItem(languages, QStringLiteral("Bokmål"))->isChecked());
+    MenuItem(languages, QStringLiteral("Nynorsk"))->trigger();
     EXPECT_EQ(SettingsMenu()->title().toStdString(), "Innstillingar");
     EXPECT_EQ(ChosenLanguage(), Language::Nynorsk);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SessionActions.h"
 
+#include "MenuItem.h"
+
 #include "analysis/KeyPointsDialog.h"
 #include "analysis/ValueTableDialog.h"
 #include "app/TavikWindow.h"
@@ -80,34 +82,26 @@ QMenu* MenuOf(TavikWindow& window, MenuName menu)
     return window.menuBar()->actions().at(static_cast<int>(menu))->menu();
 }
 
-// The menu's item of this caption in the language now in use.
-QAction* MenuItem(QMenu* menu, const char* bokmaal)
+// The menu's item of this Bokmål caption, in the language now in use.
+QAction* Item(TavikWindow& window, MenuName menu, const char* bokmaal)
 {
-    for (QAction* action : menu->actions())
-        if (action->text() == Tavik::tr(bokmaal))
-            return action;
-    throw std::logic_error(std::string("no menu item ") + bokmaal);
-}
-
-QAction* MenuItem(TavikWindow& window, MenuName menu, const char* bokmaal)
-{
-    return MenuItem(MenuOf(window, menu), bokmaal);
+    return MenuItem(MenuOf(window, menu), Tavik::tr(bokmaal));
 }
 
 // The items that show the window's own dialogs.
 QAction* FunctionItem(TavikWindow& window)
 {
-    return MenuItem(window, MenuName::Data, "Funkjson");
+    return Item(window, MenuName::Data, "Funkjson");
 }
 
 QAction* PointItem(TavikWindow& window)
 {
-    return MenuItem(window, MenuName::Data, "Punkter");
+    return Item(window, MenuName::Data, "Punkter");
 }
 
 QAction* AxisItem(TavikWindow& window)
 {
-    return MenuItem(window, MenuName::Innstillinger, "Aksene");
+    return Item(window, MenuName::Innstillinger, "Aksene");
 }
 
 // The dialog as the pupil works it: shown from its menu item first when it is not on screen,
@@ -203,11 +197,11 @@ QString DragOnGraph(SessionPlace& s)
 QString ChooseMenuItem(SessionPlace& s)
 {
     TavikWindow& w = s.window;
-    const std::array<QAction*, 10> items{MenuItem(w, MenuName::Innstillinger, "Etiketter (av/på)"),
-                                         MenuItem(w, MenuName::Innstillinger, "Rask zoom (av/på)"),
+    const std::array<QAction*, 10> items{Item(w, MenuName::Innstillinger, "Etiketter (av/på)"),
+                                         Item(w, MenuName::Innstillinger, "Rask zoom (av/på)"),
                                          w.Command(MenuCommand::Oppgave),
-                                         MenuItem(w, MenuName::Innstillinger, "Tilbakestill alt"),
-                                         MenuItem(w, MenuName::Innstillinger, "Puss ut"),
+                                         Item(w, MenuName::Innstillinger, "Tilbakestill alt"),
+                                         Item(w, MenuName::Innstillinger, "Puss ut"),
                                          AxisItem(w),
                                          FunctionItem(w),
                                          PointItem(w),
@@ -325,7 +319,7 @@ Dialog& FeatureDialog(TavikWindow& window, MenuName menu, const char* caption)
 {
     auto* dialog = window.findChild<Dialog*>();
     if (dialog == nullptr || !dialog->isVisible()) {
-        MenuItem(window, menu, caption)->trigger();
+        Item(window, menu, caption)->trigger();
         QCoreApplication::processEvents();
         dialog = window.findChild<Dialog*>();
     }
@@ -349,7 +343,7 @@ QString LikelyNumber(Pupil& pupil, const std::array<const char*, N>& likely)
 
 QString CopyGraph(SessionPlace& s)
 {
-    MenuItem(s.window, MenuName::Fil, "Kopier grafen")->trigger();
+    Item(s.window, MenuName::Fil, "Kopier grafen")->trigger();
     return {};
 }
 
@@ -410,7 +404,7 @@ QString TypeValueTable(SessionPlace& s)
 
 QString MoveWithReadout(SessionPlace& s)
 {
-    QAction* readout = MenuItem(s.window, MenuName::Innstillinger, "Koordinater (av/på)");
+    QAction* readout = Item(s.window, MenuName::Innstillinger, "Koordinater (av/på)");
     if (s.pupil.Chance(3))
         readout->trigger();
     GraphView& graph = *s.window.graphView();
@@ -460,7 +454,7 @@ QString ChooseLanguage(SessionPlace& s)
 
 QString OpenRecentFile(SessionPlace& s)
 {
-    QMenu* recent = MenuItem(s.window, MenuName::Fil, "Sist brukte")->menu();
+    QMenu* recent = Item(s.window, MenuName::Fil, "Sist brukte")->menu();
     emit recent->aboutToShow();
     const QList<QAction*> files = recent->actions();
     if (files.isEmpty())
