@@ -4,7 +4,6 @@
 // the median time of the search over the median time of the redraw; the target is an R of at most 1.
 #include "analysis/DrawnCurves.h"
 #include "analysis/KeyPoints.h"
-#include "app/TavikWindow.h"
 #include "graph/SampleCount.h"
 
 #include "BenchTiming.h"
@@ -20,7 +19,7 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    TavikWindow window;
+    Hovedvindu window;
     ShowSchoolCurves(window, LargestSampleCount);
     // Searches and redraws in turn, a few of each at a time, so that both see the same load.
     constexpr int rounds = 8;
@@ -31,7 +30,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < each; ++i)
             redraws.push_back(Milliseconds([&window] { window.Oppdater(Hva::alt); }));
         for (int i = 0; i < each; ++i)
-            searches.push_back(Milliseconds([&window, &found] { found = FindKeyPoints(DrawnCurves(window)).points.size(); }));
+            searches.push_back(Milliseconds([&window, &found] { found = FindKeyPoints(DrawnCurves(window.plan())).points.size(); }));
     }
     const double search = Median(searches);
     const double redraw = Median(redraws);

@@ -9,6 +9,7 @@
 
 #include "drawing/Curves.h"
 #include "expr/CompiledExpression.h"
+#include "expr/CurveSampler.h"
 #include "expr/Funksjonsverdi.h"
 #include "platform/PainterSurface.h"
 
@@ -21,6 +22,7 @@
 #endif
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,7 @@ void ThreeCurves(benchmark::State& state)
         plan.fra = window.Xmin;
         plan.til = window.Xmaks;
         plan.antall = 100000;
+        plan.sampler = std::make_shared<const CurveSampler>(plan.uttrykk, plan.radianer);
         plans.push_back(plan);
     }
     for (auto _ : state) {

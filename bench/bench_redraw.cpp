@@ -3,17 +3,15 @@
 // over the start window, must stay interactive. Afterwards prints how a whole redraw of the
 // window compares with evaluating its curves' samples alone: the line "redraw/evaluation: R". The
 // target is an R of at most 1.5: curves drawn about as fast as they are computed.
-#include "app/TavikWindow.h"
-#include "dialogs/FInput.h"
 #include "drawing/Curves.h"
 #include "expr/CompiledExpression.h"
+#include "expr/CurveSampler.h"
 #include "platform/PainterSurface.h"
 
 #include "BenchTiming.h"
 #include "SchoolCurves.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -42,6 +41,7 @@ void DrawThreeCurves(benchmark::State& state, const char* f, const char* g, cons
         plans[k].antall = static_cast<double>(state.range(0));
         plans[k].drawWidth = 2;
         plans[k].colour = Colours::Red;
+        plans[k].sampler = std::make_shared<const CurveSampler>(plans[k].uttrykk, plans[k].radianer);
     }
     for (auto _ : state) {
         surface.Cls();
@@ -53,7 +53,7 @@ void DrawThreeCurves(benchmark::State& state, const char* f, const char* g, cons
 
 void SchoolCurves(benchmark::State& state)
 {
-    DrawThreeCurves(state, "2*x^2-3*sin(x)", "(x+1)/(x-1)", "exp(÷x^2/2)");
+    DrawThreeCurves(state, SchoolExpressions[0], SchoolExpressions[1], SchoolExpressions[2]);
 }
 
 void TangentCurves(benchmark::State& state)
@@ -88,11 +88,11 @@ void PrintRedrawOverEvaluation()
 {
     constexpr int rounds = 8;
     constexpr int each = 5;
-    TavikWindow window;
+    Hovedvindu window;
     ShowSchoolCurves(window, LargestSampleCount);
     std::vector<CurveSamples> curves;
     for (int k = 0; k < 3; ++k)
-        curves.push_back(SamplesOf(CurvePlanOf(window.fInput().Slot(k), window)));
+        curves.push_back(SamplesOf(CurvePlanOf(window.graph().Slot(k), window.graph().State())));
     const auto evaluate = [&curves] {
         for (CurveSamples& curve : curves)
             curve.expression.EvaluateAll(curve.xs, curve.values, curve.errors);
@@ -116,7 +116,7 @@ void PrintRedrawOverEvaluation()
 // The whole redraw of the window as the pupil sees it: axes, labels and three curves.
 void FullRedraw(benchmark::State& state)
 {
-    TavikWindow window;
+    Hovedvindu window;
     ShowSchoolCurves(window, static_cast<int>(state.range(0)));
     for (auto _ : state)
         window.Oppdater(Hva::alt);

@@ -177,21 +177,43 @@ void AkseInput::RangeFieldLeft(QLineEdit* field)
     GraphState view = graph_.State();
     double& low = xAxis ? view.Xmin : view.Ymin;
     double& high = xAxis ? view.Xmaks : view.Ymaks;
+    bool taken = false;
     if (IsLocaleNumber(fromText) && IsLocaleNumber(toText)) {
         const double from = ToNumberLocale(fromText);
         const double to = ToNumberLocale(toText);
         // The other end in the view may differ from its field, whose leaving did not take a text
         // that made no range: the end left must make a range with it too.
         const double end = lower ? from : to;
-        if (IsDrawableRange(from, to) && IsDrawableRange(lower ? end : low, lower ? high : end))
+        taken = IsDrawableRange(from, to) && IsDrawableRange(lower ? end : low, lower ? high : end);
+        if (taken)
             (lower ? low : high) = end;
     }
     if (xAxis)
         VelgXenhet(view);
     else
         VelgYenhet(view);
-    (xAxis ? EnhetX : EnhetY)->setText(QLocaleText(xAxis ? view.Xenh : view.Yenh));
-    graph_.Edit([&view](GraphContent& content) { content.state = view; });
+    QLineEdit* unit = xAxis ? EnhetX : EnhetY;
+    unit->setText(QLocaleText(xAxis ? view.Xenh : view.Yenh));
+    // The document keeps the texts of the view drawn, so that a file saved now holds it: the unit
+    // chosen, and the end taken, also as the range of every slot that follows the whole axis. The
+    // field left keeps its text as typed: the dialog counts the texts stored as shown already.
+    const QString endText = lower ? fromText : toText;
+    const auto endOf = [xAxis, lower](AxisFields& axes) -> QString& {
+        return xAxis ? (lower ? axes.MiniX : axes.MaksiX) : (lower ? axes.MiniY : axes.MaksiY);
+    };
+    (xAxis ? loaded_.EnhetX : loaded_.EnhetY) = unit->text();
+    if (taken)
+        endOf(loaded_) = endText;
+    graph_.Edit([&](GraphContent& content) {
+        content.state = view;
+        (xAxis ? content.axes.EnhetX : content.axes.EnhetY) = unit->text();
+        if (!taken)
+            return;
+        endOf(content.axes) = endText;
+        for (FunctionSlot& slot : content.functions)
+            if (xAxis && slot.AlleX)
+                (lower ? slot.FXfra : slot.FXtil) = endText;
+    });
 }
 
 void AkseInput::ShowMessageOverDialog(const QString& text)

@@ -8,6 +8,8 @@
 #include "platform/QtText.h"
 #include "platform/Surface.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -113,14 +115,36 @@ void DrawYLevel(Surface& s, const DiagramBox& b, const Printout& p, double yk, d
     s.Print(label);
 }
 
+// Calls draw(level, k) for the grid's levels on one side of the axis, origin + side·unit·(scale·k)
+// for k = 1, 2, …, that lie from low to high on the page. A box far from the axis starts at its first
+// level instead of walking there from the axis, level by level, drawing in the margin; levels closer
+// than the page can tell apart (a box a tiny fraction of a twip high) are one.
+template <typename Draw>
+void ForLevelsWithin(double origin, double unit, double scale, int side, double low, double high, Draw draw)
+{
+    const double step = unit * scale;
+    if (!(step > 0))
+        return;
+    const double before = side > 0 ? low - origin : origin - high;
+    double previous = std::nan("");
+    for (double k = std::max(1.0, std::ceil(before / step) - 1); k + 1 != k; ++k) {
+        const double level = side > 0 ? origin + unit * (scale * k) : origin - unit * (scale * k);
+        if ((side > 0 ? level > high : level < low) || level == previous)
+            return;
+        if (level >= low && level <= high)
+            draw(level, k);
+        previous = level;
+    }
+}
+
 void DrawHorizontalLines(Surface& s, const DiagramBox& b, const Printout& p)
 {
     const double unit = p.graph.Yenh;
     s.DrawWidth = p.graph.hst == 1 ? p.settings.horizontal.width : p.settings.xAxis.width;
-    for (int k = 1; b.Y0 - unit * (b.SY * k) >= b.T; ++k)
-        DrawYLevel(s, b, p, b.Y0 - unit * (b.SY * k), unit * k);
-    for (int k = 1; b.Y0 + unit * (b.SY * k) <= b.T + b.H; ++k)
-        DrawYLevel(s, b, p, b.Y0 + unit * (b.SY * k), unit * (-k));
+    ForLevelsWithin(b.Y0, unit, b.SY, -1, b.T, b.T + b.H,
+                    [&](double yk, double k) { DrawYLevel(s, b, p, yk, unit * k); });
+    ForLevelsWithin(b.Y0, unit, b.SY, 1, b.T, b.T + b.H,
+                    [&](double yk, double k) { DrawYLevel(s, b, p, yk, unit * (-k)); });
 }
 
 void DrawXLevel(Surface& s, const DiagramBox& b, const Printout& p, double xk, double labelValue)
@@ -140,10 +164,10 @@ void DrawVerticalLines(Surface& s, const DiagramBox& b, const Printout& p)
 {
     const double unit = p.graph.Xenh;
     s.DrawWidth = p.graph.vst == 1 ? p.settings.vertical.width : p.settings.yAxis.width;
-    for (int k = 1; b.X0 - unit * (b.SX * k) >= b.L; ++k)
-        DrawXLevel(s, b, p, b.X0 - unit * (b.SX * k), unit * (-k));
-    for (int k = 1; b.X0 + unit * (b.SX * k) <= b.L + b.W; ++k)
-        DrawXLevel(s, b, p, b.X0 + unit * (b.SX * k), unit * k);
+    ForLevelsWithin(b.X0, unit, b.SX, -1, b.L, b.L + b.W,
+                    [&](double xk, double k) { DrawXLevel(s, b, p, xk, unit * (-k)); });
+    ForLevelsWithin(b.X0, unit, b.SX, 1, b.L, b.L + b.W,
+                    [&](double xk, double k) { DrawXLevel(s, b, p, xk, unit * k); });
 }
 
 // The x of a printed curve's samples: from, then a step on at a time while before the last step,

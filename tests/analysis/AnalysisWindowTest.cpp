@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/ConnectAnalysis.h"
 #include "analysis/CoordinateReadout.h"
 #include "analysis/KeyPointsDialog.h"
 #include "analysis/ValueTableDialog.h"
-#include "app/TavikWindow.h"
-#include "dialogs/FInput.h"
 #include "files/GraphFiles.h"
 #include "platform/PainterSurface.h"
 #include "window/GraphView.h"
+#include "window/Hovedvindu.h"
 
 #include "MenuItem.h"
 #include "RunTavik.h"
@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -32,23 +33,32 @@
 
 namespace {
 
-// The window with f(x) = x^2 - 4 and g(x) = x + 2 over the whole start window (-3,5 to 16,3).
+// The graph window with the analysis connected, showing f(x) = x^2 - 4 and g(x) = x + 2 over the
+// whole start window (-3,5 to 16,3).
 class AnalysisWindowTest : public testing::Test {
 protected:
     AnalysisWindowTest()
     {
+        ConnectAnalysis(main);
         main.show();
-        // Settled at its size, as the searches' waits let every pending event through.
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&main));
-        main.fInput().FavX[0]->setText(QStringLiteral("x^2-4"));
-        main.fInput().FavX[1]->setText(QStringLiteral("x+2"));
-        main.Oppdater(Hva::alt);
+        SetFunction(0, QStringLiteral("x^2-4"));
+        SetFunction(1, QStringLiteral("x+2"));
+        Redrawn();
     }
+
+    void SetFunction(int k, const QString& expression)
+    {
+        main.graph().Edit([k, &expression](GraphContent& c) { c.functions.at(static_cast<std::size_t>(k)).FavX = expression; });
+    }
+
+    // The redraws asked for are drawn when the event loop runs.
+    static void Redrawn() { QCoreApplication::processEvents(); }
 
     // The dialog shown, its search not waited for.
     KeyPointsDialog& OpenPoints()
     {
-        MenuItem(main.ToolsMenu, QStringLiteral("Spesielle punkter"))->trigger();
+        MenuItem(Menu(main, QStringLiteral("Hjelpemidler")), QStringLiteral("Spesielle punkter"))->trigger();
         return *main.findChild<KeyPointsDialog*>();
     }
 
@@ -59,6 +69,7 @@ protected:
         return dialog;
     }
 
+    // The search runs on a thread of its own; its points arrive through the event loop.
     static void WaitForPoints(const KeyPointsDialog& dialog)
     {
         EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.Searching(); }, 60000));
@@ -66,11 +77,12 @@ protected:
 
     QImage Around(double x, double y)
     {
-        const QPoint centre = main.surface().ToDevice(x, -y).toPoint();
-        return static_cast<ImageSurface&>(main.surface()).Image().copy(QRect(centre - QPoint(40, 40), QSize(80, 80)));
+        ImageSurface& surface = main.graphView()->surface();
+        const QPoint centre = surface.ToDevice(x, -y).toPoint();
+        return surface.Image().copy(QRect(centre - QPoint(40, 40), QSize(80, 80)));
     }
 
-    TavikWindow main;
+    Hovedvindu main;
 };
 
 // Worked out by hand: x^2 - 4 = 0 at -2 and 2, lowest at (0, -4); x + 2 = 0 at -2; x^2 - 4 = x + 2
@@ -94,7 +106,7 @@ TEST_F(AnalysisWindowTest, KopierAndTheCommandLineGiveTheSameList)
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("graf.tvk"));
-    ASSERT_TRUE(SaveGraphFile(main, file, &main));
+    ASSERT_TRUE(SaveGraphFile(main.graph(), file, &main));
     const TavikRun run = RunTavik({QStringLiteral("--analyse"), file, QStringLiteral("--decimals"), QStringLiteral("3")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     dialog.Desimaler->setValue(3);
@@ -106,7 +118,7 @@ TEST_F(AnalysisWindowTest, TheCommandLineRefusesBadFilesAndDecimals)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("graf.tvk"));
-    ASSERT_TRUE(SaveGraphFile(main, file, &main));
+    ASSERT_TRUE(SaveGraphFile(main.graph(), file, &main));
     const struct {
         QStringList arguments;
         QString message;
@@ -130,26 +142,46 @@ TEST_F(AnalysisWindowTest, MarksAreDrawnAtEveryRedrawAndNeverStored)
     QTemporaryDir dir;
     const QString without = dir.filePath(QStringLiteral("uten.tvk"));
     const QString with = dir.filePath(QStringLiteral("med.tvk"));
-    ASSERT_TRUE(SaveGraphFile(main, without, &main));
+    ASSERT_TRUE(SaveGraphFile(main.graph(), without, &main));
     const QImage plain = Around(3, 5);
 
     KeyPointsDialog& dialog = ShowPoints();
     dialog.VisPaaGrafen->setChecked(true);
+    Redrawn();
     EXPECT_NE(Around(3, 5), plain);
     // A new function: the marks follow it once its points are found.
-    main.fInput().FavX[1]->setText(QStringLiteral("x+3"));
-    main.Oppdater(Hva::alt);
+    SetFunction(1, QStringLiteral("x+3"));
+    Redrawn();
     WaitForPoints(dialog);
     const QImage moved = Around(3, 5);
-    main.fInput().FavX[1]->setText(QStringLiteral("x+2"));
-    main.Oppdater(Hva::alt);
+    SetFunction(1, QStringLiteral("x+2"));
+    Redrawn();
     WaitForPoints(dialog);
     EXPECT_NE(Around(3, 5), moved);
-    ASSERT_TRUE(SaveGraphFile(main, with, &main));
+    ASSERT_TRUE(SaveGraphFile(main.graph(), with, &main));
     EXPECT_EQ(QFile(with).size(), QFile(without).size());
 
     dialog.VisPaaGrafen->setChecked(false);
+    Redrawn();
     EXPECT_EQ(Around(3, 5), plain);
+}
+
+// The open list is found again from the plan of each redraw: a zoom narrows the curves that follow
+// the whole axis to the view as drawn, and a curve emptied leaves the list.
+TEST_F(AnalysisWindowTest, TheOpenListFollowsTheCurvesAsDrawn)
+{
+    KeyPointsDialog& dialog = ShowPoints();
+    GraphState view = main.graph().State();
+    view.Xmin = -1;
+    main.graph().Change(WithView(main.graph().Content(), view));
+    Redrawn();
+    WaitForPoints(dialog);
+    EXPECT_EQ(dialog.List->toPlainText(),
+              QStringLiteral("f\tnullpunkt\t2\t0\nf\tbunnpunkt\t0\t-4\nf og g\tskjæringspunkt\t3\t5\n"));
+    SetFunction(0, QString());
+    Redrawn();
+    WaitForPoints(dialog);
+    EXPECT_EQ(dialog.List->toPlainText(), QString());  // g's zero at -2 is left of the view
 }
 
 // A search of much work runs off the window's thread: the dialog answers at once with
@@ -160,15 +192,15 @@ TEST_F(AnalysisWindowTest, ALongSearchLeavesTheWindowAnsweringAndEndsWithTheNewe
     QString turning = QStringLiteral("sin(9*x)");
     while (turning.size() < 30000)
         turning += QStringLiteral("+sin(9*x)");
-    main.fInput().FavX[2]->setText(turning);
-    main.Oppdater(Hva::alt);
+    SetFunction(2, turning);
+    Redrawn();
     KeyPointsDialog& dialog = OpenPoints();
     EXPECT_TRUE(dialog.Searching());
     EXPECT_EQ(dialog.List->toPlainText(), QStringLiteral("beregner …"));
     EXPECT_FALSE(dialog.Kopier->isEnabled());
     dialog.VisPaaGrafen->setChecked(true);
-    main.fInput().FavX[1]->setText(QStringLiteral("x+3"));
-    main.Oppdater(Hva::alt);
+    SetFunction(1, QStringLiteral("x+3"));
+    Redrawn();
     WaitForPoints(dialog);
     const QString list = dialog.List->toPlainText();
     EXPECT_TRUE(list.contains(QStringLiteral("f og g\tskjæringspunkt\t3,19\t6,19\n"))) << list.toStdString();
@@ -177,17 +209,18 @@ TEST_F(AnalysisWindowTest, ALongSearchLeavesTheWindowAnsweringAndEndsWithTheNewe
     dialog.Kopier->click();
     EXPECT_FALSE(QGuiApplication::clipboard()->text().contains(QStringLiteral("Ga opp")));
     // f and g (x + 3) meet where x^2 - x - 7 = 0: at (1 + sqrt(29)) / 2 = 3,19, y = 6,19.
-    main.fInput().FavX[2]->clear();
-    main.Oppdater(Hva::alt);
+    SetFunction(2, QString());
+    Redrawn();
     WaitForPoints(dialog);
     const QImage marked = Around(3.19258, 6.19258);
     dialog.VisPaaGrafen->setChecked(false);
+    Redrawn();
     EXPECT_NE(Around(3.19258, 6.19258), marked);
 }
 
 TEST_F(AnalysisWindowTest, ValueTableShowsTheDrawnCurvesAndCopiesTextAndHtml)
 {
-    MenuItem(main.ToolsMenu, QStringLiteral("Verditabell"))->trigger();
+    MenuItem(Menu(main, QStringLiteral("Hjelpemidler")), QStringLiteral("Verditabell"))->trigger();
     auto& table = *main.findChild<ValueTableDialog*>();
     // At first the axis range and unit.
     EXPECT_EQ(table.Fra->text(), QStringLiteral("-3,5"));
@@ -203,6 +236,11 @@ TEST_F(AnalysisWindowTest, ValueTableShowsTheDrawnCurvesAndCopiesTextAndHtml)
     EXPECT_EQ(data->text(), QStringLiteral("x\tf(x)\tg(x)\n1\t-3\t3\n1,5\t-1,75\t3,5\n2\t0\t4\n"));
     EXPECT_TRUE(data->html().contains(QStringLiteral("<tr><td>1,5</td><td>-1,75</td><td>3,5</td></tr>")))
         << data->html().toStdString();
+    // A changed curve is in the table from the redraw it asks for.
+    SetFunction(1, QStringLiteral("x+3"));
+    Redrawn();
+    ASSERT_EQ(table.Table->rowCount(), 3);
+    EXPECT_EQ(table.Table->item(0, 2)->text(), QStringLiteral("4"));
 
     for (const char* steg : {"0", "-1", "0,0001", "x"}) {
         table.Steg->setText(QString::fromLatin1(steg));
@@ -213,8 +251,8 @@ TEST_F(AnalysisWindowTest, ValueTableShowsTheDrawnCurvesAndCopiesTextAndHtml)
 
 TEST_F(AnalysisWindowTest, ReadoutFollowsThePointerWithoutCoveringControlsAndRestsWhileDragging)
 {
-    GraphView& graph = main.graph();
-    QAction* toggle = MenuItem(main.SettingsMenu, QStringLiteral("Koordinater (av/på)"));
+    GraphView& graph = *main.graphView();
+    QAction* toggle = MenuItem(Menu(main, QStringLiteral("Innstillinger")), QStringLiteral("Koordinater (av/på)"));
     ASSERT_TRUE(toggle && toggle->isCheckable() && !toggle->isChecked());
     const QList<CoordinateReadout*> readouts = main.findChildren<CoordinateReadout*>();
     ASSERT_EQ(readouts.size(), 1);
@@ -224,7 +262,7 @@ TEST_F(AnalysisWindowTest, ReadoutFollowsThePointerWithoutCoveringControlsAndRes
         QMouseEvent event(QEvent::MouseMove, at, graph.mapToGlobal(at), Qt::NoButton, buttons, {});
         QApplication::sendEvent(&graph, &event);
     };
-    const QPoint inside = main.surface().ToDevice(2, -3).toPoint();
+    const QPoint inside = graph.surface().ToDevice(2, -3).toPoint();
     move(inside, Qt::NoButton);
     EXPECT_FALSE(readout->isVisible());  // off at start
 

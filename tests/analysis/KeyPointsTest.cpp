@@ -2,11 +2,13 @@
 #include "analysis/KeyPoints.h"
 #include "analysis/KeyPointsText.h"
 #include "analysis/WorkBudget.h"
+#include "expr/CurveSampler.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <numbers>
 #include <optional>
@@ -99,6 +101,7 @@ std::vector<AnalysedCurve> CurvesOf(const PointCase& table)
         curve.plan.fra = table.curves[k].fra;
         curve.plan.til = table.curves[k].til;
         curve.plan.radianer = table.curves[k].radianer;
+        curve.plan.sampler = std::make_shared<const CurveSampler>(curve.plan.uttrykk, curve.plan.radianer);
         curves.push_back(curve);
     }
     return curves;

@@ -1,9 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/ValueTable.h"
+#include "expr/CurveSampler.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <variant>
+
+namespace {
+
+AnalysedCurve CurveOf(const QString& name, const std::string& expression)
+{
+    AnalysedCurve curve{name, {}};
+    curve.plan.uttrykk = expression;
+    curve.plan.sampler = std::make_shared<const CurveSampler>(expression, true);
+    return curve;
+}
+
+}  // namespace
 
 TEST(ValueTable, RowsRunFromFraToTilAndTooManyOrAWrongStepAreRefused)
 {
@@ -38,11 +52,7 @@ TEST(ValueTable, RowsRunFromFraToTilAndTooManyOrAWrongStepAreRefused)
 
 TEST(ValueTable, AFailedValueIsAnEmptyCellAndRoundingTailsAreCut)
 {
-    AnalysedCurve f{QStringLiteral("f"), {}};
-    f.plan.uttrykk = "1/x";
-    AnalysedCurve g{QStringLiteral("g"), {}};
-    g.plan.uttrykk = "x*0,1";
-    const std::vector<AnalysedCurve> curves{f, g};
+    const std::vector<AnalysedCurve> curves{CurveOf(QStringLiteral("f"), "1/x"), CurveOf(QStringLiteral("g"), "x*0,1")};
     const auto xs = std::get<std::vector<double>>(TableXs(-1, 1, 0.5));
     const ValueTable table = std::get<ValueTable>(MakeValueTable(curves, xs));
     EXPECT_EQ(TableText(table).toStdString(),

@@ -5,6 +5,7 @@
 #include "export/ExportDialog.h"
 #include "files/GraphFiles.h"
 #include "print/ConnectPrinting.h"
+#include "platform/Settings.h"
 #include "print/SkriverDialog.h"
 #include "widgets/MessageBox.h"
 #include "window/Hovedvindu.h"
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -163,7 +163,7 @@ TEST_F(ExportCommandTest, RefusalsSayWhyAndLeaveNothingAtTheTarget)
 // both give the same picture, byte for byte.
 TEST_F(ExportCommandTest, TheCommandLineAndTheExportDialogGiveTheSamePicture)
 {
-    QSettings().remove(QStringLiteral("eksport"));
+    KeepSettings({{QStringLiteral("eksport"), QVariant()}});
     QStringList messages;
     InterceptMessages([&messages](const QString& text, const QString&) { messages << text; });
     Hovedvindu main;
@@ -200,7 +200,7 @@ TEST_F(ExportCommandTest, TheCommandLineAndTheExportDialogGiveTheSamePicture)
         EXPECT_TRUE(Bytes(command) == Bytes(dialogFile)) << extension.toStdString();
     }
     InterceptMessages({});
-    QSettings().remove(QStringLiteral("eksport"));
+    KeepSettings({{QStringLiteral("eksport"), QVariant()}});
 }
 
 // A graph file named like a picture, or a picture name that leads to the graph file, is the

@@ -3,13 +3,13 @@
 #include "analysis/ValueTableDialog.h"
 #include "app/TavikWindow.h"
 #include "dialogs/AkseInput.h"
-#include "dialogs/FInput.h"
-#include "dialogs/XYInput.h"
 #include "export/ExportDialog.h"
 #include "files/GraphFiles.h"
 #include "language/LanguageChoice.h"
 #include "models/RegressionDialog.h"
 #include "platform/Settings.h"
+
+#include "MenuItem.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -36,6 +36,14 @@ protected:
         KeepSettings({{QStringLiteral("language"), QVariant()}});
     }
 
+    // The menus by their place in the menu bar, whose titles change with the language: Fil,
+    // Innstillinger, Data, Hjelpemidler.
+    QMenu* MenuAt(int place) const { return window.menuBar()->actions().at(place)->menu(); }
+    QMenu* FileMenu() const { return MenuAt(0); }
+    QMenu* SettingsMenu() const { return MenuAt(1); }
+    QMenu* DataMenu() const { return MenuAt(2); }
+    QMenu* ToolsMenu() const { return MenuAt(3); }
+
     QStringList MenuTitles() const
     {
         QStringList titles;
@@ -48,7 +56,7 @@ protected:
     template <typename Dialog>
     Dialog& Open(QMenu* menu, const QString& caption)
     {
-        Item(menu, caption)->trigger();
+        MenuItem(menu, caption)->trigger();
         return *window.findChild<Dialog*>();
     }
 
@@ -57,14 +65,6 @@ protected:
         for (const QLabel* label : dialog.findChildren<QLabel*>())
             if (label->text().toStdString() == text)
                 return label;
-        return nullptr;
-    }
-
-    QAction* Item(QMenu* menu, const QString& caption) const
-    {
-        for (QAction* action : menu->actions())
-            if (action->text() == caption)
-                return action;
         return nullptr;
     }
 
@@ -94,11 +94,11 @@ TEST_F(LanguageSwitchTest, EveryCaptionFollowsAtOnceAndBack)
     for (const Wording& w : wordings) {
         UseLanguage(w.language);
         EXPECT_EQ(MenuTitles().join(QLatin1Char('|')).toStdString(), w.menus);
-        EXPECT_EQ(window.SettingsMenu->actions().at(1)->text().toStdString(), w.resetItem);
-        EXPECT_EQ(window.SettingsMenu->actions().last()->text().toStdString(), w.languageMenu);
-        EXPECT_EQ(window.akseInput().GlemKnappen->text().toStdString(), w.forgetButton);
+        EXPECT_EQ(SettingsMenu()->actions().at(1)->text().toStdString(), w.resetItem);
+        EXPECT_EQ(SettingsMenu()->actions().last()->text().toStdString(), w.languageMenu);
+        EXPECT_EQ(window.findChild<AkseInput*>()->GlemKnappen->text().toStdString(), w.forgetButton);
         // A message made after the switch speaks the new language too.
-        const QString refusal = LoadGraphFile(window, QStringLiteral("/no/such/graph.tvk"));
+        const QString refusal = LoadGraphFile(window.graph(), QStringLiteral("/no/such/graph.tvk"));
         EXPECT_TRUE(refusal.endsWith(QString::fromUtf8(w.missingFile))) << refusal.toStdString();
         EXPECT_TRUE(window.windowTitle().startsWith(QString::fromUtf8(w.title))) << window.windowTitle().toStdString();
     }
@@ -106,17 +106,17 @@ TEST_F(LanguageSwitchTest, EveryCaptionFollowsAtOnceAndBack)
 
 TEST_F(LanguageSwitchTest, TheLanguageMenuSwitchesAndIsRemembered)
 {
-    QMenu* languages = window.SettingsMenu->actions().last()->menu();
+    QMenu* languages = SettingsMenu()->actions().last()->menu();
     ASSERT_NE(languages, nullptr);
-    ASSERT_TRUE(Item(languages, QStringLiteral("Bokmål"))->isChecked());
-    Item(languages, QStringLiteral("English"))->trigger();
-    EXPECT_EQ(window.SettingsMenu->title().toStdString(), "Settings");
+    ASSERT_TRUE(MenuItem(languages, QStringLiteral("Bokmål"))->isChecked());
+    MenuItem(languages, QStringLiteral("English"))->trigger();
+    EXPECT_EQ(SettingsMenu()->title().toStdString(), "Settings");
     EXPECT_EQ(Setting(QStringLiteral("language")).toString().toStdString(), "en");
     EXPECT_EQ(ChosenLanguage(), Language::English);
-    EXPECT_TRUE(Item(languages, QStringLiteral("English"))->isChecked());
-    EXPECT_FALSE(Item(languages, QStringLiteral("Bokmål"))->isChecked());
-    Item(languages, QStringLiteral("Nynorsk"))->trigger();
-    EXPECT_EQ(window.SettingsMenu->title().toStdString(), "Innstillingar");
+    EXPECT_TRUE(MenuItem(languages, QStringLiteral("English"))->isChecked());
+    EXPECT_FALSE(MenuItem(languages, QStringLiteral("Bokmål"))->isChecked());
+    MenuItem(languages, QStringLiteral("Nynorsk"))->trigger();
+    EXPECT_EQ(SettingsMenu()->title().toStdString(), "Innstillingar");
     EXPECT_EQ(ChosenLanguage(), Language::Nynorsk);
 }
 
@@ -136,17 +136,19 @@ struct DialogWording {
 // keeps its Bokmål words.
 TEST_F(LanguageSwitchTest, OpenDialogsFollowAndTheKeyPointsStayData)
 {
-    window.fInput().FavX[0]->setText(QStringLiteral("x^2-4"));
-    for (int i = 0; i < 2; ++i) {
-        window.xyInput().XPunkt[i]->setText(QString::number(i + 1));
-        window.xyInput().YPunkt[i]->setText(QString::number(2 * i + 2));
-    }
+    window.graph().Edit([](GraphContent& c) {
+        c.functions[0].FavX = QStringLiteral("x^2-4");
+        for (std::size_t i = 0; i < 2; ++i) {
+            c.points[i].XPunkt = QString::number(i + 1);
+            c.points[i].YPunkt = QString::number(2 * i + 2);
+        }
+    });
     window.Oppdater(Hva::alt);
-    auto& exporter = Open<ExportDialog>(window.FileMenu, QStringLiteral("Eksporter grafen…"));
-    auto& regression = Open<RegressionDialog>(window.DataMenu, QStringLiteral("Regresjon…"));
-    auto& table = Open<ValueTableDialog>(window.ToolsMenu, QStringLiteral("Verditabell"));
+    auto& exporter = Open<ExportDialog>(FileMenu(), QStringLiteral("Eksporter grafen…"));
+    auto& regression = Open<RegressionDialog>(DataMenu(), QStringLiteral("Regresjon…"));
+    auto& table = Open<ValueTableDialog>(ToolsMenu(), QStringLiteral("Verditabell"));
     table.Steg->setText(QStringLiteral("0,0001"));
-    auto& points = Open<KeyPointsDialog>(window.ToolsMenu, QStringLiteral("Spesielle punkter"));
+    auto& points = Open<KeyPointsDialog>(ToolsMenu(), QStringLiteral("Spesielle punkter"));
     ASSERT_TRUE(QTest::qWaitFor([&points] { return !points.Searching(); }, 60000));
     const QString list = points.List->toPlainText();
     ASSERT_TRUE(list.startsWith(QStringLiteral("f\tnullpunkt\t-2\t0\n"))) << list.toStdString();

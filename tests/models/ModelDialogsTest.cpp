@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MenuItem.h"
-#include "app/TavikWindow.h"
-#include "dialogs/AkseInput.h"
-#include "dialogs/FInput.h"
-#include "dialogs/XYInput.h"
 #include "expr/CurveSampler.h"
 #include "files/GraphFiles.h"
+#include "models/ConnectModels.h"
 #include "models/RegressionDialog.h"
 #include "models/TangentDialog.h"
-#include "widgets/MessageBox.h"
 #include "platform/QtText.h"
+#include "widgets/MessageBox.h"
+#include "window/Hovedvindu.h"
 
 #include <gtest/gtest.h>
 
@@ -27,41 +25,54 @@
 
 namespace {
 
+// The graph window with the models connected.
 class ModelDialogsTest : public testing::Test {
 protected:
     ModelDialogsTest()
     {
         InterceptMessages([this](const QString& text, const QString&) { messages << text; });
+        ConnectModels(main);
         main.show();
     }
     ~ModelDialogsTest() override { InterceptMessages({}); }
 
     // The dialog that the menu's item shows.
     template <typename Dialog>
-    Dialog& Open(QMenu* menu, const QString& caption)
+    Dialog& Open(const QString& menu, const QString& caption)
     {
-        MenuItem(menu, caption)->trigger();
+        MenuItem(Menu(main, menu), caption)->trigger();
         auto* dialog = main.findChild<Dialog*>();
         EXPECT_TRUE(dialog && dialog->isVisible());
         return *dialog;
     }
-    RegressionDialog& OpenRegression() { return Open<RegressionDialog>(main.DataMenu, QStringLiteral("Regresjon…")); }
-    TangentDialog& OpenTangent() { return Open<TangentDialog>(main.ToolsMenu, QStringLiteral("Tangent…")); }
+    RegressionDialog& OpenRegression() { return Open<RegressionDialog>(QStringLiteral("Data"), QStringLiteral("Regresjon…")); }
+    TangentDialog& OpenTangent() { return Open<TangentDialog>(QStringLiteral("Hjelpemidler"), QStringLiteral("Tangent…")); }
     void SetPoints(const std::vector<std::pair<QString, QString>>& points)
     {
-        for (std::size_t i = 0; i < 10; ++i) {
-            main.xyInput().XPunkt[i]->setText(i < points.size() ? points[i].first : QString());
-            main.xyInput().YPunkt[i]->setText(i < points.size() ? points[i].second : QString());
-        }
+        main.graph().Edit([&points](GraphContent& c) {
+            for (std::size_t i = 0; i < c.points.size(); ++i) {
+                c.points[i].XPunkt = i < points.size() ? points[i].first : QString();
+                c.points[i].YPunkt = i < points.size() ? points[i].second : QString();
+            }
+        });
+    }
+    template <typename Editing>
+    void EditSlot(int k, Editing editing)
+    {
+        main.graph().Edit([k, &editing](GraphContent& c) { editing(c.functions.at(static_cast<std::size_t>(k))); });
+    }
+    void SetFunction(int k, const QString& expression)
+    {
+        EditSlot(k, [&expression](FunctionSlot& slot) { slot.FavX = expression; });
     }
 
-    TavikWindow main;
+    Hovedvindu main;
     QStringList messages;
 };
 
 TEST_F(ModelDialogsTest, RegresjonComesLastInItsMenuAndTheItemsShowTheDialogs)
 {
-    EXPECT_EQ(main.DataMenu->actions().back()->text(), QStringLiteral("Regresjon…"));
+    EXPECT_EQ(Menu(main, QStringLiteral("Data"))->actions().back()->text(), QStringLiteral("Regresjon…"));
     EXPECT_EQ(OpenRegression().windowTitle(), QStringLiteral("Regresjon"));
     EXPECT_EQ(OpenTangent().windowTitle(), QStringLiteral("Tangent"));
     // Chosen again, the same dialogs are shown, with what was typed in them.
@@ -76,25 +87,30 @@ TEST_F(ModelDialogsTest, RegresjonComesLastInItsMenuAndTheItemsShowTheDialogs)
 TEST_F(ModelDialogsTest, RegressionShowsTheFitAndWritesItIntoTheSlotWhichReadsBackFromAFile)
 {
     SetPoints({{"0", "1"}, {"1", "3"}, {"2", "2"}, {"3", "5"}, {"4", "a"}});
-    main.akseInput().MiniX->setText("-2");
+    main.graph().Edit([](GraphContent& c) {
+        c.axes.MiniX = QStringLiteral("-2");
+        c.state.Xmin = -2;
+    });
     auto& dialog = OpenRegression();
     EXPECT_EQ(dialog.Result->text(), QStringLiteral("y = 1,1·x + 1,1\nR² = 0,691429\nPunkter: 4"));
 
-    main.fInput().AlleX[1]->setChecked(false);
-    main.fInput().FXfra[1]->setText("1");
+    EditSlot(1, [](FunctionSlot& slot) {
+        slot.AlleX = false;
+        slot.FXfra = QStringLiteral("1");
+    });
     dialog.DrawAs[1]->click();
-    const FunctionSlot g = main.fInput().Slot(1);
+    const FunctionSlot g = main.graph().Slot(1);
     EXPECT_EQ(g.FavX, QStringLiteral("1,1*x+1,1"));
     EXPECT_TRUE(g.AlleX);
     EXPECT_EQ(g.FXfra, QStringLiteral("-2"));
-    EXPECT_EQ(g.FXtil, main.akseInput().MaksiX->text());
+    EXPECT_EQ(g.FXtil, main.graph().Axes().MaksiX);
 
     QTemporaryDir dir;
     const QString file = dir.filePath("modell.tvk");
-    ASSERT_TRUE(SaveGraphFile(main, file, &main));
-    TavikWindow reread;
+    ASSERT_TRUE(SaveGraphFile(main.graph(), file, &main));
+    Graph reread;
     ASSERT_EQ(LoadGraphFile(reread, file), QString());
-    const QString expression = reread.fInput().Slot(1).FavX;
+    const QString expression = reread.Slot(1).FavX;
     EXPECT_EQ(expression, g.FavX);
     const CurveSampler curve(expression.toStdString(), true);
     for (const double x : {-1.0, 0.0, 2.5})
@@ -119,7 +135,7 @@ TEST_F(ModelDialogsTest, TheWrittenModelPassesThroughExactPoints)
         SetPoints(c.points);
         dialog.Models[c.choice]->setChecked(true);
         dialog.DrawAs[0]->click();
-        const QString expression = main.fInput().Slot(0).FavX;
+        const QString expression = main.graph().Slot(0).FavX;
         EXPECT_EQ(expression, c.expression);
         const CurveSampler curve(expression.toStdString(), true);
         for (const auto& [x, y] : c.points)
@@ -137,7 +153,7 @@ TEST_F(ModelDialogsTest, ARefusedFitIsShownAndItsButtonsWriteNothing)
     EXPECT_EQ(dialog.Result->text(), refusal);
     dialog.DrawAs[0]->click();
     EXPECT_EQ(messages, QStringList{refusal});
-    EXPECT_EQ(main.fInput().Slot(0).FavX, QString());
+    EXPECT_EQ(main.graph().Slot(0).FavX, QString());
 }
 
 // The buttons fit the points as they are now, also when they changed with the dialog open.
@@ -147,26 +163,40 @@ TEST_F(ModelDialogsTest, DrawingFitsThePointsAsTheyAreNow)
     auto& dialog = OpenRegression();
     SetPoints({{"0", "1"}, {"1", "0"}});
     dialog.DrawAs[0]->click();
-    EXPECT_EQ(main.fInput().Slot(0).FavX, QStringLiteral("÷x+1"));
+    EXPECT_EQ(main.graph().Slot(0).FavX, QStringLiteral("÷x+1"));
 }
 
 TEST_F(ModelDialogsTest, TangentOfTheSquareAtOneIsWrittenAsTwoXMinusOne)
 {
-    main.fInput().FavX[0]->setText("x^2");
+    SetFunction(0, QStringLiteral("x^2"));
     auto& dialog = OpenTangent();
     EXPECT_EQ(dialog.focusWidget(), dialog.At);
     dialog.At->setText("1");
     EXPECT_EQ(dialog.Result->text(), QStringLiteral("y = 2·x − 1\nStigningstall: 2"));
     dialog.DrawAs[1]->click();
-    EXPECT_EQ(main.fInput().Slot(1).FavX, QStringLiteral("2*x-1"));
-    EXPECT_TRUE(main.fInput().Slot(1).AlleX);
+    EXPECT_EQ(main.graph().Slot(1).FavX, QStringLiteral("2*x-1"));
+    EXPECT_TRUE(main.graph().Slot(1).AlleX);
+}
+
+// The tangent is of the curve as it is now, also when it changed with the dialog open and has not
+// been drawn yet: x^3 at 1 has the slope 3 and the value 1.
+TEST_F(ModelDialogsTest, TheTangentIsOfTheCurveAsItIsNow)
+{
+    SetFunction(0, QStringLiteral("x^2"));
+    auto& dialog = OpenTangent();
+    dialog.At->setText("1");
+    SetFunction(0, QStringLiteral("x^3"));
+    dialog.DrawAs[1]->click();
+    EXPECT_EQ(main.graph().Slot(1).FavX, QStringLiteral("3*x-2"));
 }
 
 // The slot's own angle unit: sin in degrees has the slope π/180 · cos 30° = π√3/360 at 30.
 TEST_F(ModelDialogsTest, TangentUsesTheSlotsAngleUnit)
 {
-    main.fInput().FavX[2]->setText("sin(x)");
-    main.fInput().Radianer[2]->setChecked(false);
+    EditSlot(2, [](FunctionSlot& slot) {
+        slot.FavX = QStringLiteral("sin(x)");
+        slot.Radianer = false;
+    });
     auto& dialog = OpenTangent();
     dialog.Functions[2]->setChecked(true);
     dialog.At->setText("30");
@@ -175,8 +205,8 @@ TEST_F(ModelDialogsTest, TangentUsesTheSlotsAngleUnit)
 
 TEST_F(ModelDialogsTest, TangentSaysWhyThereIsNone)
 {
-    main.fInput().FavX[0]->setText("abs(x)");
-    main.fInput().FavX[1]->setText("log(x)");
+    SetFunction(0, QStringLiteral("abs(x)"));
+    SetFunction(1, QStringLiteral("log(x)"));
     auto& dialog = OpenTangent();
     const struct {
         int slot;
@@ -195,7 +225,7 @@ TEST_F(ModelDialogsTest, TangentSaysWhyThereIsNone)
         dialog.DrawAs[2]->click();
         EXPECT_EQ(messages.back(), dialog.Result->text());
     }
-    EXPECT_EQ(main.fInput().Slot(2).FavX, QString());
+    EXPECT_EQ(main.graph().Slot(2).FavX, QString());
 }
 
 }  // namespace

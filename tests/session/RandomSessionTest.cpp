@@ -3,8 +3,8 @@
 #include "SessionActions.h"
 
 #include "app/TavikWindow.h"
-#include "files/GraphFileFormat.h"
 #include "files/GraphFiles.h"
+#include "graph/Repair.h"
 #include "platform/Conversions.h"
 #include "widgets/MessageBox.h"
 #include "platform/Random.h"
@@ -89,78 +89,58 @@ protected:
         return SessionActions().back();
     }
 
-    // Empty when the graph's ranges, units and tick steps are finite numbers in order.
-    QString StateFault() const
+    // Empty when the document's ranges and units are finite numbers in order, and it holds what is
+    // drawn: nothing in it that the repairs would replace.
+    QString StateFault()
     {
-        const double values[] = {window.Xmin, window.Xmaks, window.Ymin, window.Ymaks,
-                                 window.Xenh, window.Yenh, window.Xdeler, window.Ydeler};
+        const GraphState& view = window.graph().State();
+        const double values[] = {view.Xmin, view.Xmaks, view.Ymin, view.Ymaks, view.Xenh, view.Yenh};
         for (double value : values)
             if (!std::isfinite(value))
-                return QStringLiteral("a range, unit or step that is not finite");
-        if (!(window.Xmin < window.Xmaks && window.Ymin < window.Ymaks))
+                return QStringLiteral("a range or unit that is not finite");
+        if (!(view.Xmin < view.Xmaks && view.Ymin < view.Ymaks))
             return QStringLiteral("a range out of order: x from %1 to %2, y from %3 to %4")
-                .arg(LocaleText(window.Xmin).c_str(), LocaleText(window.Xmaks).c_str(), LocaleText(window.Ymin).c_str(),
-                     LocaleText(window.Ymaks).c_str());
-        if (!(window.Xenh > 0 && window.Yenh > 0))
+                .arg(LocaleText(view.Xmin).c_str(), LocaleText(view.Xmaks).c_str(), LocaleText(view.Ymin).c_str(),
+                     LocaleText(view.Ymaks).c_str());
+        if (!(view.Xenh > 0 && view.Yenh > 0))
             return QStringLiteral("a unit that is not positive: %1 and %2")
-                .arg(LocaleText(window.Xenh).c_str(), LocaleText(window.Yenh).c_str());
+                .arg(LocaleText(view.Xenh).c_str(), LocaleText(view.Yenh).c_str());
+        if (Repaired(window.graph().Content()) != window.graph().Content())
+            return QStringLiteral("the document holds something the redraw cannot draw as it stands");
         return {};
     }
 
-    QByteArray Saved(Hovedvindu& main, const QString& name)
+    QByteArray Saved(Graph& graph, const QString& name)
     {
-        if (!SaveGraphFile(main, folder.filePath(name), nullptr))
+        if (!SaveGraphFile(graph, folder.filePath(name), nullptr))
             return {};
         QFile file(folder.filePath(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // Empty when what the window holds, saved, opened in another window and saved again, gives
-    // the same bytes. A window holding what the format cannot carry is refused with a message.
-    // Opening redraws, and a redraw shows what it drew: a unit or sample count the graph cannot
-    // be drawn with (left in its field by a refused dialog) is replaced by the one drawn, and the
-    // exercise's point labels follow points edited but not yet drawn. Only those may differ, and
-    // the file saved then must be a fixed point.
+    // Empty when what the window holds, saved, opened in another window, drawn there and saved
+    // again, gives the same bytes. A window holding what the format cannot carry is refused with a
+    // message. The document holds what is drawn, so the first file is already the fixed point.
     QString RoundTripFault()
     {
         const qsizetype before = messages.size();
-        const QByteArray first = Saved(window, "runde1.tvk");
+        const QByteArray first = Saved(window.graph(), "runde1.tvk");
         if (first.isEmpty())
             return messages.size() > before ? QString() : QStringLiteral("saving failed without a message");
-        QByteArray expected = first;
-        QByteArray again = Reopened("runde1.tvk", "runde2.tvk");
+        const QByteArray again = Reopened("runde1.tvk", "runde2.tvk");
         if (again.isEmpty())
             return QStringLiteral("the saved file was not opened and saved again: ") + messages.value(messages.size() - 1);
-        if (again != first && OnlyRedrawnFieldsDiffer(first, again)) {
-            expected = again;
-            again = Reopened("runde2.tvk", "runde3.tvk");
-        }
-        return again == expected ? QString()
-                                 : QStringLiteral("saved, opened and saved again, the file differs:\n") +
-                                       Differences(expected, again);
-    }
-
-    static bool OnlyRedrawnFieldsDiffer(const QByteArray& first, const QByteArray& second)
-    {
-        GraphFile redrawn = DecodeGraphFile(first);
-        const GraphFile drawn = DecodeGraphFile(second);
-        redrawn.axis.EnhetX = drawn.axis.EnhetX;
-        redrawn.axis.EnhetY = drawn.axis.EnhetY;
-        for (std::size_t k = 0; k < redrawn.functionSlots.size(); ++k)
-            redrawn.functionSlots[k].AntPlott = drawn.functionSlots[k].AntPlott;
-        const ExerciseRecord& e = drawn.exercise;
-        redrawn.exercise.P0Caption = e.P0Caption;
-        redrawn.exercise.P1Caption = e.P1Caption;
-        redrawn.exercise.P0Left = e.P0Left;
-        redrawn.exercise.P0Top = e.P0Top;
-        redrawn.exercise.P1Left = e.P1Left;
-        redrawn.exercise.P1Top = e.P1Top;
-        return redrawn == drawn;
+        return again == first ? QString()
+                              : QStringLiteral("saved, opened and saved again, the file differs:\n") +
+                                    Differences(first, again);
     }
 
     QByteArray Reopened(const QString& name, const QString& savedAs)
     {
-        return OpenGraphFile(other, folder.filePath(name)) ? Saved(other, savedAs) : QByteArray();
+        if (!OpenGraphFile(other.graph(), folder.filePath(name), nullptr))
+            return {};
+        QCoreApplication::processEvents();  // the graph opened is drawn
+        return Saved(other.graph(), savedAs);
     }
 
     static QString Differences(const QByteArray& expected, const QByteArray& found)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SessionActions.h"
 
+#include "MenuItem.h"
+
 #include "analysis/KeyPointsDialog.h"
 #include "analysis/ValueTableDialog.h"
 #include "app/TavikWindow.h"
@@ -16,6 +18,7 @@
 #include "models/TangentDialog.h"
 #include "platform/Translation.h"
 #include "window/GraphView.h"
+#include "window/GraphWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,6 +28,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -62,6 +66,44 @@ Dialog& DialogOf(TavikWindow& window)
     throw std::logic_error("the menu item made no dialog");
 }
 
+// A control the window or a feature placed on the graph, by its object name.
+template <typename Control>
+Control& ControlOf(TavikWindow& window, const char* name)
+{
+    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr)
+        throw std::logic_error(std::string("no control ") + name);
+    return *control;
+}
+
+// The menu of the menu bar, by its place there.
+QMenu* MenuOf(TavikWindow& window, MenuName menu)
+{
+    return window.menuBar()->actions().at(static_cast<int>(menu))->menu();
+}
+
+// The menu's item of this Bokmål caption, in the language now in use.
+QAction* Item(TavikWindow& window, MenuName menu, const char* bokmaal)
+{
+    return MenuItem(MenuOf(window, menu), Tavik::tr(bokmaal));
+}
+
+// The items that show the window's own dialogs.
+QAction* FunctionItem(TavikWindow& window)
+{
+    return Item(window, MenuName::Data, "Funkjson");
+}
+
+QAction* PointItem(TavikWindow& window)
+{
+    return Item(window, MenuName::Data, "Punkter");
+}
+
+QAction* AxisItem(TavikWindow& window)
+{
+    return Item(window, MenuName::Innstillinger, "Aksene");
+}
+
 // The dialog as the pupil works it: shown from its menu item first when it is not on screen,
 // and painted, as a dialog is before it can be clicked.
 template <typename Dialog>
@@ -82,7 +124,7 @@ QString Toggled(QCheckBox* box, Pupil& pupil)
 
 QString TypeExpression(SessionPlace& s)
 {
-    FInput& f = Opened(s.window.Funksjon, s.window.fInput());
+    FInput& f = Opened(FunctionItem(s.window), DialogOf<FInput>(s.window));
     const int k = s.pupil.Pick(3);
     QString done = QStringLiteral("slot %1 radianer %2 ").arg(k).arg(Toggled(f.Radianer[k], s.pupil));
     done += Typed(f.FavX[k], s.pupil.Expression());
@@ -92,7 +134,7 @@ QString TypeExpression(SessionPlace& s)
 
 QString SetFunctionRange(SessionPlace& s)
 {
-    FInput& f = Opened(s.window.Funksjon, s.window.fInput());
+    FInput& f = Opened(FunctionItem(s.window), DialogOf<FInput>(s.window));
     const int k = s.pupil.Pick(3);
     QString done = QStringLiteral("slot %1 hele aksen %2").arg(k).arg(Toggled(f.AlleX[k], s.pupil));
     done += QStringLiteral(" fra ") + Typed(f.FXfra[k], s.pupil.Number());
@@ -104,13 +146,13 @@ QString SetFunctionRange(SessionPlace& s)
 
 QString ForgetFunctionEdits(SessionPlace& s)
 {
-    Opened(s.window.Funksjon, s.window.fInput()).AvbrytKnappen->click();
+    Opened(FunctionItem(s.window), DialogOf<FInput>(s.window)).AvbrytKnappen->click();
     return {};
 }
 
 QString SetAxes(SessionPlace& s)
 {
-    AkseInput& a = Opened(s.window.Aksene, s.window.akseInput());
+    AkseInput& a = Opened(AxisItem(s.window), DialogOf<AkseInput>(s.window));
     const std::array<NamedField, 8> fields{{{"MiniX", a.MiniX}, {"MaksiX", a.MaksiX}, {"MiniY", a.MiniY},
                                             {"MaksiY", a.MaksiY}, {"EnhetX", a.EnhetX}, {"EnhetY", a.EnhetY},
                                             {"XFontSt", a.XFontSt}, {"YFontSt", a.YFontSt}}};
@@ -125,7 +167,7 @@ QString SetAxes(SessionPlace& s)
 
 QString LeaveRangeField(SessionPlace& s)
 {
-    AkseInput& a = Opened(s.window.Aksene, s.window.akseInput());
+    AkseInput& a = Opened(AxisItem(s.window), DialogOf<AkseInput>(s.window));
     const std::array<NamedField, 4> ends{{{"MiniX", a.MiniX}, {"MaksiX", a.MaksiX}, {"MiniY", a.MiniY}, {"MaksiY", a.MaksiY}}};
     const NamedField& end = ends[static_cast<std::size_t>(s.pupil.Pick(4))];
     const QString done = TypedNumber(end, s.pupil);
@@ -141,7 +183,7 @@ Qt::MouseButton AnyButton(Pupil& pupil)
 
 QString DragOnGraph(SessionPlace& s)
 {
-    GraphView& graph = s.window.graph();
+    GraphView& graph = *s.window.graphView();
     const Qt::MouseButton button = AnyButton(s.pupil);
     const QPoint from = s.pupil.PixelIn(graph.size());
     const QPoint to = s.pupil.Chance(4) ? from : s.pupil.PixelIn(graph.size());
@@ -155,8 +197,16 @@ QString DragOnGraph(SessionPlace& s)
 QString ChooseMenuItem(SessionPlace& s)
 {
     TavikWindow& w = s.window;
-    const std::array<QAction*, 10> items{w.Etiketter, w.RZoom, w.Oppgave, w.Resett, w.PussUT,
-                                         w.Aksene,    w.Funksjon, w.Punkter, w.Aapne, w.Lagre};
+    const std::array<QAction*, 10> items{Item(w, MenuName::Innstillinger, "Etiketter (av/på)"),
+                                         Item(w, MenuName::Innstillinger, "Rask zoom (av/på)"),
+                                         w.Command(MenuCommand::Oppgave),
+                                         Item(w, MenuName::Innstillinger, "Tilbakestill alt"),
+                                         Item(w, MenuName::Innstillinger, "Puss ut"),
+                                         AxisItem(w),
+                                         FunctionItem(w),
+                                         PointItem(w),
+                                         w.Command(MenuCommand::Aapne),
+                                         w.Command(MenuCommand::Lagre)};
     QAction* item = items[static_cast<std::size_t>(s.pupil.Pick(items.size()))];
     item->trigger();
     return item->text();
@@ -164,7 +214,7 @@ QString ChooseMenuItem(SessionPlace& s)
 
 QString EditPoint(SessionPlace& s)
 {
-    XYInput& xy = Opened(s.window.Punkter, s.window.xyInput());
+    XYInput& xy = Opened(PointItem(s.window), DialogOf<XYInput>(s.window));
     const int i = s.pupil.Pick(10);
     QString done = QStringLiteral("point %1 x ").arg(i) + Typed(xy.XPunkt[i], s.pupil.Number());
     done += QStringLiteral(" y ") + Typed(xy.YPunkt[i], s.pupil.Number());
@@ -177,14 +227,16 @@ QString EditPoint(SessionPlace& s)
 QString DoExercise(SessionPlace& s)
 {
     TavikWindow& w = s.window;
-    if (!w.Oppgave->isChecked())
-        w.Oppgave->trigger();
+    QAction* oppgave = w.Command(MenuCommand::Oppgave);
+    if (!oppgave->isChecked())
+        oppgave->trigger();
     if (s.pupil.Chance(2)) {
-        w.NyePunkter->click();
+        ControlOf<QPushButton>(w, "NyePunkter").click();
         return QStringLiteral("nye punkter");
     }
-    const QString done = Typed(w.ToPunkter, s.pupil.Chance(2) ? s.pupil.Expression() : s.pupil.Number() + "x+1");
-    w.TegnLinje->click();
+    const QString done = Typed(&ControlOf<QLineEdit>(w, "ToPunkter"),
+                               s.pupil.Chance(2) ? s.pupil.Expression() : s.pupil.Number() + "x+1");
+    ControlOf<QPushButton>(w, "TegnLinje").click();
     return QStringLiteral("line ") + done;
 }
 
@@ -196,7 +248,7 @@ QString AnyFileName(Pupil& pupil)
 
 QString SaveByDialog(SessionPlace& s)
 {
-    s.window.Lagre->trigger();
+    s.window.Command(MenuCommand::Lagre)->trigger();
     QCoreApplication::processEvents();
     LagreForm& form = DialogOf<LagreForm>(s.window);
     const QString done = Typed(form.LagreSom, AnyFileName(s.pupil));
@@ -206,7 +258,7 @@ QString SaveByDialog(SessionPlace& s)
 
 QString OpenByDialog(SessionPlace& s)
 {
-    s.window.Aapne->trigger();
+    s.window.Command(MenuCommand::Aapne)->trigger();
     QCoreApplication::processEvents();
     HenteForm& form = DialogOf<HenteForm>(s.window);
     const QString done = Typed(form.Aapne, AnyFileName(s.pupil));
@@ -219,7 +271,7 @@ QString OpenByDialog(SessionPlace& s)
 QString OpenDamagedFile(SessionPlace& s)
 {
     const QString name = s.folder + QStringLiteral("/skadet.tvk");
-    if (!SaveGraphFile(s.window, name, nullptr))
+    if (!SaveGraphFile(s.window.graph(), name, nullptr))
         return QStringLiteral("not saved");
     QFile file(name);
     file.open(QIODevice::ReadOnly);
@@ -235,13 +287,13 @@ QString OpenDamagedFile(SessionPlace& s)
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
     file.close();
-    OpenGraphFile(s.window, name, nullptr);
+    OpenGraphFile(s.window.graph(), name, nullptr);
     return done;
 }
 
 QString PrintToPdf(SessionPlace& s)
 {
-    s.window.Skriv->trigger();
+    s.window.Command(MenuCommand::Skriv)->trigger();
     QCoreApplication::processEvents();
     SkriverDialog& dialog = DialogOf<SkriverDialog>(s.window);
     QString done;
@@ -261,22 +313,13 @@ QString ResizeWindow(SessionPlace& s)
     return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
 }
 
-// The menu's item of this caption in the language now in use.
-QAction* MenuItem(QMenu* menu, const char* bokmaal)
-{
-    for (QAction* action : menu->actions())
-        if (action->text() == Tavik::tr(bokmaal))
-            return action;
-    throw std::logic_error(std::string("no menu item ") + bokmaal);
-}
-
 // The feature's dialog, made by its menu item on first use and shown by it whenever hidden.
 template <typename Dialog>
-Dialog& FeatureDialog(TavikWindow& window, QMenu* menu, const char* caption)
+Dialog& FeatureDialog(TavikWindow& window, MenuName menu, const char* caption)
 {
     auto* dialog = window.findChild<Dialog*>();
     if (dialog == nullptr || !dialog->isVisible()) {
-        MenuItem(menu, caption)->trigger();
+        Item(window, menu, caption)->trigger();
         QCoreApplication::processEvents();
         dialog = window.findChild<Dialog*>();
     }
@@ -300,14 +343,14 @@ QString LikelyNumber(Pupil& pupil, const std::array<const char*, N>& likely)
 
 QString CopyGraph(SessionPlace& s)
 {
-    MenuItem(s.window.FileMenu, "Kopier grafen")->trigger();
+    Item(s.window, MenuName::Fil, "Kopier grafen")->trigger();
     return {};
 }
 
 // The picture written into the session's folder, in a format and under a name of any kind.
 QString ExportPicture(SessionPlace& s)
 {
-    auto& d = FeatureDialog<ExportDialog>(s.window, s.window.FileMenu, "Eksporter grafen…");
+    auto& d = FeatureDialog<ExportDialog>(s.window, MenuName::Fil, "Eksporter grafen…");
     static const std::array<const char*, 5> sizes{"16", "11,3", "5.5", "25", "0,5"};
     static const std::array<const char*, 4> resolutions{"72", "96", "150", "300"};
     static const std::array<const char*, 6> names{"bilde", "bilde.png", "bilde.svg", "bilde.pdf", "bilde.jpg",
@@ -330,7 +373,7 @@ QString ExportPicture(SessionPlace& s)
 
 QString ShowKeyPoints(SessionPlace& s)
 {
-    auto& d = FeatureDialog<KeyPointsDialog>(s.window, s.window.ToolsMenu, "Spesielle punkter");
+    auto& d = FeatureDialog<KeyPointsDialog>(s.window, MenuName::Hjelpemidler, "Spesielle punkter");
     d.Desimaler->setValue(s.pupil.Pick(15) - 2);
     QString done = QStringLiteral("desimaler %1 vis på grafen %2").arg(d.Desimaler->value()).arg(Toggled(d.VisPaaGrafen, s.pupil));
     if (s.pupil.Chance(3)) {
@@ -342,7 +385,7 @@ QString ShowKeyPoints(SessionPlace& s)
 
 QString TypeValueTable(SessionPlace& s)
 {
-    auto& d = FeatureDialog<ValueTableDialog>(s.window, s.window.ToolsMenu, "Verditabell");
+    auto& d = FeatureDialog<ValueTableDialog>(s.window, MenuName::Hjelpemidler, "Verditabell");
     static const std::array<const char*, 6> ends{"-5", "0", "3,5", "10", "-2.5", "100"};
     static const std::array<const char*, 5> steps{"1", "0,5", "0.1", "-1", "2"};
     const std::array<NamedField, 3> fields{{{"Fra", d.Fra}, {"Til", d.Til}, {"Steg", d.Steg}}};
@@ -361,10 +404,10 @@ QString TypeValueTable(SessionPlace& s)
 
 QString MoveWithReadout(SessionPlace& s)
 {
-    QAction* readout = MenuItem(s.window.SettingsMenu, "Koordinater (av/på)");
+    QAction* readout = Item(s.window, MenuName::Innstillinger, "Koordinater (av/på)");
     if (s.pupil.Chance(3))
         readout->trigger();
-    GraphView& graph = s.window.graph();
+    GraphView& graph = *s.window.graphView();
     QString done = readout->isChecked() ? QStringLiteral("readout on, to") : QStringLiteral("readout off, to");
     for (int n = s.pupil.Pick(4); n >= 0; --n) {
         const QPoint to = s.pupil.PixelIn(graph.size());
@@ -385,7 +428,7 @@ QString MaybeDrawAs(ModelDialog& d, Pupil& pupil)
 
 QString FitRegression(SessionPlace& s)
 {
-    auto& d = FeatureDialog<RegressionDialog>(s.window, s.window.DataMenu, "Regresjon…");
+    auto& d = FeatureDialog<RegressionDialog>(s.window, MenuName::Data, "Regresjon…");
     QRadioButton* model = d.Models[static_cast<std::size_t>(s.pupil.Pick(4))];
     model->setChecked(true);
     return model->text() + MaybeDrawAs(d, s.pupil);
@@ -393,7 +436,7 @@ QString FitRegression(SessionPlace& s)
 
 QString FindTangent(SessionPlace& s)
 {
-    auto& d = FeatureDialog<TangentDialog>(s.window, s.window.ToolsMenu, "Tangent…");
+    auto& d = FeatureDialog<TangentDialog>(s.window, MenuName::Hjelpemidler, "Tangent…");
     QRadioButton* slot = d.Functions[static_cast<std::size_t>(s.pupil.Pick(3))];
     slot->setChecked(true);
     static const std::array<const char*, 5> xs{"1", "0", "-2", "1,5", "0.5"};
@@ -403,7 +446,7 @@ QString FindTangent(SessionPlace& s)
 // "Språk" is the last item of the settings menu.
 QString ChooseLanguage(SessionPlace& s)
 {
-    const QList<QAction*> languages = s.window.SettingsMenu->actions().last()->menu()->actions();
+    const QList<QAction*> languages = MenuOf(s.window, MenuName::Innstillinger)->actions().last()->menu()->actions();
     QAction* language = languages[s.pupil.Pick(static_cast<int>(languages.size()))];
     language->trigger();
     return language->text();
@@ -411,7 +454,7 @@ QString ChooseLanguage(SessionPlace& s)
 
 QString OpenRecentFile(SessionPlace& s)
 {
-    QMenu* recent = MenuItem(s.window.FileMenu, "Sist brukte")->menu();
+    QMenu* recent = Item(s.window, MenuName::Fil, "Sist brukte")->menu();
     emit recent->aboutToShow();
     const QList<QAction*> files = recent->actions();
     if (files.isEmpty())
