@@ -674,20 +674,6 @@ Make “From top” or “Chart height” smaller%1 (the distance from the edge 
         <translation>Vertical grid lines</translation>
     </message>
     <message>
-        <source>Skjønner ikke...
-%1 for %2 i funksjonsvinduet er ikke et tall.</source>
-        <translation>Cannot understand...
-%1 for %2 in the function window is not a number.</translation>
-    </message>
-    <message>
-        <source>Startverdien</source>
-        <translation>The start value</translation>
-    </message>
-    <message>
-        <source>Sluttverdien</source>
-        <translation>The end value</translation>
-    </message>
-    <message>
         <source>Kan ikke skrive ut: %1-aksen må gå fra et mindre til et større tall. Rett det opp under Aksene.</source>
         <translation>Cannot print: the %1 axis must go from a smaller to a larger number. Correct it under Axes.</translation>
     </message>
@@ -1114,8 +1100,6 @@ Slope: %2</translation>
         <translation>at character %1: “%2”</translation>
     </message>
     <message>
-        <source>skriv det funksjonen skal virke på, som i sin(x)</source>
-        <translation>write what the function works on, as in sin(x)</translation>
         <source>Tavik %1
 
 Tavik er fri programvare under GNU General Public License, versjon 3 eller nyere (GPL-3.0-or-later).
@@ -1130,8 +1114,6 @@ It comes with absolutely no warranty.
 Running on Qt %2.</translation>
     </message>
     <message>
-        <source>Om Tavik</source>
-        <translation>About Tavik</translation>
         <source>beregner …</source>
         <translation>calculating …</translation>
     </message>
@@ -1276,6 +1258,14 @@ Running on Qt %2.</translation>
     <message>
         <source>Filen er lagret som UTF-8 med tegn som ikke kan lagres entydig i en graffil.</source>
         <translation>The file is saved as UTF-8 with characters a graph file cannot keep unambiguously.</translation>
+    </message>
+    <message>
+        <source>Om Tavik</source>
+        <translation>About Tavik</translation>
+    </message>
+    <message>
+        <source>skriv det funksjonen skal virke på, som i sin(x)</source>
+        <translation>write what the function works on, as in sin(x)</translation>
     </message>
 </context>
 </TS>

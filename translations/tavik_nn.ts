@@ -674,20 +674,6 @@ Gjer «Frå toppen» eller «Diagramhøgd» mindre%1 (avstanden frå kanten må 
         <translation>Vertikale støttelinjer</translation>
     </message>
     <message>
-        <source>Skjønner ikke...
-%1 for %2 i funksjonsvinduet er ikke et tall.</source>
-        <translation>Skjønar ikkje...
-%1 for %2 i funksjonsvindauget er ikkje eit tal.</translation>
-    </message>
-    <message>
-        <source>Startverdien</source>
-        <translation>Startverdien</translation>
-    </message>
-    <message>
-        <source>Sluttverdien</source>
-        <translation>Sluttverdien</translation>
-    </message>
-    <message>
         <source>Kan ikke skrive ut: %1-aksen må gå fra et mindre til et større tall. Rett det opp under Aksene.</source>
         <translation>Kan ikkje skrive ut: %1-aksen må gå frå eit mindre til eit større tal. Rett det opp under Aksane.</translation>
     </message>
@@ -1114,8 +1100,6 @@ Stigingstal: %2</translation>
         <translation>ved teikn %1: «%2»</translation>
     </message>
     <message>
-        <source>skriv det funksjonen skal virke på, som i sin(x)</source>
-        <translation>skriv det funksjonen skal verke på, som i sin(x)</translation>
         <source>Tavik %1
 
 Tavik er fri programvare under GNU General Public License, versjon 3 eller nyere (GPL-3.0-or-later).
@@ -1130,8 +1114,6 @@ Programmet kjem utan nokon form for garanti.
 Køyrer med Qt %2.</translation>
     </message>
     <message>
-        <source>Om Tavik</source>
-        <translation>Om Tavik</translation>
         <source>beregner …</source>
         <translation>reknar ut …</translation>
     </message>
@@ -1276,6 +1258,14 @@ Køyrer med Qt %2.</translation>
     <message>
         <source>Filen er lagret som UTF-8 med tegn som ikke kan lagres entydig i en graffil.</source>
         <translation>Fila er lagra som UTF-8 med teikn som ikkje kan lagrast eintydig i ei graffil.</translation>
+    </message>
+    <message>
+        <source>Om Tavik</source>
+        <translation>Om Tavik</translation>
+    </message>
+    <message>
+        <source>skriv det funksjonen skal virke på, som i sin(x)</source>
+        <translation>skriv det funksjonen skal verke på, som i sin(x)</translation>
     </message>
 </context>
 </TS>

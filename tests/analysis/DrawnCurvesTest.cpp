@@ -47,7 +47,7 @@ TEST(DrawnCurves, AreTheSlotsAsDrawnWithThePlansCompiledExpressions)
     // By hand: x^2 - 4 is 0 at -2 and 2 and lowest at (0, -4); x - 1 is 0 at 1; they meet where
     // x^2 - x - 3 = 0, at x = (1 ± √13)/2, of which only (1 + √13)/2 lies in h's range.
     const double meeting = (1 + std::sqrt(13.0)) / 2;
-    EXPECT_EQ(KeyPointsText(FindKeyPoints(curves), 2),
+    EXPECT_EQ(KeyPointsText(FindKeyPoints(curves).points, 2),
               QStringLiteral("g\tnullpunkt\t-2\t0\ng\tnullpunkt\t2\t0\ng\tbunnpunkt\t0\t-4\nh\tnullpunkt\t1\t0\n"
                              "g og h\tskjæringspunkt\t%1\t%2\n")
                   .arg(RoundedText(meeting, 2), RoundedText(meeting - 1, 2)));
@@ -60,7 +60,9 @@ TEST(DrawnCurves, TheSearchAndTheTableEvaluateThePlansSampler)
     std::vector<AnalysedCurve> curves = DrawnCurves(GAndH());
     curves.resize(1);
     curves[0].plan.sampler = std::make_shared<const CurveSampler>([](double x) -> std::optional<double> { return x - 5; });
-    EXPECT_EQ(KeyPointsText(FindKeyPoints(curves), 2), QStringLiteral("g\tnullpunkt\t5\t0\n"));
+    EXPECT_EQ(KeyPointsText(FindKeyPoints(curves).points, 2), QStringLiteral("g\tnullpunkt\t5\t0\n"));
     const std::vector<double> xs{0, 5};
-    EXPECT_EQ(TableText(MakeValueTable(curves, xs)), QStringLiteral("x\tg(x)\n0\t-5\n5\t0\n"));
+    const std::variant<ValueTable, QString> table = MakeValueTable(curves, xs);
+    ASSERT_TRUE(std::holds_alternative<ValueTable>(table));
+    EXPECT_EQ(TableText(std::get<ValueTable>(table)), QStringLiteral("x\tg(x)\n0\t-5\n5\t0\n"));
 }

@@ -69,6 +69,7 @@ TEST(ValueTable, ATableOfMoreWorkThanATableMayTakeIsRefused)
     longSum.plan.uttrykk = "x";
     while (longSum.plan.uttrykk.size() < 60000)
         longSum.plan.uttrykk += "+x*0,0001";
+    longSum.plan.sampler = std::make_shared<const CurveSampler>(longSum.plan.uttrykk, true);
     const std::vector<AnalysedCurve> curves{longSum};
     const auto many = std::get<std::vector<double>>(TableXs(0, 9999, 1));
     const auto made = MakeValueTable(curves, many);

@@ -222,7 +222,9 @@ TEST_F(AkseInputTest, LeavingARangeFieldNeverReversesTheGraphsRange)
     EXPECT_EQ(graph.State().Xmaks, 16.3);
 }
 
-TEST_F(AkseInputTest, GlemDetReloadsTheFieldsButNotTheViewALeftFieldMoved)
+// A range field left has already moved the view and stored its end: "Glem det" keeps that end, as a
+// graph file would, and gives every other field back.
+TEST_F(AkseInputTest, GlemDetReloadsTheFieldsWithTheEndALeftFieldTook)
 {
     Type(dialog.MiniX, "0");
     Leave(dialog.MiniX);
@@ -231,11 +233,11 @@ TEST_F(AkseInputTest, GlemDetReloadsTheFieldsButNotTheViewALeftFieldMoved)
     dialog.GlemKnappen->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.Axes(), graph.Axes());
-    EXPECT_EQ(dialog.MiniX->text(), QStringLiteral("-3,5"));
+    EXPECT_EQ(dialog.MiniX->text(), QStringLiteral("0"));
     EXPECT_EQ(dialog.XFontSt->text(), QStringLiteral("12"));
     EXPECT_EQ(dialog.EnhetX->text(), QStringLiteral("1"));
     EXPECT_TRUE(dialog.Hlinjer->isChecked());
-    EXPECT_EQ(graph.State().Xmin, 0);  // the left field already changed the graph
+    EXPECT_EQ(graph.State().Xmin, 0);
 }
 
 TEST_F(AkseInputTest, OKCarriesTheRangeIntoTheSlotsThatFollowTheAxis)

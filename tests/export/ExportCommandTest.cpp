@@ -158,12 +158,22 @@ TEST_F(ExportCommandTest, RefusalsSayWhyAndLeaveNothingAtTheTarget)
     EXPECT_TRUE(sizeAlone.err.contains(QStringLiteral("--export"))) << sizeAlone.err.toStdString();
 }
 
+// The export dialog's choices, kept between runs, are forgotten.
+void ForgetExportChoices()
+{
+    QVariantMap forgotten;
+    for (const QString& key : KeptSettings().keys())
+        if (key.startsWith(QStringLiteral("eksport/")))
+            forgotten.insert(key, QVariant());
+    KeepSettings(forgotten);
+}
+
 // The command line reads the file into a document of its own and takes the print dialog's defaults;
 // the export dialog draws the window's document with the print dialog's settings. For the same file
 // both give the same picture, byte for byte.
 TEST_F(ExportCommandTest, TheCommandLineAndTheExportDialogGiveTheSamePicture)
 {
-    KeepSettings({{QStringLiteral("eksport"), QVariant()}});
+    ForgetExportChoices();
     QStringList messages;
     InterceptMessages([&messages](const QString& text, const QString&) { messages << text; });
     Hovedvindu main;
@@ -200,7 +210,7 @@ TEST_F(ExportCommandTest, TheCommandLineAndTheExportDialogGiveTheSamePicture)
         EXPECT_TRUE(Bytes(command) == Bytes(dialogFile)) << extension.toStdString();
     }
     InterceptMessages({});
-    KeepSettings({{QStringLiteral("eksport"), QVariant()}});
+    ForgetExportChoices();
 }
 
 // A graph file named like a picture, or a picture name that leads to the graph file, is the
