@@ -8,6 +8,7 @@
 #include "files/GraphFiles.h"
 #include "graph/Graph.h"
 #include "graph/Plan.h"
+#include "platform/MemoryReuse.h"
 #include "print/SkriverDialog.h"
 
 #include "BenchTiming.h"
@@ -78,6 +79,7 @@ std::vector<CurveSamples> SchoolSamples()
 
 int main(int argc, char** argv)
 {
+    ReuseFreedMemory();  // as the program does
     QApplication app(argc, argv);
     const QTemporaryDir folder;
     const QString file = SchoolCurvesFile(folder);

@@ -5,6 +5,7 @@
 #include "files/GraphFiles.h"
 #include "language/LanguageChoice.h"
 #include "platform/Fonts.h"
+#include "platform/MemoryReuse.h"
 #include "widgets/MessageBox.h"
 #include "platform/Settings.h"
 
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv)
 {
+    ReuseFreedMemory();
     ChoosePlatformFor(argc, argv);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tavik"));

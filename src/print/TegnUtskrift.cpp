@@ -6,10 +6,13 @@
 #include "platform/Polyline.h"
 #include "widgets/PrinterSurface.h"
 #include "platform/QtText.h"
+#include "platform/SideBySide.h"
 #include "platform/Surface.h"
 
 #include <algorithm>
 #include <cmath>
+#include <array>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -208,17 +211,29 @@ void DrawCurve(Surface& s, const DiagramBox& b, const std::vector<double>& xs,
     line.End();
 }
 
+// A curve's samples: their x, and the value at each or nothing.
+struct PrintedSamples {
+    std::vector<double> xs;
+    std::vector<std::optional<double>> ys;
+};
+
+// The curves are sampled side by side, then drawn in turn.
 void DrawCurves(Surface& s, const DiagramBox& b, const Printout& p)
 {
+    std::array<PrintedSamples, 3> samples;
+    std::vector<std::function<void()>> sampling;
     for (std::size_t i = 0; i < p.curves.size(); ++i) {
-        s.DrawWidth = p.settings.curves[i].width;
         if (!p.curves[i])
             continue;
-        const PrintCurve& curve = *p.curves[i];
-        const std::vector<double> xs = SampleXs(curve);
-        std::vector<std::optional<double>> ys(xs.size());
-        curve.sampler->AtAll(xs, ys);
-        DrawCurve(s, b, xs, ys, p.settings.curves[i].colour);
+        samples[i].xs = SampleXs(*p.curves[i]);
+        samples[i].ys.resize(samples[i].xs.size());
+        sampling.emplace_back([&curve = *p.curves[i], &sampled = samples[i]] { curve.sampler->AtAll(sampled.xs, sampled.ys); });
+    }
+    SideBySide(sampling);
+    for (std::size_t i = 0; i < p.curves.size(); ++i) {
+        s.DrawWidth = p.settings.curves[i].width;
+        if (p.curves[i])
+            DrawCurve(s, b, samples[i].xs, samples[i].ys, p.settings.curves[i].colour);
     }
 }
 
