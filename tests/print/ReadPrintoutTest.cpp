@@ -193,7 +193,8 @@ TEST_F(ReadPrintoutTest, UnusableSampleCountsFollowTheScreensRule)
                                                      {"1E9", 100000}, {"2", 2},   {"2,6", 3}, {"200", 200},
                                                      {"100000", 100000}};
     SkriverDialog& d = OpenDialog();
-    for (const auto& [text, count] : cases) {
+    for (const auto& [typed, count] : cases) {
+        const QString& text = typed;
         main.graph().Edit([&text](GraphContent& c) {
             c.functions[0].FavX = QStringLiteral("x");
             c.functions[0].AntPlott = text;
