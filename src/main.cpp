@@ -3,6 +3,8 @@
 #include "app/CommandLine.h"
 #include "app/TavikWindow.h"
 #include "files/GraphFiles.h"
+#include "files/Recovery.h"
+#include "files/UnsavedChanges.h"
 #include "language/LanguageChoice.h"
 #include "platform/Fonts.h"
 #include "platform/MemoryReuse.h"
@@ -36,9 +38,11 @@ int main(int argc, char** argv)
     });
     TavikWindow window;
     window.showMaximized();
+    const RecoveryKeeper recovery(window.graph(), RecoveryFolder());
+    OfferLeftWork(window, RecoveryFolder());
     // A graph file named on the command line, as a file manager passes it, is opened at once.
     const QString graphFile = std::get<OpenWindow>(request).graphFile;
-    if (!graphFile.isEmpty())
+    if (!graphFile.isEmpty() && MayDiscardChanges(window))
         OpenGraphFile(window.graph(), graphFile, &window);
     return QApplication::exec();
 }

@@ -1267,5 +1267,101 @@ Running on Qt %2.</translation>
         <source>skriv det funksjonen skal virke på, som i sin(x)</source>
         <translation>write what the function works on, as in sin(x)</translation>
     </message>
+    <message>
+        <source>skriving av svaret</source>
+        <translation>typing the answer</translation>
+    </message>
+    <message>
+        <source>Filen «%1» finnes. Vil du erstatte den?</source>
+        <translation>The file “%1” exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Erstatt</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Lagre som…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>Tavik ble avsluttet uten at arbeidet ble lagret. Vil du hente det tilbake?</source>
+        <translation>Tavik closed before your work was saved. Do you want to restore it?</translation>
+    </message>
+    <message>
+        <source>Hent tilbake</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Forkast</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Uten navn</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Vil du lagre endringene i «%1»?</source>
+        <translation>Do you want to save the changes to “%1”?</translation>
+    </message>
+    <message>
+        <source>Ikke lagre</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>endring av aksene</source>
+        <translation>axis change</translation>
+    </message>
+    <message>
+        <source>tegning av funksjonene</source>
+        <translation>drawing the functions</translation>
+    </message>
+    <message>
+        <source>tegning av %1(x)</source>
+        <translation>drawing %1(x)</translation>
+    </message>
+    <message>
+        <source>tegning av punktene</source>
+        <translation>drawing the points</translation>
+    </message>
+    <message>
+        <source>oppgaven</source>
+        <translation>exercise</translation>
+    </message>
+    <message>
+        <source>etikettene</source>
+        <translation>labels</translation>
+    </message>
+    <message>
+        <source>Rediger</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Angre</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Gjør om</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Angre %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>Gjør om %1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>Rask zoom er slått på. Angre er Alt+Backspace.</source>
+        <translation>Quick zoom is now on. Undo is Alt+Backspace.</translation>
+    </message>
+    <message>
+        <source>Rask zoom er slått av. Angre er Alt+Backspace.</source>
+        <translation>Quick zoom is now off. Undo is Alt+Backspace.</translation>
+    </message>
+    <message>
+        <source>zoom</source>
+        <translation>zoom</translation>
+    </message>
 </context>
 </TS>

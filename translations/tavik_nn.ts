@@ -1267,5 +1267,101 @@ Køyrer med Qt %2.</translation>
         <source>skriv det funksjonen skal virke på, som i sin(x)</source>
         <translation>skriv det funksjonen skal verke på, som i sin(x)</translation>
     </message>
+    <message>
+        <source>skriving av svaret</source>
+        <translation>skriving av svaret</translation>
+    </message>
+    <message>
+        <source>Filen «%1» finnes. Vil du erstatte den?</source>
+        <translation>Fila «%1» finst. Vil du byte ho ut?</translation>
+    </message>
+    <message>
+        <source>Erstatt</source>
+        <translation>Byt ut</translation>
+    </message>
+    <message>
+        <source>Lagre som…</source>
+        <translation>Lagre som…</translation>
+    </message>
+    <message>
+        <source>Tavik ble avsluttet uten at arbeidet ble lagret. Vil du hente det tilbake?</source>
+        <translation>Tavik vart avslutta utan at arbeidet vart lagra. Vil du hente det tilbake?</translation>
+    </message>
+    <message>
+        <source>Hent tilbake</source>
+        <translation>Hent tilbake</translation>
+    </message>
+    <message>
+        <source>Forkast</source>
+        <translation>Forkast</translation>
+    </message>
+    <message>
+        <source>Uten navn</source>
+        <translation>Utan namn</translation>
+    </message>
+    <message>
+        <source>Vil du lagre endringene i «%1»?</source>
+        <translation>Vil du lagre endringane i «%1»?</translation>
+    </message>
+    <message>
+        <source>Ikke lagre</source>
+        <translation>Ikkje lagre</translation>
+    </message>
+    <message>
+        <source>endring av aksene</source>
+        <translation>endring av aksane</translation>
+    </message>
+    <message>
+        <source>tegning av funksjonene</source>
+        <translation>teikning av funksjonane</translation>
+    </message>
+    <message>
+        <source>tegning av %1(x)</source>
+        <translation>teikning av %1(x)</translation>
+    </message>
+    <message>
+        <source>tegning av punktene</source>
+        <translation>teikning av punkta</translation>
+    </message>
+    <message>
+        <source>oppgaven</source>
+        <translation>oppgåva</translation>
+    </message>
+    <message>
+        <source>etikettene</source>
+        <translation>etikettane</translation>
+    </message>
+    <message>
+        <source>Rediger</source>
+        <translation>Rediger</translation>
+    </message>
+    <message>
+        <source>Angre</source>
+        <translation>Angre</translation>
+    </message>
+    <message>
+        <source>Gjør om</source>
+        <translation>Gjer om</translation>
+    </message>
+    <message>
+        <source>Angre %1</source>
+        <translation>Angre %1</translation>
+    </message>
+    <message>
+        <source>Gjør om %1</source>
+        <translation>Gjer om %1</translation>
+    </message>
+    <message>
+        <source>Rask zoom er slått på. Angre er Alt+Backspace.</source>
+        <translation>Rask zoom er slått på. Angre er Alt+Backspace.</translation>
+    </message>
+    <message>
+        <source>Rask zoom er slått av. Angre er Alt+Backspace.</source>
+        <translation>Rask zoom er slått av. Angre er Alt+Backspace.</translation>
+    </message>
+    <message>
+        <source>zoom</source>
+        <translation>zoom</translation>
+    </message>
 </context>
 </TS>

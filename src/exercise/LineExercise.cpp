@@ -97,7 +97,8 @@ LineExercise::LineExercise(GraphWindow& window) : QObject(window.widget()), wind
     // The pupil may end the answer with Enter instead of pressing "Tegn".
     QObject::connect(ToPunkter, &QLineEdit::returnPressed, TegnLinje, &QPushButton::click);
     QObject::connect(ToPunkter, &QLineEdit::textEdited, this, [this](const QString& text) {
-        window_.graph().Edit([&text](GraphContent& content) { content.exercise.ToPunkter = text; });
+        window_.graph().Edit([&text](GraphContent& content) { content.exercise.ToPunkter = text; },
+                             {Tavik::tr("skriving av svaret"), UndoStep::AnswerTyping});
     });
     window.AddRedrawStep([this](Surface&, const Plan&) { VisOppgavePunkter(); });
 }
@@ -158,7 +159,7 @@ void LineExercise::Oppgave_Click()
         else
             SwitchOff(content);
         content.Etiketter = true;
-    });
+    }, {Tavik::tr("Oppgave (av/på)")});
 }
 
 void LineExercise::NyePunkter_Click()

@@ -3,7 +3,7 @@
 // A graph file's bytes and its record: sixteen lines ending in CR LF, fields separated by
 // commas, texts between double quotes without escapes, Windows-1252 bytes.
 
-#include "files/GraphFile.h"
+#include "graph/GraphFile.h"
 #include "platform/TextLimits.h"
 
 #include <QByteArray>

@@ -4,8 +4,8 @@
 // and the reader so that the two cannot drift apart. `fields` is the writer (over a const
 // GraphFile) or the reader (over a GraphFile); each call names the field for messages.
 
-#include "files/AxisTexts.h"
-#include "files/GraphFile.h"
+#include "graph/AxisTexts.h"
+#include "graph/GraphFile.h"
 #include "graph/Records.h"
 #include "platform/Translation.h"
 

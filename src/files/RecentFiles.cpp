@@ -3,6 +3,7 @@
 
 #include "files/GraphFileStore.h"
 #include "files/GraphFiles.h"
+#include "files/UnsavedChanges.h"
 #include "platform/Settings.h"
 #include "platform/Translation.h"
 #include "window/GraphWindow.h"
@@ -25,7 +26,10 @@ void FillMenu(QMenu* menu, GraphWindow& window)
         QAction* item = AddMenuItem(menu, caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
         item->setEnabled(QFileInfo::exists(name));
         QObject::connect(item, &QAction::triggered, window.widget(),
-                         [&window, name] { OpenGraphFile(window.graph(), name, window.widget()); });
+                         [&window, name] {
+                             if (MayDiscardChanges(window))
+                                 OpenGraphFile(window.graph(), name, window.widget());
+                         });
     }
 }
 

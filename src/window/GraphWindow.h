@@ -21,7 +21,7 @@ struct Plan;
 class Surface;
 
 // The menus of the menu bar, in order.
-enum class MenuName { Fil, Innstillinger, Data, Hjelpemidler };
+enum class MenuName { Fil, Innstillinger, Data, Hjelpemidler, Rediger };
 
 // The menu items the window makes itself, which features act on.
 enum class MenuCommand { Aapne, Lagre, Skriv, Avslutt, Oppgave };
@@ -49,6 +49,9 @@ public:
     virtual void PlaceControl(QWidget* control, Place place) = 0;
     // Asks for a redraw; every redraw asked for in one turn of the event loop is drawn once.
     virtual void RequestRedraw(Hva hva) = 0;
+    // Asked before the window throws the graph's work away (closing, "Tilbakestill alt"): false
+    // keeps it. Without a guard the work goes.
+    virtual void SetDiscardGuard(std::function<bool()> mayDiscard) = 0;
 
 protected:
     ~GraphWindow() = default;

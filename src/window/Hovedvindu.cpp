@@ -16,7 +16,9 @@
 #include "window/GraphView.h"
 #include "window/MenuItems.h"
 #include "window/MouseZoom.h"
+#include "window/NoteOverGraph.h"
 #include "window/TickLabelControls.h"
+#include "window/WindowTitle.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -49,6 +51,7 @@ Hovedvindu::Hovedvindu(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(graphView_);
     connect(graphView_, &GraphView::Resized, this, &Hovedvindu::GraphResized);
     connect(&graph_, &Graph::Changed, this, &Hovedvindu::GraphChanged);
+    connect(&graph_, &Graph::FileStateChanged, this, &Hovedvindu::ShowTitle);
     Load();
 }
 
@@ -56,7 +59,7 @@ Hovedvindu::~Hovedvindu() = default;
 
 void Hovedvindu::Load()
 {
-    setWindowTitle(Tavik::tr(Title));
+    ShowTitle();
     CreateMenus();
     tickLabels_ = std::make_unique<TickLabelControls>(*graphView_, graphView_->surface());
     CreatePointLabels();
@@ -66,6 +69,7 @@ void Hovedvindu::Load()
     CreateDialogs();
     zoom_ = new MouseZoom(graph_, *graphView_, plan_);
     ConnectMenuCommands();
+    note_ = std::make_unique<NoteOverGraph>(*graphView_);
     ShowSwitches();
     Oppdater(Hva::alt);
 }
@@ -95,6 +99,41 @@ void Hovedvindu::CreateMenus()
     Punkter = AddMenuItem(MenuName::Data, Tavik::tr("Punkter"));
     menus_[MenuName::Hjelpemidler] = menuBar()->addMenu(Tavik::tr("Hjelpemidler"));
     Lommeregner = AddMenuItem(MenuName::Hjelpemidler, Tavik::tr("Lommeregner'n"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    CreateEditMenu();
+}
+
+// "Angre" and "Gjør om" name the step they take. Ctrl+Z is "Rask zoom", so undo has keys of its own.
+void Hovedvindu::CreateEditMenu()
+{
+    menus_[MenuName::Rediger] = menuBar()->addMenu(Tavik::tr("Rediger"));
+    undo_ = AddMenuItem(MenuName::Rediger, Tavik::tr("Angre"));
+    undo_->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z)});
+    redo_ = AddMenuItem(MenuName::Rediger, Tavik::tr("Gjør om"));
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    QUndoStack& history = graph_.History();
+    connect(undo_, &QAction::triggered, &history, &QUndoStack::undo);
+    connect(redo_, &QAction::triggered, &history, &QUndoStack::redo);
+    connect(&history, &QUndoStack::indexChanged, this, &Hovedvindu::ShowHistorySteps);
+    connect(&history, &QUndoStack::cleanChanged, this, &Hovedvindu::ShowHistorySteps);
+    ShowHistorySteps();
+}
+
+void Hovedvindu::ShowHistorySteps()
+{
+    const QUndoStack& history = graph_.History();
+    undo_->setEnabled(history.canUndo());
+    undo_->setText(history.canUndo() ? Tavik::tr("Angre %1").arg(history.undoText()) : Tavik::tr("Angre"));
+    redo_->setEnabled(history.canRedo());
+    redo_->setText(history.canRedo() ? Tavik::tr("Gjør om %1").arg(history.redoText()) : Tavik::tr("Gjør om"));
+}
+
+void Hovedvindu::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ShowTitle();
+        ShowHistorySteps();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void Hovedvindu::CreateDialogs()
@@ -130,6 +169,21 @@ void Hovedvindu::AddRedrawStep(std::function<void(Surface&, const Plan&)> step)
 void Hovedvindu::PlaceControl(QWidget* control, Place place)
 {
     ShowControlAt(*control, graphView_->surface(), place);
+}
+
+void Hovedvindu::SetDiscardGuard(std::function<bool()> mayDiscard)
+{
+    mayDiscard_ = std::move(mayDiscard);
+}
+
+bool Hovedvindu::MayDiscard() const
+{
+    return !mayDiscard_ || mayDiscard_();
+}
+
+void Hovedvindu::ShowTitle()
+{
+    setWindowTitle(WindowTitle(Tavik::tr(Title), graph_.FileName(), graph_.IsModified()));
 }
 
 void Hovedvindu::RequestRedraw(Hva hva)
@@ -218,6 +272,10 @@ void Hovedvindu::GraphResized()
 
 void Hovedvindu::closeEvent(QCloseEvent* event)
 {
+    if (!MayDiscard()) {
+        event->ignore();
+        return;
+    }
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != this)
             window->close();

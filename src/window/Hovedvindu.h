@@ -20,6 +20,7 @@ class AkseInput;
 class FInput;
 class XYInput;
 class MouseZoom;
+class NoteOverGraph;
 class TickLabelControls;
 
 class Hovedvindu : public QMainWindow, public GraphWindow {
@@ -42,9 +43,11 @@ public:
     void AddRedrawStep(std::function<void(Surface&, const Plan&)> step) override;
     void PlaceControl(QWidget* control, Place place) override;
     void RequestRedraw(Hva hva) override;
+    void SetDiscardGuard(std::function<bool()> mayDiscard) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void Load();
@@ -58,9 +61,14 @@ private:
     void ShowSwitches();
     void ShowPointLabels();
     void SkrivEtiketter();
+    void ShowTitle();
+    void CreateEditMenu();
+    void ShowHistorySteps();
+    bool MayDiscard() const;
 
     // Menu commands.
     void TilbakestillAlt();
+    void RZoom_Click(bool on);
     void Etiketter_Click();
     void PussUT_Click();
     void Lommeregner_Click();
@@ -73,7 +81,9 @@ private:
     AkseInput* akseInput_ = nullptr;
     FInput* fInput_ = nullptr;
     XYInput* xyInput_ = nullptr;
+    std::unique_ptr<NoteOverGraph> note_;
     std::vector<std::function<void(Surface&, const Plan&)>> redrawSteps_;
+    std::function<bool()> mayDiscard_;
     std::map<MenuName, QMenu*> menus_;
     std::map<MenuCommand, QAction*> commands_;
     QAction* Aksene = nullptr;
@@ -84,6 +94,8 @@ private:
     QAction* Funksjon = nullptr;
     QAction* Punkter = nullptr;
     QAction* Lommeregner = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
     // The points' coordinate labels on the graph.
     std::array<QLabel*, 10> P{};
     // The redraw asked for and not yet drawn.

@@ -4,6 +4,7 @@
 
 #include "platform/Translation.h"
 #include "widgets/MessageBox.h"
+#include "window/NoteOverGraph.h"
 
 #include <QAction>
 #include <QProcess>
@@ -36,8 +37,7 @@ void Hovedvindu::ConnectMenuCommands()
 {
     connect(commands_.at(MenuCommand::Avslutt), &QAction::triggered, this, &QWidget::close);
     connect(Resett, &QAction::triggered, this, &Hovedvindu::TilbakestillAlt);
-    connect(RZoom, &QAction::triggered, this,
-            [this](bool on) { graph_.Edit([on](GraphContent& content) { content.RZoom = on; }); });
+    connect(RZoom, &QAction::triggered, this, &Hovedvindu::RZoom_Click);
     connect(Etiketter, &QAction::triggered, this, &Hovedvindu::Etiketter_Click);
     connect(PussUT, &QAction::triggered, this, &Hovedvindu::PussUT_Click);
     connect(Lommeregner, &QAction::triggered, this, &Hovedvindu::Lommeregner_Click);
@@ -45,7 +45,16 @@ void Hovedvindu::ConnectMenuCommands()
 
 void Hovedvindu::TilbakestillAlt()
 {
-    graph_.Change(ResetContent(graph_.Content()));
+    if (MayDiscard())
+        graph_.Change(ResetContent(graph_.Content()), {Tavik::tr("Tilbakestill alt")});
+}
+
+// Ctrl+Z is this switch, and elsewhere undo: a note says which way it went and where undo is.
+void Hovedvindu::RZoom_Click(bool on)
+{
+    graph_.Edit([on](GraphContent& content) { content.RZoom = on; });
+    note_->Show(on ? Tavik::tr("Rask zoom er slått på. Angre er Alt+Backspace.")
+                   : Tavik::tr("Rask zoom er slått av. Angre er Alt+Backspace."));
 }
 
 // Qt has already toggled the check mark: ticked now means it was not ticked before.
@@ -62,7 +71,7 @@ void Hovedvindu::Etiketter_Click()
 // Curves and points are wiped until the next drawing of everything; the labels and the mark go.
 void Hovedvindu::PussUT_Click()
 {
-    graph_.Edit(HideLabelsAndMark);
+    graph_.Edit(HideLabelsAndMark, {Tavik::tr("Puss ut")});
     RequestRedraw(Hva::aksene);
 }
 

@@ -5,6 +5,7 @@
 #include "graph/Graph.h"
 #include "graph/Plan.h"
 #include "platform/Surface.h"
+#include "platform/Translation.h"
 #include "window/GraphView.h"
 #include "window/ZoomLine.h"
 
@@ -203,5 +204,5 @@ void MouseZoom::ZoomToRectangle(float x, double y)
 void MouseZoom::Apply(const GraphState& view)
 {
     if (UsableView(view))
-        graph_.Change(WithView(graph_.Content(), view));
+        graph_.Change(WithView(graph_.Content(), view), {Tavik::tr("zoom")});
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/GraphFileFields.h"
+#include "graph/GraphFileFields.h"
 #include "files/GraphFileStore.h"
 #include "files/GraphFiles.h"
 #include "graph/Graph.h"

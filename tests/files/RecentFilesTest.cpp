@@ -6,6 +6,7 @@
 #include "window/Hovedvindu.h"
 #include "widgets/MessageBox.h"
 #include "platform/Settings.h"
+#include "widgets/Question.h"
 
 #include <QAction>
 #include <QDir>
@@ -24,11 +25,17 @@ protected:
     {
         KeepSettings({{QStringLiteral("recentFiles"), QVariant()}});
         InterceptMessages([this](const QString& text, const QString&) { messages << text; });
+        // "Ikke lagre" to the question before unsaved work goes.
+        previousAnswers = InterceptQuestions([this](const Question& question) {
+            questions << question.text;
+            return 1;
+        });
         ConnectRecentFiles(main);
     }
     ~RecentFilesTest() override
     {
         InterceptMessages({});
+        InterceptQuestions(previousAnswers);
         KeepSettings({{QStringLiteral("recentFiles"), QVariant()}});
     }
     QString Path(int n) const { return dir.filePath(QStringLiteral("graf%1.tvk").arg(n)); }
@@ -44,6 +51,8 @@ protected:
 
     QTemporaryDir dir;
     QStringList messages;
+    QStringList questions;
+    QuestionSink previousAnswers;
     Hovedvindu main;
 };
 
@@ -81,6 +90,7 @@ TEST_F(RecentFilesTest, TheMenuGreysOutMissingFilesAndOpensTheChosenOne)
     EXPECT_TRUE(menu->actions()[1]->isEnabled());
     typeMiniX(QStringLiteral("5"));
     menu->actions()[1]->trigger();
+    EXPECT_EQ(questions.size(), 1) << "the change to 5 was not saved";
     EXPECT_EQ(main.graph().Axes().MiniX.toStdString(), "2");
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(RecentFiles().first().toStdString(), Path(1).toStdString());

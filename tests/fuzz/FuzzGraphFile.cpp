@@ -4,7 +4,7 @@
 // change in the first writing: the exercise's positions are singles written with 7 digits, and a
 // file made by hand may give them more. What it accepts opens into a document that holds what is
 // drawn: a view of finite ranges in order and positive units, which a second repair leaves as it is.
-#include "files/GraphFileFields.h"
+#include "graph/GraphFileFields.h"
 #include "files/GraphFileFormat.h"
 #include "graph/Repair.h"
 

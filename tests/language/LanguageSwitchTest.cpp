@@ -84,11 +84,11 @@ struct Wording {
 TEST_F(LanguageSwitchTest, EveryCaptionFollowsAtOnceAndBack)
 {
     const Wording wordings[] = {
-        {Language::English, "File|Settings|Data|Tools", "Reset all", "Language", "Forget it",
+        {Language::English, "File|Settings|Data|Tools|Edit", "Reset all", "Language", "Forget it",
          "The file does not exist.", "Tavik version 0.97 (with improved"},
-        {Language::Nynorsk, "Fil|Innstillingar|Data|Hjelpemiddel", "Tilbakestill alt", "Språk", "Gløym det",
+        {Language::Nynorsk, "Fil|Innstillingar|Data|Hjelpemiddel|Rediger", "Tilbakestill alt", "Språk", "Gløym det",
          "Fila finst ikkje.", "Tavik versjon 0.97 (m/betra"},
-        {Language::Bokmaal, "Fil|Innstillinger|Data|Hjelpemidler", "Tilbakestill alt", "Språk", "Glem det",
+        {Language::Bokmaal, "Fil|Innstillinger|Data|Hjelpemidler|Rediger", "Tilbakestill alt", "Språk", "Glem det",
          "Filen finnes ikke.", "Tavik versjon 0.97 (m/forbedret"},
     };
     for (const Wording& w : wordings) {

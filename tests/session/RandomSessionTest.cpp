@@ -7,6 +7,7 @@
 #include "graph/Repair.h"
 #include "platform/Conversions.h"
 #include "widgets/MessageBox.h"
+#include "widgets/Question.h"
 #include "platform/Random.h"
 #include "print/PrintJob.h"
 
@@ -56,6 +57,11 @@ protected:
     {
         QDir::setCurrent(folder.path());
         InterceptMessages([this](const QString& text, const QString&) { messages << text; });
+        // "Ikke lagre" or "Avbryt" to unsaved work ("Lagre" of a graph without a file would ask for
+        // a name in a dialog of its own); "Erstatt" or "Avbryt" to another file.
+        previousAnswers = InterceptQuestions([this](const Question& question) {
+            return question.buttons.size() == 3 ? 1 + pupil.Pick(2) : pupil.Pick(2);
+        });
         InjectPrinterLookup([] { return QPrinterInfo(); });
         InjectPdfFileQuestion([this](QWidget*) { return folder.filePath("utskrift.pdf"); });
         InjectRandomSource([this] { return pupil.Uniform(); });
@@ -66,6 +72,7 @@ protected:
     ~RandomSession() override
     {
         InterceptMessages({});
+        InterceptQuestions(previousAnswers);
         InjectPrinterLookup({});
         InjectPdfFileQuestion({});
         InjectRandomSource({});
@@ -160,6 +167,7 @@ protected:
     QTemporaryDir folder;
     QString previous;
     QStringList messages;
+    QuestionSink previousAnswers;
     TavikWindow window;
     TavikWindow other;  // where each save is opened again
 };

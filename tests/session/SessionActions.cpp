@@ -248,7 +248,7 @@ QString AnyFileName(Pupil& pupil)
 
 QString SaveByDialog(SessionPlace& s)
 {
-    s.window.Command(MenuCommand::Lagre)->trigger();
+    Item(s.window, MenuName::Fil, "Lagre som…")->trigger();
     QCoreApplication::processEvents();
     LagreForm& form = DialogOf<LagreForm>(s.window);
     const QString done = Typed(form.LagreSom, AnyFileName(s.pupil));

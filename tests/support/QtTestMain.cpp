@@ -2,6 +2,8 @@
 #include "platform/Fonts.h"
 
 #ifdef TAVIK_TEST_WIDGETS
+#include "widgets/Question.h"
+
 #include <QApplication>
 using TestApplication = QApplication;
 #else
@@ -29,6 +31,14 @@ int main(int argc, char** argv)
     TestApplication::setApplicationName(QStringLiteral("Tavik"));
     TestApplication::setApplicationVersion(QStringLiteral(TAVIK_VERSION));
     SubstituteFonts();
+#ifdef TAVIK_TEST_WIDGETS
+    // A question no test expected would wait for an answer for ever: it fails the test instead,
+    // answered as Escape answers it.
+    InterceptQuestions([](const Question& question) {
+        ADD_FAILURE() << "a question nobody answers: " << question.text.toStdString();
+        return question.escapeButton;
+    });
+#endif
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

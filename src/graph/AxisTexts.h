@@ -3,7 +3,7 @@
 // The axis texts of a graph file as the graph state's numbers. The texts are kept as typed,
 // whatever they hold; the graph state takes what it can of them.
 
-#include "files/GraphFile.h"
+#include "graph/GraphFile.h"
 
 #include <QtGlobal>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/AxisTexts.h"
+#include "graph/AxisTexts.h"
 
 #include "graph/AxisScale.h"
 #include "platform/QtText.h"

@@ -3,7 +3,7 @@
 // The graph file's record and the graph document: the axis texts, the function and point slots, the
 // marker sizes and the exercise with its labels.
 
-#include "files/GraphFile.h"
+#include "graph/GraphFile.h"
 #include "graph/GraphContent.h"
 
 // Everything a graph file keeps of the content.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/GraphFileFields.h"
+#include "graph/GraphFileFields.h"
 
-#include "files/AxisTexts.h"
+#include "graph/AxisTexts.h"
 
 namespace {
 
