@@ -2,6 +2,7 @@
 #include "files/GraphFiles.h"
 
 #include "graph/GraphFileFields.h"
+#include "files/GraphFileDrop.h"
 #include "files/GraphFileFormat.h"
 #include "files/GraphFileStore.h"
 #include "files/HenteForm.h"
@@ -154,4 +155,5 @@ void ConnectGraphFiles(GraphWindow& window)
                                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QObject::connect(saveAsItem, &QAction::triggered, main, saveAs);
     window.SetDiscardGuard([&window] { return MayDiscardChanges(window); });
+    AcceptDroppedGraphFiles(window);
 }

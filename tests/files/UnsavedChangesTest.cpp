@@ -21,9 +21,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -236,6 +238,42 @@ TEST_F(UnsavedChangesTest, AnotherFileIsReplacedOnlyWhenTheUserSaysSo)
     Change("x^4");
     EXPECT_TRUE(SaveGraphFileAs(graph(), QStringLiteral("annen.tvk"), nullptr));
     EXPECT_EQ(questions.size(), 2) << "the graph's own file is saved over without a question";
+}
+
+}  // namespace
+
+namespace {
+
+// A drop as a file manager makes it, with the urls given.
+bool Drop(QWidget& window, const QList<QUrl>& urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    return true;
+}
+
+TEST_F(UnsavedChangesTest, AGraphFileDroppedOnTheWindowOpensAfterTheQuestion)
+{
+    Change("x^2");
+    ASSERT_TRUE(SaveGraphFile(graph(), QStringLiteral("dropp"), nullptr));
+    const QUrl file = QUrl::fromLocalFile(Path(QStringLiteral("dropp.tvk")));
+    EXPECT_FALSE(Drop(main, {QUrl(QStringLiteral("https://example.org/graf.tvk"))}));
+    EXPECT_FALSE(Drop(main, {file, file}));
+    Change("x^3");
+    answer = Cancel;
+    ASSERT_TRUE(Drop(main, {file}));
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_EQ(graph().Slot(0).FavX, QStringLiteral("x^3"));
+    answer = DoNotSave;
+    ASSERT_TRUE(Drop(main, {file}));
+    EXPECT_EQ(graph().Slot(0).FavX, QStringLiteral("x^2"));
+    EXPECT_FALSE(graph().IsModified());
 }
 
 }  // namespace
