@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/FInput.h"
 
+#include "dialogs/TypedExpression.h"
+
 #include "dialogs/LegendBox.h"
-#include "graph/ExpressionMessage.h"
+#include "graph/DrawingRefusal.h"
 #include "graph/Graph.h"
 #include "platform/BusyCursor.h"
 #include "platform/QtText.h"
@@ -10,7 +12,6 @@
 #include "platform/Twips.h"
 #include "widgets/DialogLayout.h"
 #include "widgets/MessageBox.h"
-#include "widgets/MinusAsSign.h"
 #include "widgets/WidgetSurface.h"
 
 #include <QCheckBox>
@@ -80,7 +81,6 @@ void FInput::CreateRow(int k)
 {
     const int dy = RowHeight * k;
     FavX[k] = MakeTextBox(this, 1080, 240 + dy, 8535, k == 0 ? 405 : 420, 12);
-    EnterMinusAsSign(*FavX[k]);
     FXfra[k] = MakeTextBox(this, 1080, 795 + dy, 1095, 420, 12);
     FXtil[k] = MakeTextBox(this, 2310, 795 + dy, 1095, 420, 12);
     FXfra[k]->setAlignment(Qt::AlignCenter);
@@ -213,37 +213,38 @@ void FInput::reject()
     AvbrytKnappen_Click();
 }
 
-QString FInput::FirstProblem()
+FInput::Problem FInput::FirstProblem()
 {
     BusyCursor busy;
     for (int k = 0; k < 3; ++k) {
-        const QString problem = SlotProblem(k);
-        if (!problem.isEmpty())
-            return problem;
+        const ExpressionRefusal problem = SlotProblem(k);
+        if (!problem.message.isEmpty())
+            return {k, problem};
     }
     return {};
 }
 
-QString FInput::SlotProblem(int k) const
+ExpressionRefusal FInput::SlotProblem(int k) const
 {
     if (FavX[k]->text().isEmpty())
         return {};
     const QString slotName = SlotName(k);
     if (!IsLocaleNumber(FXfra[k]->text()) || !IsLocaleNumber(FXtil[k]->text()))
-        return Tavik::tr("Skjønner ikke x-området til %1: fra og til må være tall.").arg(slotName);
-    if (QString refusal = RefusalAt(FavX[k]->text(), ToNumberLocale(FXfra[k]->text()), Radianer[k]->isChecked(), slotName);
-        !refusal.isEmpty())
-        return refusal;
-    if (ToNumberLocale(FXfra[k]->text()) == ToNumberLocale(FXtil[k]->text()))
-        return Tavik::tr("Fra og til er like for %1, så det er ingenting å tegne.").arg(slotName);
-    return {};
+        return {Tavik::tr("Skjønner ikke x-området til %1: fra og til må være tall.").arg(slotName), {}};
+    const double from = ToNumberLocale(FXfra[k]->text());
+    const double to = ToNumberLocale(FXtil[k]->text());
+    if (from == to)
+        return {Tavik::tr("Fra og til er like for %1, så det er ingenting å tegne.").arg(slotName), {}};
+    return DrawingRefusal(Slot(k), {from, to}, slotName);
 }
 
 void FInput::TegnFavX_Click()
 {
-    const QString problem = FirstProblem();
-    if (!problem.isEmpty()) {
-        ShowMessage(this, problem);
+    for (QLineEdit* box : FavX)
+        TakeTypedExpression(*box);
+    const Problem problem = FirstProblem();
+    if (!problem.refusal.message.isEmpty()) {
+        ShowRefusalIn(this, *FavX[problem.slot], problem.refusal);
         return;
     }
     graph_.Edit([this](GraphContent& content) {

@@ -3,6 +3,7 @@
 // The function dialog: three rows f, g, h, a view of the document's function slots. It loads them
 // when shown and when they change while it is open, "Tegn" stores them and "Glem det" reloads them.
 
+#include "graph/ExpressionMessage.h"
 #include "graph/Records.h"
 
 #include <QDialog>
@@ -55,9 +56,13 @@ private:
     void ShowSlot(int k, const FunctionSlot& slot);
     void ShowWholeAxis(int k);
     void ShowChangedFields(int k, const FunctionSlot& now, const FunctionSlot& before);
-    // The message for the first slot, in the order f, g, h, that cannot be drawn; empty if none.
-    QString FirstProblem();
-    QString SlotProblem(int k) const;
+    struct Problem {
+        int slot = 0;
+        ExpressionRefusal refusal;
+    };
+    // Why the first slot, in the order f, g, h, that cannot be drawn cannot; an empty message if none.
+    Problem FirstProblem();
+    ExpressionRefusal SlotProblem(int k) const;
 
     Graph& graph_;
     std::array<FunctionSlot, 3> loaded_{};  // the document's slots as last loaded

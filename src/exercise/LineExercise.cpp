@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise/LineExercise.h"
 
+#include "dialogs/TypedExpression.h"
 #include "exercise/ExercisePoints.h"
 #include "exercise/HandwrittenR.h"
 #include "exercise/LineJudgement.h"
@@ -13,7 +14,6 @@
 #include "platform/Translation.h"
 #include "platform/Twips.h"
 #include "widgets/MessageBox.h"
-#include "widgets/MinusAsSign.h"
 #include "window/GraphView.h"
 #include "window/GraphWindow.h"
 
@@ -77,13 +77,13 @@ void WriteExercisePoints(GraphContent& content, const ExercisePoints& points)
     content.points[1].YPunkt = QLocaleText(points.y1);
 }
 
-// The engine's message when it refuses the answer at the start of f's range; empty if it takes it.
-QString EngineRefusal(const Graph& graph, const QString& answer)
+// The engine's refusal of the answer at the start of f's range; an empty message if it takes it.
+ExpressionRefusal EngineRefusal(const Graph& graph, const QString& answer)
 {
     const FunctionSlot& f = graph.Slot(0);
     // A start of f's range that is no number is replaced by the left edge of the graph.
     const double x = IsLocaleNumber(f.FXfra) ? ToNumberLocale(f.FXfra) : graph.State().Xmin;
-    return RefusalAt(answer, x, f.Radianer, SlotName(0));
+    return RefuseAt(answer, x, f.Radianer, SlotName(0));
 }
 
 }  // namespace
@@ -116,7 +116,6 @@ void LineExercise::CreateControls()
     ToPunkter->setMaxLength(LongestText);
     ToPunkter->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 12));
     ToPunkter->setGeometry(TwipsRect(3960, 7320, 3855, 375));
-    EnterMinusAsSign(*ToPunkter);
     TegnLinje = new QPushButton(Tavik::tr("Tegn"), graph);
     TegnLinje->setObjectName(QStringLiteral("TegnLinje"));
     TegnLinje->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 9.75));
@@ -185,11 +184,11 @@ void LineExercise::NyePunkter_Click()
 void LineExercise::TegnLinje_Click()
 {
     Graph& graph = window_.graph();
-    const QString answer = ToPunkter->text();
+    const QString answer = TakeTypedExpression(*ToPunkter);
     if (!answer.isEmpty()) {
-        if (const QString refusal = EngineRefusal(graph, answer); !refusal.isEmpty()) {
+        if (const ExpressionRefusal refusal = EngineRefusal(graph, answer); !refusal.message.isEmpty()) {
             graph.Edit([](GraphContent& content) { content.exercise.RShown = false; });
-            ShowMessage(window_.widget(), refusal);
+            ShowRefusalIn(window_.widget(), *ToPunkter, refusal);
             return;
         }
     }

@@ -78,10 +78,17 @@ QString PlaceLine(const LocatedFault& place, const QString& expression)
 
 }  // namespace
 
-QString RefusalAt(const QString& expression, double x, bool radians, const QString& slotName)
+ExpressionRefusal RefuseAt(const QString& expression, double x, bool radians, const QString& slotName)
 {
     const std::int16_t feilnr = Funksjonsverdi(expression.toStdString(), x, radians ? 1 : 0).Feilnr;
-    return feilnr == 0 ? QString() : ExpressionErrorMessage(feilnr, slotName, expression);
+    if (feilnr == 0)
+        return {};
+    return {ExpressionErrorMessage(feilnr, slotName, expression), FaultSelection(feilnr, expression)};
+}
+
+QString RefusalAt(const QString& expression, double x, bool radians, const QString& slotName)
+{
+    return RefuseAt(expression, x, radians, slotName).message;
 }
 
 QString ExpressionErrorMessage(std::int16_t feilnr, const QString& slotName, const QString& expression)

@@ -24,5 +24,12 @@ QString ExpressionErrorMessage(std::int16_t feilnr, const QString& slotName, con
 // nothing for a refusal of a value at an x (a logarithm of 0), which has no place.
 std::optional<TextSelection> FaultSelection(std::int16_t feilnr, const QString& expression);
 
+// The engine's refusal of an expression at an x: its message, and the characters it names.
+struct ExpressionRefusal {
+    QString message;  // empty when the engine gives a value
+    std::optional<TextSelection> selection;
+};
+ExpressionRefusal RefuseAt(const QString& expression, double x, bool radians, const QString& slotName);
+
 // The engine's message when it refuses the expression at x; empty when it gives a value.
 QString RefusalAt(const QString& expression, double x, bool radians, const QString& slotName);

@@ -10,10 +10,14 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -141,7 +145,8 @@ TEST_F(FInputTest, TegnStoresEveryRowInOneChangeAndHides)
 
 TEST_F(FInputTest, TegnReportsTheFirstFailingSlotStoresNothingAndStaysOpen)
 {
-    TypeSlot(0, QStringLiteral("sqr(x)"));  // checked at "-3,5", the start of the whole axis
+    // No value anywhere on the whole axis, from -3,5 to 16,3: the engine's word at its start.
+    TypeSlot(0, QStringLiteral("sqr(x-100)"));
     dialog.TegnFavX->click();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("Feilnr = 11\nNegativt radikand i f(x)."));
@@ -149,13 +154,15 @@ TEST_F(FInputTest, TegnReportsTheFirstFailingSlotStoresNothingAndStaysOpen)
     EXPECT_TRUE(dialog.isVisible());
 
     messages.clear();
-    TypeSlot(0, QStringLiteral("sqr(x)"), QStringLiteral("0"));
-    TypeSlot(1, QStringLiteral("3x"));
+    TypeSlot(0, QStringLiteral("sqr(x)"));  // values from 0 on: drawn there
+    TypeSlot(1, QStringLiteral("3x y"));
     TypeSlot(2, QStringLiteral("x+"));
     dialog.TegnFavX->click();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text,
-              QStringLiteral("Feilnr = 4\nSavner regnetegn i g(x).\nved tegn 2: «x» – gange skrives med *, som i 2*x"));
+    // The place counts in the text as the box shows it after "Tegn", "3*x y".
+    EXPECT_EQ(messages[0].text.toStdString(),
+              "Feilnr = 4\nSavner regnetegn i g(x).\nved tegn 5: «y» – gange skrives med *, som i 2*x");
+    EXPECT_EQ(dialog.FavX[1]->selectedText(), QStringLiteral("y"));
     EXPECT_TRUE(changes.empty());
 }
 
@@ -173,35 +180,72 @@ TEST_F(FInputTest, TegnRefusesRangesThatCannotBeDrawn)
     EXPECT_TRUE(changes.empty());
 }
 
-// What the pupil types with the minus key is stored and drawn as the expression the pupil meant.
-TEST_F(FInputTest, TheFunctionBoxesEnterTheMinusAsTheSignThePupilMeant)
+// Each character as a key press carrying it, as a keyboard layout with the sign on a key sends it.
+void TypeKeys(QWidget& box, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(&box, &press);
+    }
+}
+
+// What a pupil types as at school is taken into the language when "Tegn" takes it: the box shows the
+// language, the document stores it, and it draws the school formula's values. A ÷ typed with its own
+// key keeps the language's meaning.
+TEST_F(FInputTest, SchoolNotationIsTakenIntoTheLanguageAndDrawsWhatThePupilMeant)
 {
     struct Case {
-        int slot;
-        const char* keys;
-        const char* entered;
+        const char* typed;
+        const char* taken;
         double x, value;
     };
+    const double e = std::exp(1.0);
     const Case cases[] = {
-        {0, "-x^2+4", "÷x^2+4", 1, 3},
-        {2, "2E-3", "2E÷3", 0, 0.002},
-        {0, "2^(-x)", "2^(÷x)", 2, 0.25},
-        {1, "-0,52*x+4,76", "÷0,52*x+4,76", 1, 4.24},
+        {"2x^2-3x+1", "2*x^2-3*x+1", 2, 3},
+        {"x²-4", "x^2-4", 3, 5},
+        {"e^x", "exp(x)", 1, e},
+        {"100e^(0,05x)", "100*exp(0,05*x)", 20, 100 * e},
+        {"2^-x", "2^(÷x)", 2, 0.25},
+        {"ln(x)", "log(x)", e * e, 2},
+        {"√x", "sqr(x)", 9, 3},
+        {"3(x+1)(x-2)", "3*(x+1)*(x-2)", 3, 12},
+        {"−x^2+4", "÷x^2+4", 3, -5},
+        {"6:2*x", "6/2*x", 2, 6},
+        {"sin(2πx)", "sin(2*pi*x)", 0.25, 1},
+        {"2^÷x", "2^÷x", 2, 1},
+        {"2E-3", "2E÷3", 0, 0.002},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.keys);
+        SCOPED_TRACE(c.typed);
         dialog.show();
-        dialog.FavX[c.slot]->clear();
-        QTest::keyClicks(dialog.FavX[c.slot], QString::fromUtf8(c.keys));
-        EXPECT_EQ(dialog.FavX[c.slot]->text(), QString::fromUtf8(c.entered));
+        dialog.FavX[0]->clear();
+        dialog.FavX[0]->setFocus();
+        TypeKeys(*dialog.FavX[0], QString::fromUtf8(c.typed));
+        EXPECT_EQ(dialog.FavX[0]->text(), QString::fromUtf8(c.typed)) << "nothing changes while typing";
+        dialog.Radianer[0]->setChecked(true);
         dialog.TegnFavX->click();
-        ASSERT_TRUE(messages.empty());
+        ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+        EXPECT_EQ(dialog.FavX[0]->text().toStdString(), c.taken);
+        EXPECT_EQ(graph.Slot(0).FavX.toStdString(), c.taken);
         const Plan plan = Resolve(graph.Content());
-        ASSERT_TRUE(plan.curves[c.slot]);
-        const std::optional<double> y = plan.curves[c.slot]->sampler->At(c.x);
+        ASSERT_TRUE(plan.curves[0]);
+        const std::optional<double> y = plan.curves[0]->sampler->At(c.x);
         ASSERT_TRUE(y);
-        EXPECT_DOUBLE_EQ(*y, c.value);
+        EXPECT_NEAR(*y, c.value, 1e-12 * std::max(1.0, std::abs(c.value)));
     }
+}
+
+// A refused expression leaves the box with the characters the message names selected.
+TEST_F(FInputTest, ARefusalSelectsTheFaultInItsBox)
+{
+    dialog.show();
+    dialog.FavX[1]->setText(QStringLiteral("x+*2"));
+    dialog.TegnFavX->click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("ved tegn 3: «*»"))) << messages[0].text.toStdString();
+    EXPECT_EQ(dialog.FavX[1]->selectedText(), QStringLiteral("*"));
+    EXPECT_EQ(dialog.FavX[1]->selectionStart(), 2);
+    EXPECT_TRUE(graph.Slot(1).FavX.isEmpty());
 }
 
 TEST_F(FInputTest, TheLegendClickCountersAreSharedByTheThreeBoxes)

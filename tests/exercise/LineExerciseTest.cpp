@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise/LineExercise.h"
 
+#include "expr/CurveSampler.h"
 #include "graph/Graph.h"
 #include "graph/Plan.h"
 #include "platform/Random.h"
@@ -292,6 +293,32 @@ TEST_F(LineExerciseTest, RightAnswerPutsTheMarkAboveTheMiddleAgainAndAfterAZoom)
     ExpectPlace(P(1), 3, -6);
 }
 
+// An answer in school notation is taken into the language, shown so in the box and judged as meant;
+// the minus before 2x is the sign of 2x, not of the whole line.
+TEST_F(LineExerciseTest, AnAnswerInSchoolNotationIsTakenIntoTheLanguageAndJudged)
+{
+    const AnswerCase cases[] = {
+        {"2x", -3.3, 10.7, true},
+        {"-2x+4", -3.3, 10.7, false},
+        {"3(x-1)-1", -3.3, 10.7, false},
+        {"2(x-1)+2", -3.3, 10.7, true},
+    };
+    const char* const taken[] = {"2*x", "÷2*x+4", "3*(x-1)-1", "2*(x-1)+2"};
+    Oppgave()->trigger();
+    SetPoints(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("6"));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        Answer(QString::fromUtf8(cases[i].answer));
+        EXPECT_EQ(MarkShown(), cases[i].right) << cases[i].answer;
+        EXPECT_EQ(ToPunkter()->text().toStdString(), taken[i]);
+        EXPECT_EQ(Document().Slot(0).FavX.toStdString(), taken[i]);
+    }
+    Answer(QStringLiteral("-2x+4"));
+    const std::optional<double> y = Resolve(Document().Content()).curves[0]->sampler->At(1);
+    ASSERT_TRUE(y);
+    EXPECT_EQ(*y, 2);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 // An answer the engine refuses is named in its message and changes nothing: the graph stays as it
 // was, and the box keeps the answer for the pupil to correct.
 TEST_F(LineExerciseTest, RefusedAnswerGivesTheEngineMessageAndLeavesTheGraphAsItWas)
@@ -310,6 +337,7 @@ TEST_F(LineExerciseTest, RefusedAnswerGivesTheEngineMessageAndLeavesTheGraphAsIt
     EXPECT_TRUE(Document().Content() == before);
     EXPECT_TRUE(Document().Slot(0).FavX.isEmpty());
     EXPECT_EQ(ToPunkter()->text(), QStringLiteral("2*"));
+    EXPECT_EQ(ToPunkter()->selectedText(), QStringLiteral("*")) << "the place the message names";
 
     Answer(QStringLiteral("2*x"));  // the check of the fixture itself: a taken answer redraws
     EXPECT_TRUE(Redrawn());
