@@ -39,12 +39,28 @@ void DrawSlash(Typesetting& setting)
         PrintCharacter(setting.surface, U'/');
 }
 
+// A bracket right after "^" raises all it holds with the exponent, up to its own closing bracket, so
+// that 2^(÷x) is drawn as a power and never as the product 2(÷x).
 void DrawBracket(Typesetting& setting)
 {
-    EndExponent(setting);
-    setting.surface.CurrentX += setting.Across(Parentesluft);
-    PrintCharacter(setting.surface, setting.AktueltTegn);
-    setting.surface.CurrentX += setting.Across(Parentesluft);
+    const bool opening = setting.AktueltTegn == U'(';
+    if (opening && setting.ForrigeTegn == U'^')
+        ++setting.raisedBrackets;
+    else if (opening && setting.raisedBrackets > 0)
+        ++setting.raisedBrackets;
+    const double lift = setting.GroupLift();
+    if (!opening && setting.raisedBrackets > 0)
+        --setting.raisedBrackets;
+    if (lift == 0.0)
+        EndExponent(setting);
+    Surface& surface = setting.surface;
+    if (lift != 0.0)
+        surface.CurrentY = setting.etikett.EtikettY - lift;
+    surface.CurrentX += setting.Across(Parentesluft);
+    PrintCharacter(surface, setting.AktueltTegn);
+    surface.CurrentX += setting.Across(Parentesluft);
+    if (!opening && setting.raisedBrackets == 0)
+        EndExponent(setting);
 }
 
 // A word drawn whole: a function's name with a blank after it (√ has none), π and the E of a
@@ -57,6 +73,8 @@ void DrawWord(Typesetting& setting)
     Surface& surface = setting.surface;
     if (word->number)
         surface.CurrentY = setting.etikett.EtikettY - setting.Heving;
+    else if (setting.GroupLift() != 0.0)
+        surface.CurrentY = setting.etikett.EtikettY - setting.GroupLift();
     const bool blankAfter = !word->number && word->drawn != QStringLiteral("√");
     surface.Print(blankAfter ? word->drawn + QLatin1Char(' ') : word->drawn);
     setting.j = word->last;
@@ -66,10 +84,10 @@ void DrawWord(Typesetting& setting)
 void TegnUtenforBrok(Typesetting& setting)
 {
     Surface& surface = setting.surface;
-    const double grunnlinje = setting.etikett.EtikettY;
+    const double grunnlinje = setting.etikett.EtikettY - setting.GroupLift();
     const char32_t tegn = setting.AktueltTegn;
     if (IsNumberCharacter(tegn)) {
-        surface.CurrentY = grunnlinje - setting.Heving;
+        surface.CurrentY = setting.etikett.EtikettY - setting.Heving;
         PrintCharacter(surface, tegn);
     } else if (tegn == U'/') {
         DrawSlash(setting);
@@ -79,7 +97,7 @@ void TegnUtenforBrok(Typesetting& setting)
         DrawPlus(setting, grunnlinje);
     } else if (tegn == U'x' || tegn == U'X') {
         surface.FontItalic = true;
-        surface.CurrentY = grunnlinje - setting.Heving;
+        surface.CurrentY = setting.etikett.EtikettY - setting.Heving;
         PrintCharacter(surface, tegn);
         surface.FontItalic = false;
     } else if (tegn == U'(' || tegn == U')') {
@@ -87,6 +105,8 @@ void TegnUtenforBrok(Typesetting& setting)
     } else if (tegn == U'^') {
         StartExponent(setting);
     } else if (tegn == U'÷' || tegn == U'¤') {
+        if (setting.GroupLift() != 0.0)
+            surface.CurrentY = grunnlinje;
         PrintCharacter(surface, tegn);
     } else if (ShowsProductDot(setting.ForrigeTegn, tegn, setting.etikett.Tegn(setting.j + 1))) {
         EndExponent(setting);

@@ -20,6 +20,8 @@ void PrintCharacter(Surface& surface, char32_t tegn)
 
 void EndExponent(Typesetting& setting)
 {
+    if (setting.raisedBrackets > 0)
+        return;
     setting.Heving = 0.0;
     setting.surface.FontSize = NormalPointSize;
 }

@@ -15,6 +15,10 @@ struct Typesetting {
     char32_t AktueltTegn = 0;    // 0 stands for the empty text
     char32_t ForrigeTegn = 0;
     double Heving = 0.0;         // how far exponent characters are raised, surface units
+    int raisedBrackets = 0;      // brackets open in an exponent "^(…)", all of which is raised
+
+    // How far the characters of a bracketed exponent stand above the base line; 0 outside one.
+    double GroupLift() const { return raisedBrackets > 0 ? Heving : 0.0; }
 
     // Layout units as surface units, across and down.
     double Across(double units) const { return units * etikett.SkalaX; }
@@ -27,7 +31,7 @@ inline constexpr char32_t EnDash = U'\u2013';  // the en dash drawn for a minus
 QString CharacterText(char32_t tegn);
 // Print of one character, in the continuing form.
 void PrintCharacter(Surface& surface, char32_t tegn);
-// Ends an exponent: no raise, full size.
+// Ends an exponent: no raise, full size; inside a bracketed exponent nothing ends but its bracket.
 void EndExponent(Typesetting& setting);
 // "^": the characters that follow are small and raised.
 void StartExponent(Typesetting& setting);

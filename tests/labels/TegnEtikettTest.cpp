@@ -78,6 +78,12 @@ const Fall Fallene[] = {
                             {"3", Rett, 0, Etter()},
                             {"(", Rett, 0, Etter(15)}, {"1", Rett, 0, Etter(15)}, {")", Rett, 0, Etter(15)},
                             {"2", Rett, 0, Etter(15)}, {"x", LitenKursiv, -50, Etter()}}},
+    // A bracket right after "^" is raised with all it holds, signs and operators too, up to its own
+    // closing bracket: 2 to the power -x and then +1, never the product 2(÷x).
+    {0, "2^(÷x-1)+1", {}, {{"2", Rett, 0, Etter()}, {"(", Liten, -50, Etter(15)}, {"÷", Liten, -50, Etter(15)},
+                           {"x", LitenKursiv, -50, Etter()}, {EnDash, Liten, -80, Etter(30)},
+                           {"1", Liten, -50, Etter(30)}, {")", Liten, -50, Etter(15)}, {"+", Rett, 0, Etter(45)},
+                           {"1", Rett, 0, Etter(30)}}},
     {0, "2*3", {}, {{"2", Rett, 0, Etter()}, {"\u00B7", Rett, 0, Etter()}, {"3", Rett, 0, Etter()}}},
     // A function's name is drawn whole, in lower case and with a blank after it, at the size and
     // on the base line the text before it left; log is ln, the natural logarithm, and sqr is √.
