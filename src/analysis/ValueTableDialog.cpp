@@ -23,15 +23,16 @@ ValueTableDialog::ValueTableDialog(GraphWindow& window) : QDialog(window.widget(
 {
     MakeFixedDialog(*this, Tavik::tr("Verditabell"), 7200, 6600, CloseButton::Shown);
     MakeCaption(this, Tavik::tr("Fra"), 120, 180, 9.75);
-    Fra = MakeTextBox(this, 660, 120, 1155, 375, 9.75);
+    Fra = MakeTextBox(this, Tavik::tr("Fra"), 660, 120, 1155, 375, 9.75);
     MakeCaption(this, Tavik::tr("Til"), 2040, 180, 9.75);
-    Til = MakeTextBox(this, 2520, 120, 1215, 375, 9.75);
+    Til = MakeTextBox(this, Tavik::tr("Til"), 2520, 120, 1215, 375, 9.75);
     MakeCaption(this, Tavik::tr("Steg"), 3960, 180, 9.75);
-    Steg = MakeTextBox(this, 4560, 120, 1215, 375, 9.75);
+    Steg = MakeTextBox(this, Tavik::tr("Steg"), 4560, 120, 1215, 375, 9.75);
     Kopier = MakeButton(this, Tavik::tr("Kopier"), 5880, 120, 1200, 375, 9.75);
     Message = MakeCaption(this, QString(), 120, 600, 9.75);
     Message->setFixedWidth(Twips(6960));
     Table = new QTableWidget(this);
+    Table->setAccessibleName(Tavik::tr("Verditabell"));
     Table->setGeometry(TwipsRect(120, 960, 6960, 5520));
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->verticalHeader()->hide();

@@ -70,14 +70,14 @@ AkseInput::AkseInput(Graph& graph, QWidget* parent) : QDialog(parent), graph_(gr
 
 void AkseInput::CreateControls()
 {
-    MiniX = MakeTextBox(this, 960, 180, 1575, 420, FieldFont);
-    MaksiX = MakeTextBox(this, 960, 720, 1575, 420, FieldFont);
-    MiniY = MakeTextBox(this, 3600, 180, 1575, 420, FieldFont);
-    MaksiY = MakeTextBox(this, 3600, 720, 1575, 420, FieldFont);
-    EnhetX = MakeTextBox(this, 1320, 1320, 1215, 420, FieldFont);
-    EnhetY = MakeTextBox(this, 3960, 1320, 1215, 420, FieldFont);
-    XFontSt = MakeTextBox(this, 1920, 1860, 615, 420, FieldFont);
-    YFontSt = MakeTextBox(this, 4560, 1860, 615, 420, FieldFont);
+    MiniX = MakeTextBox(this, Tavik::tr("Fra x"), 960, 180, 1575, 420, FieldFont);
+    MaksiX = MakeTextBox(this, Tavik::tr("Til x"), 960, 720, 1575, 420, FieldFont);
+    MiniY = MakeTextBox(this, Tavik::tr("Fra y"), 3600, 180, 1575, 420, FieldFont);
+    MaksiY = MakeTextBox(this, Tavik::tr("Til y"), 3600, 720, 1575, 420, FieldFont);
+    EnhetX = MakeTextBox(this, Tavik::tr("x-enhet"), 1320, 1320, 1215, 420, FieldFont);
+    EnhetY = MakeTextBox(this, Tavik::tr("y-enhet"), 3960, 1320, 1215, 420, FieldFont);
+    XFontSt = MakeTextBox(this, Tavik::tr("x-fontstørrelse"), 1920, 1860, 615, 420, FieldFont);
+    YFontSt = MakeTextBox(this, Tavik::tr("y-fontstørrelse"), 4560, 1860, 615, 420, FieldFont);
     Hlinjer = MakeCheckBox(this, Tavik::tr("Horisontale støttelinjer "), 240, 2520, 2895, 375, FieldFont);
     Vlinjer = MakeCheckBox(this, Tavik::tr("Vertikale støttelinjer "), 240, 3000, 2895, 375, FieldFont);
     GlemKnappen = MakeButton(this, Tavik::tr("Glem det"), 3720, 2520, 1455, 375, FieldFont);

@@ -80,9 +80,9 @@ FInput::FInput(Graph& graph, QWidget* parent) : QDialog(parent), graph_(graph)
 void FInput::CreateRow(int k)
 {
     const int dy = RowHeight * k;
-    FavX[k] = MakeTextBox(this, 1080, 240 + dy, 8535, k == 0 ? 405 : 420, 12);
-    FXfra[k] = MakeTextBox(this, 1080, 795 + dy, 1095, 420, 12);
-    FXtil[k] = MakeTextBox(this, 2310, 795 + dy, 1095, 420, 12);
+    FavX[k] = MakeTextBox(this, Tavik::tr("%1 uttrykk").arg(SlotName(k)), 1080, 240 + dy, 8535, k == 0 ? 405 : 420, 12);
+    FXfra[k] = MakeTextBox(this, Tavik::tr("%1 fra x").arg(SlotName(k)), 1080, 795 + dy, 1095, 420, 12);
+    FXtil[k] = MakeTextBox(this, Tavik::tr("%1 til x").arg(SlotName(k)), 2310, 795 + dy, 1095, 420, 12);
     FXfra[k]->setAlignment(Qt::AlignCenter);
     FXtil[k]->setAlignment(Qt::AlignCenter);
     AlleX[k] = MakeCheckBox(this, Tavik::tr("Hele aksen"), 3700, 840 + dy, 1335, 375, 9.75);
@@ -90,9 +90,10 @@ void FInput::CreateRow(int k)
     MakeCaption(this, k == 0 ? Tavik::tr(" Tykkelse/farge:") : Tavik::tr("Tykkelse/farge:"), 6360,
                 900 + dy, 9.75);
     Strek[k] = new LegendBox(this);
+    Strek[k]->setAccessibleName(Tavik::tr("Tykkelse og farge for %1").arg(SlotName(k)));
     Strek[k]->setGeometry(TwipsRect(7820, 840 + dy, 495, 375));
     MakeCaption(this, Tavik::tr("Plott:"), 8380, 900 + dy, 9.75);
-    AntPlott[k] = MakeTextBox(this, 8880, 840 + dy, 735, 375, 9.75);
+    AntPlott[k] = MakeTextBox(this, Tavik::tr("%1 plott").arg(SlotName(k)), 8880, 840 + dy, 735, 375, 9.75);
 
     connect(AlleX[k], &QCheckBox::stateChanged, this, [this, k] { AlleX_Click(k); });
     connect(Strek[k], &LegendBox::MouseUp, this, [this, k](Qt::MouseButton button) { Strek_Mouseup(k, button); });

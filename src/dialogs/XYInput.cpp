@@ -38,7 +38,7 @@ QWidget* MakeRule(QWidget* parent, const QRect& geometry)
 
 QLineEdit* MakeField(QWidget* parent, int left, int top, int width, int height)
 {
-    QLineEdit* field = MakeTextBox(parent, left, top, width, height, 12);
+    QLineEdit* field = MakeTextBox(parent, QString(), left, top, width, height, 12);
     field->setFrame(false);
     return field;
 }
@@ -78,9 +78,14 @@ XYInput::XYInput(Graph& graph, QWidget* parent) : QDialog(parent), graph_(graph)
     CreateDesignControls();
     for (int i = 1; i < 10; ++i)
         CreateColumn(i);
-    // Tab runs along the y row first, then along the x row.
-    std::vector<QWidget*> tabChain(YPunkt.begin(), YPunkt.end());
-    tabChain.insert(tabChain.end(), XPunkt.begin(), XPunkt.end());
+    // Tab runs point by point: x, y and the marker of the first, then of the second, ….
+    std::vector<QWidget*> tabChain;
+    for (int i = 0; i < 10; ++i) {
+        XPunkt[i]->setAccessibleName(Tavik::tr("x for punkt %1").arg(i + 1));
+        YPunkt[i]->setAccessibleName(Tavik::tr("y for punkt %1").arg(i + 1));
+        Pkt[i]->setAccessibleName(Tavik::tr("Merke for punkt %1").arg(i + 1));
+        tabChain.insert(tabChain.end(), {XPunkt[i], YPunkt[i], Pkt[i]});
+    }
     for (std::size_t k = 1; k < tabChain.size(); ++k)
         setTabOrder(tabChain[k - 1], tabChain[k]);
     for (int i = 0; i < 10; ++i) {
@@ -113,6 +118,7 @@ void XYInput::CreateDesignControls()
     AvbrytKnappen = MakeButton(this, Tavik::tr("Glem det"), 6120, 1680, 1215, 375, 12);
     PussUtKnappen = MakeButton(this, Tavik::tr("Puss ut"), 7440, 1680, 1095, 375, 12);
     OKTegn = MakeButton(this, Tavik::tr("Tegn"), 8640, 1680, 975, 375, 12);
+    OKTegn->setDefault(true);  // Enter draws, as in the other dialogs
 }
 
 void XYInput::CreateColumn(int i)
@@ -161,6 +167,7 @@ void XYInput::showEvent(QShowEvent* event)
 {
     Load();
     QDialog::showEvent(event);
+    XPunkt[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void XYInput::Load()

@@ -73,12 +73,16 @@ ExportDialog::ExportDialog(GraphWindow& window, QWidget* parent) : QDialog(paren
     Width = new QLineEdit(this);
     Height = new QLineEdit(this);
     Resolution = new QLineEdit(this);
+    Width->setAccessibleName(Tavik::tr("Diagrambredde i cm"));
+    Height->setAccessibleName(Tavik::tr("Diagramhøyde i cm"));
+    Resolution->setAccessibleName(Tavik::tr("Oppløsning i punkter per tomme"));
     form->addRow(Tavik::tr("Diagrambredde:"), WithUnit(Width, Tavik::tr("cm")));
     form->addRow(Tavik::tr("Diagramhøyde:"), WithUnit(Height, Tavik::tr("cm")));
     form->addRow(Tavik::tr("Oppløsning:"), WithUnit(Resolution, Tavik::tr("punkter per tomme")));
     Farger = new QCheckBox(Tavik::tr("Farger"), this);
     form->addRow(QString(), Farger);
     File = new QLineEdit(this);
+    File->setAccessibleName(Tavik::tr("Fil"));
     File->setMinimumWidth(File->fontMetrics().averageCharWidth() * 40);
     Choose = new QPushButton(Tavik::tr("Velg…"), this);
     auto* fileRow = new QHBoxLayout;

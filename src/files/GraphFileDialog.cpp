@@ -54,7 +54,7 @@ GraphFileDialog::GraphFileDialog(QWidget* parent, const QString& caption, int he
     CreateDriveList();
     KatalogListe = MakeList(this, 2200, 690, 2415, 1440);
     Label1 = MakeCaption(this, Tavik::tr("Filnavn:"), 165, 2355, Points);
-    nameBox_ = MakeTextBox(this, 960, 2320, 3680, 375, Points);
+    nameBox_ = MakeTextBox(this, Tavik::tr("Filnavn"), 960, 2320, 3680, 375, Points);
     AvbrytKnappen = MakeButton(this, Tavik::tr("Avbryt"), 2350, ButtonTop, 1095, buttonHeight_, Points);
     connect(AvbrytKnappen, &QPushButton::clicked, this, &QWidget::close);
     // The name box takes a file the pupil chooses: by a click (also on the file chosen before),

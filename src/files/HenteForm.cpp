@@ -21,6 +21,8 @@ HenteForm::HenteForm(QWidget* parent, GraphFileAction open)
     FilType->setFont(DialogFont(9.75));
     FilType->setGeometry(TwipsRect(960, 2835, 1215, 315));
     FilType->addItems({QStringLiteral("*.tvk"), QStringLiteral("*.*")});
+    FilType->setAccessibleName(Tavik::tr("Type"));
+    FilType->lineEdit()->setAccessibleName(Tavik::tr("Type"));
     FilType->setEditText(QStringLiteral("*.tvk"));
     connect(FilType, &QComboBox::editTextChanged, this, &HenteForm::SetPattern);
     AapneKnappen = MakeMainButton(Tavik::tr("Åpne"));

@@ -37,7 +37,7 @@ TangentDialog::TangentDialog(GraphWindow& window) : ModelDialog(window, Tavik::t
     for (int k = 0; k < 3; ++k)
         Functions[k] = MakeChoice(SlotName(k), 240 + k * 1080, RowTop, 960);
     MakeCaption(this, QStringLiteral("x ="), 240, AtTop + 60, 9.75);
-    At = MakeTextBox(this, 720, AtTop, 1500, 375, 9.75);
+    At = MakeTextBox(this, QStringLiteral("x"), 720, AtTop, 1500, 375, 9.75);
     connect(At, &QLineEdit::textChanged, this, &TangentDialog::Refresh);
     At->setFocus();  // a is what the pupil types first
     Functions[0]->setChecked(true);

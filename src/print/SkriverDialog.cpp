@@ -87,9 +87,9 @@ QLabel* Caption(QWidget* parent, const QString& text, int left, int boxTop)
     return MakeCaption(parent, text, left, boxTop + 40, LabelPoints);
 }
 
-QLineEdit* Box(QWidget* parent, int left, int top, int width)
+QLineEdit* Box(QWidget* parent, const QString& name, int left, int top, int width)
 {
-    return MakeTextBox(parent, left, top, width, BoxHeight, LabelPoints);
+    return MakeTextBox(parent, name, left, top, width, BoxHeight, LabelPoints);
 }
 
 QRadioButton* Option(QWidget* parent, const QString& caption, int top)
@@ -126,7 +126,7 @@ void SkriverDialog::CreatePlacementGroup()
     Group(this, Tavik::tr("Plassering og diagrammstørrelse"), 120, 60, 3480, 1620);
     const auto row = [this](const QString& caption, int top) {
         Caption(this, caption, 240, top);
-        QLineEdit* box = Box(this, 1800, top, 720);
+        QLineEdit* box = Box(this, caption, 1800, top, 720);
         Caption(this, Tavik::tr("cm"), 2580, top);
         return box;
     };
@@ -136,7 +136,7 @@ void SkriverDialog::CreatePlacementGroup()
     Cmdiabredde = row(Tavik::tr("Diagrambredde:"), 1320);
 
     Caption(this, Tavik::tr("Diagramoverskrift:"), 120, 1790);
-    DiagramTittel = Box(this, 1800, 1790, 3960);
+    DiagramTittel = Box(this, Tavik::tr("Diagramoverskrift:"), 1800, 1790, 3960);
 }
 
 void SkriverDialog::CreateOrientationGroup()
@@ -157,18 +157,19 @@ void SkriverDialog::CreateLineGroup()
     const auto swatchRow = [this, &top](const QString& caption) {
         Caption(this, caption, LineLabelLeft, top);
         auto* swatch = new ColourSwatch(this);
+        swatch->setAccessibleName(Tavik::tr("Farge for %1").arg(caption));
         swatch->setGeometry(TwipsRect(SwatchLeft, top + 30, 360, 240));
         top += LineRowPitch;
         return swatch;
     };
     const auto lineRow = [this, &top, &swatchRow](const QString& caption, QLineEdit*& width, ColourSwatch*& swatch) {
-        width = Box(this, WidthBoxLeft, top, NarrowBoxWidth);
+        width = Box(this, Tavik::tr("Strektykkelse for %1").arg(caption), WidthBoxLeft, top, NarrowBoxWidth);
         swatch = swatchRow(caption);
     };
     lineRow(Tavik::tr("1. akse:"), XakseTykk, XakseFarge);
-    Xsymbol = Box(this, SymbolBoxLeft, LineRowTop, NarrowBoxWidth);
+    Xsymbol = Box(this, Tavik::tr("Navn på 1. akse"), SymbolBoxLeft, LineRowTop, NarrowBoxWidth);
     lineRow(Tavik::tr("2. akse:"), YakseTykk, YakseFarge);
-    Ysymbol = Box(this, SymbolBoxLeft, LineRowTop + LineRowPitch, NarrowBoxWidth);
+    Ysymbol = Box(this, Tavik::tr("Navn på 2. akse"), SymbolBoxLeft, LineRowTop + LineRowPitch, NarrowBoxWidth);
     lineRow(Tavik::tr("Horisontale støttelinjer:"), HorTykk, HorFarge);
     lineRow(Tavik::tr("Vertikale støttelinjer:"), VerTykk, VerFarge);
     lineRow(QStringLiteral("f(x):"), fxTykk, fxFarge);

@@ -40,9 +40,10 @@ void MakeFixedDialog(QDialog& dialog, const QString& caption, int widthTwips, in
     dialog.setFixedSize(Twips(widthTwips), Twips(heightTwips));
 }
 
-QLineEdit* MakeTextBox(QWidget* parent, int left, int top, int width, int height, double points)
+QLineEdit* MakeTextBox(QWidget* parent, const QString& name, int left, int top, int width, int height, double points)
 {
     QLineEdit* box = Place(new QLineEdit(parent), left, top, width, height, points);
+    box->setAccessibleName(name);
     box->setMaxLength(LongestText);
     return box;
 }

@@ -22,7 +22,8 @@ QFont DialogFont(double points);
 enum class CloseButton { Shown, Hidden };
 void MakeFixedDialog(QDialog& dialog, const QString& caption, int widthTwips, int heightTwips, CloseButton close);
 
-QLineEdit* MakeTextBox(QWidget* parent, int left, int top, int width, int height, double points);
+// A text box with the name a screen reader says for it, such as its caption's text.
+QLineEdit* MakeTextBox(QWidget* parent, const QString& name, int left, int top, int width, int height, double points);
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, int left, int top, int width, int height,
                         double points);
 QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int top, int width, int height,

@@ -1,9 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/SampleBox.h"
 
-#include <QMouseEvent>
+#include "platform/Translation.h"
 
-SampleBox::SampleBox(QWidget* parent) : QWidget(parent) {}
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+SampleBox::SampleBox(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleDescription(Tavik::tr("Mellomrom virker som et klikk med venstre museknapp, "
+                                       "pil opp eller ned som et klikk med høyre."));
+}
 
 void SampleBox::SetFillColor(Colour colour)
 {
@@ -14,4 +23,32 @@ void SampleBox::SetFillColor(Colour colour)
 void SampleBox::mouseReleaseEvent(QMouseEvent* event)
 {
     emit MouseUp(event->button());
+}
+
+void SampleBox::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+        emit MouseUp(Qt::LeftButton);
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        emit MouseUp(Qt::RightButton);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+bool SampleBox::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Paint && hasFocus()) {
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        update();
+    return handled;
 }

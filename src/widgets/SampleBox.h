@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small picture box that shows a sample in its fill colour: the legend of a function slot, the
-// marker of a point, the colour swatches of the print dialog. It reports mouse releases.
+// marker of a point, the colour swatches of the print dialog. It reports mouse releases, and takes
+// the keyboard's focus: Space acts as the left button, the up and down arrows as the right one.
 
 #include "platform/Colour.h"
 
@@ -20,6 +21,9 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // After the sample's own painting, a dotted frame while it has the focus.
+    bool event(QEvent* event) override;
 
 private:
     Colour fillColor_ = Colours::Black;

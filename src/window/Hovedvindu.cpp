@@ -13,6 +13,7 @@
 #include "platform/Translation.h"
 #include "widgets/ShowModeless.h"
 #include "window/ControlPlaces.h"
+#include "window/GraphDescription.h"
 #include "window/GraphView.h"
 #include "window/MenuItems.h"
 #include "window/MouseZoom.h"
@@ -47,6 +48,7 @@ QLabel* MakePointLabel(QWidget* parent, int i)
 Hovedvindu::Hovedvindu(QWidget* parent) : QMainWindow(parent)
 {
     graphView_ = new GraphView(this);
+    graphView_->setAccessibleName(Tavik::tr("Grafen"));
     graphView_->surface().BackColor = Colours::GraphBackground;
     setCentralWidget(graphView_);
     connect(graphView_, &GraphView::Resized, this, &Hovedvindu::GraphResized);
@@ -224,6 +226,7 @@ void Hovedvindu::Oppdater(Hva hva)
     for (const auto& step : redrawSteps_)
         step(surface, plan_);
     SkrivEtiketter();
+    graphView_->setAccessibleDescription(GraphDescription(graph_.Content()));
     graphView_->ShowDrawing();
 }
 
@@ -234,7 +237,7 @@ void Hovedvindu::ShowPointLabels()
         P[i]->setText(label.caption);
         P[i]->adjustSize();
         PlaceControl(P[i], label.place);
-        P[i]->setVisible(label.shown);
+        P[i]->setVisible(label.shown && !label.caption.isEmpty());
     }
     // The exercise's two labels stand in front of its other controls.
     if (graph_.Exercise().Oppgave) {
