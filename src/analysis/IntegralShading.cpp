@@ -68,8 +68,11 @@ void DrawIntegralShading(Surface& surface, const Plan& plan, const ShadedRegion&
             surface.FilledBox(left + static_cast<double>(i) * width, -clip(*tops[i]),
                               left + static_cast<double>(i + 1) * width, -clip(*bottoms[i]), colour);
     const CurveWindow window{view.Xmin, view.Xmaks, view.Ymin, view.Ymaks};
-    if (!second && view.Ymin <= 0 && 0 <= view.Ymaks)
+    // The axes drawn again where the shading covers them.
+    if (view.Ymin <= 0 && 0 <= view.Ymaks)
         surface.Line(left, 0, right, 0, Colours::AxisLines);
+    if (left <= 0 && 0 <= right)
+        surface.Line(0, -view.Ymaks, 0, -view.Ymin, Colours::AxisLines);
     DrawCurve(surface, window, *first);
     if (second)
         DrawCurve(surface, window, **second);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The region an integral measures, shaded on the graph in a light tint of the slot's colour:
-// between the curve and the x axis, or between two curves, from a to b. The curves and the piece
-// of the x axis it borders are drawn again over the shading. Drawn from the plan alone, so the
-// same step serves the window, printouts and pictures.
+// between the curve and the x axis, or between two curves, from a to b. The curves and the axes
+// are drawn again over the shading. Drawn from the plan alone, so the same step serves the window,
+// printouts and pictures.
 
 #include "analysis/PlanIntegrals.h"
 
