@@ -16,7 +16,6 @@
 
 #include <cmath>
 #include <utility>
-#include <variant>
 
 namespace {
 
@@ -52,14 +51,10 @@ bool WriteIntegrals(const Plan& plan, double a, double b, int decimals)
     return all;
 }
 
-// The number typed for an option, or why it is none.
-std::variant<std::optional<double>, QString> OptionNumber(const std::optional<QString>& text, const char* option)
+// Why the text typed for an option is no number.
+QString NotANumberText(const char* option, const QString& text)
 {
-    if (!text)
-        return std::optional<double>();
-    if (const std::optional<double> number = TypedNumber(*text))
-        return number;
-    return Tavik::tr("--%1 må være et tall, som 2,5 eller 2.5, ikke «%2».").arg(QLatin1String(option), *text);
+    return Tavik::tr("--%1 må være et tall, som 2,5 eller 2.5, ikke «%2».").arg(QLatin1String(option), text);
 }
 
 }  // namespace
@@ -74,10 +69,12 @@ int RunAnalyse(const QString& file, const AnalyseOptions& options)
     const std::pair<const std::optional<QString>*, const char*> typed[] = {
         {&options.equals, "equals"}, {&options.from, "from"}, {&options.to, "to"}};
     for (std::size_t i = 0; i < std::size(typed); ++i) {
-        auto number = OptionNumber(*typed[i].first, typed[i].second);
-        if (const QString* fault = std::get_if<QString>(&number))
-            return Refuse(*fault, ExitStatus::UsageFault);
-        numbers[i] = std::get<std::optional<double>>(number);
+        const std::optional<QString>& text = *typed[i].first;
+        if (!text)
+            continue;
+        numbers[i] = TypedNumber(*text);
+        if (!numbers[i])
+            return Refuse(NotANumberText(typed[i].second, *text), ExitStatus::UsageFault);
     }
     const auto& [level, from, to] = numbers;
     Graph graph;

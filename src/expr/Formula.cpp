@@ -65,13 +65,14 @@ std::vector<Formula> GatherFactors(const std::vector<Formula>& factors, double& 
 {
     std::vector<std::pair<Formula, double>> powers;
     for (const Formula& factor : factors) {
-        const auto [base, exponent] = SplitExponent(factor);
+        const std::pair<Formula, double> split = SplitExponent(factor);
+        const Formula& base = split.first;
         const auto same = std::find_if(powers.begin(), powers.end(),
                                        [&base](const auto& p) { return SameFormula(p.first, base); });
         if (same == powers.end())
-            powers.emplace_back(base, exponent);
+            powers.push_back(split);
         else
-            same->second += exponent;
+            same->second += split.second;
     }
     std::vector<Formula> gathered;
     for (const auto& [base, exponent] : powers) {
@@ -146,13 +147,14 @@ Formula Add(std::vector<Formula> terms)
             constant += *v;
             return;
         }
-        const auto [c, rest] = SplitCoefficient(term);
+        const std::pair<double, Formula> split = SplitCoefficient(term);
+        const Formula& rest = split.second;
         const auto same = std::find_if(gathered.begin(), gathered.end(),
                                        [&rest](const auto& g) { return SameFormula(g.second, rest); });
         if (same == gathered.end())
-            gathered.emplace_back(c, rest);
+            gathered.push_back(split);
         else
-            same->first += c;
+            same->first += split.first;
     };
     for (const Formula& term : terms) {
         if (Is(term, FormulaKind::Sum))
