@@ -191,6 +191,8 @@ DerivativeResult Derivative(std::string_view uttrykk, bool radianer)
     const std::optional<CompiledProgram> program = TranslateExpression(uttrykk, flag);
     if (!program)
         return {{}, DerivativeRefusal::Unsupported, 0};
+    if (program->instructions.size() > MostComputations)
+        return {{}, DerivativeRefusal::TooLong, 0};
     std::int16_t fault = 0;
     try {
         const std::optional<Formula> f = ProgramFormulas(*program).Result(fault);

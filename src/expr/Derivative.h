@@ -6,6 +6,7 @@
 // abs(u) is u/abs(u) times u′, with no value where u is 0. In degrees the trigonometric
 // functions' derivatives carry the factor π/180.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,7 +15,12 @@ enum class DerivativeRefusal {
     None,
     Faulty,       // the engine refuses the expression at every x: `fault` says why
     Unsupported,  // no rule covers it, such as a power of a negative number with x in the exponent
+    TooLong,      // the expression has more computations than a derivative is worked out for
 };
+
+// The most computations of an expression whose derivative is worked out: far beyond what a pupil
+// types, and few enough that the derivative and its simplification stay quick.
+inline constexpr std::size_t MostComputations = 1000;
 
 struct DerivativeResult {
     std::string expression;  // empty when refused

@@ -6,16 +6,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <utility>
 
 namespace {
+
+// The tree's hash from its own parts and its operands' hashes.
+std::size_t HashOf(const FormulaNode& node)
+{
+    std::size_t hash = std::hash<int>()(static_cast<int>(node.kind));
+    const auto mix = [&hash](std::size_t part) { hash ^= part + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2); };
+    mix(std::hash<double>()(node.value));
+    mix(std::hash<std::string>()(node.function));
+    for (const Formula& operand : node.operands)
+        mix(operand->hash);
+    return hash;
+}
+
+Formula Finished(std::shared_ptr<FormulaNode> node)
+{
+    node->hash = HashOf(*node);
+    return node;
+}
 
 Formula Node(FormulaKind kind, std::vector<Formula> operands)
 {
     auto node = std::make_shared<FormulaNode>();
     node->kind = kind;
     node->operands = std::move(operands);
-    return node;
+    return Finished(std::move(node));
 }
 
 bool Is(const Formula& f, FormulaKind kind)
@@ -91,7 +111,7 @@ Formula Number(double value)
 {
     auto node = std::make_shared<FormulaNode>();
     node->value = value == 0 ? 0.0 : value;  // never '-0'
-    return node;
+    return Finished(std::move(node));
 }
 
 Formula Variable()
@@ -105,7 +125,7 @@ Formula Call(std::string function, Formula argument)
     node->kind = FormulaKind::Call;
     node->function = std::move(function);
     node->operands = {std::move(argument)};
-    return node;
+    return Finished(std::move(node));
 }
 
 std::optional<double> NumberValue(const Formula& f)
@@ -122,7 +142,7 @@ bool SameFormula(const Formula& a, const Formula& b)
 {
     if (a == b)
         return true;
-    if (a->kind != b->kind || a->value != b->value || a->function != b->function
+    if (a->hash != b->hash || a->kind != b->kind || a->value != b->value || a->function != b->function
         || a->operands.size() != b->operands.size())
         return false;
     return std::equal(a->operands.begin(), a->operands.end(), b->operands.begin(), SameFormula);

@@ -5,6 +5,7 @@
 // gathered ('2*x+3*x' is '5*x', 'x*x^2' is 'x^3'), a numeric coefficient first. A negative term
 // is a product with a negative coefficient; a sum is never a factor of ÷1.
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ struct FormulaNode {
     // Sum: the terms. Product: the factors, the coefficient first where it is not 1.
     // Quotient: numerator, denominator. Power: base, exponent. Call: the argument.
     std::vector<Formula> operands;
+    std::size_t hash = 0;  // of the whole tree, so that unequal trees mostly differ at once
 };
 
 Formula Number(double value);

@@ -24,6 +24,11 @@ QString PrimedName(int k)
     return SlotName(k).insert(1, QChar(0x2032));
 }
 
+QString TooLongText(int k)
+{
+    return Tavik::tr("Den deriverte av %1 blir for lang til å skrives inn i en funksjon.").arg(SlotName(k));
+}
+
 }  // namespace
 
 DerivativeDialog::DerivativeDialog(GraphWindow& window)
@@ -46,10 +51,11 @@ DerivativeDialog::Shown DerivativeDialog::Work()
     case DerivativeRefusal::Unsupported:
         return {Tavik::tr("%1 kan ikke deriveres med reglene Tavik kjenner, for eksempel en potens av et negativt "
                           "tall med x i eksponenten.").arg(SlotName(k)), {}};
+    case DerivativeRefusal::TooLong: return {TooLongText(k), {}};
     case DerivativeRefusal::None: break;
     }
     const QString expression = QString::fromStdString(result.expression);
     if (expression.size() > LongestText)
-        return {Tavik::tr("Den deriverte av %1 blir for lang til å skrives inn i en funksjon.").arg(SlotName(k)), {}};
+        return {TooLongText(k), {}};
     return {PrimedName(k) + QStringLiteral(" = ") + expression, expression, slot.Radianer};
 }

@@ -113,6 +113,15 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"2*x^2/(x-1)^3", true,
                   [](double x) { return (4 * x * (x - 1) - 6 * x * x) / std::pow(x - 1, 4); }, {-2, 0.5, 3}}));
 
+// A sum of more different terms than a derivative is worked out for.
+std::string TooManyComputations()
+{
+    std::string sum = "x";
+    for (std::size_t i = 2; i <= MostComputations; ++i)
+        sum += "+x^" + std::to_string(i);
+    return sum;
+}
+
 struct RefusalCase {
     std::string expression;
     DerivativeRefusal refusal;
@@ -135,6 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Refusals, DerivativeRefused,
                                          RefusalCase{"2x", DerivativeRefusal::Faulty, ErrorNumber::MissingOperator},
                                          RefusalCase{"log(0)*x", DerivativeRefusal::Faulty, ErrorNumber::LogarithmFault},
                                          RefusalCase{"(÷2)^x", DerivativeRefusal::Unsupported, 0},
-                                         RefusalCase{"2E(X)", DerivativeRefusal::Unsupported, 0}));
+                                         RefusalCase{"2E(X)", DerivativeRefusal::Unsupported, 0},
+                                         RefusalCase{TooManyComputations(), DerivativeRefusal::TooLong, 0}));
 
 }  // namespace
