@@ -105,6 +105,11 @@ void IntegralDialog::Redrawn(Surface& surface, const Plan& plan)
     if (!isVisible() && !VisPaaGrafen->isChecked())
         return;
     Work(plan);
+    Shade(surface, plan);
+}
+
+void IntegralDialog::Shade(Surface& surface, const Plan& plan) const
+{
     if (VisPaaGrafen->isChecked() && answer_ && answer_->result && answer_->result->refusal == IntegralRefusal::None)
         DrawIntegralShading(surface, plan, {answer_->task, answer_->a, answer_->b});
 }

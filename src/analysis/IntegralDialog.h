@@ -35,6 +35,9 @@ public:
     // The step of every redraw: the answer worked out for the curves drawn, and the region shaded
     // when asked for.
     void Redrawn(Surface& surface, const Plan& plan);
+    // The region of the answer shown, shaded on any surface drawn from the plan (the window, a
+    // printout, a picture) while "Vis på grafen" is ticked; nothing otherwise.
+    void Shade(Surface& surface, const Plan& plan) const;
     // The line the clipboard gets; empty without an answer.
     QString Text() const;
 
