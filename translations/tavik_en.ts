@@ -1362,6 +1362,92 @@ Running on Qt %2.</translation>
     <message>
         <source>zoom</source>
         <translation>zoom</translation>
+        <source>--%1 må være et tall, som 2,5 eller 2.5, ikke «%2».</source>
+        <translation>--%1 must be a number, such as 2.5 or 2,5, not “%2”.</translation>
+    </message>
+    <message>
+        <source>Integral…</source>
+        <translation>Integral…</translation>
+    </message>
+    <message>
+        <source>mellom %1 og %2</source>
+        <translation>between %1 and %2</translation>
+    </message>
+    <message>
+        <source>Integral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>Integral av</source>
+        <translation>Integral of</translation>
+    </message>
+    <message>
+        <source>Skriv grensene a og b som tall, for eksempel 0 og 2,5.</source>
+        <translation>Type the limits a and b as numbers, for example 0 and 2.5.</translation>
+    </message>
+    <message>
+        <source>Arealet mellom %1 og %2 fra x = %3 til x = %4 er %5.</source>
+        <translation>The area between %1 and %2 from x = %3 to x = %4 is %5.</translation>
+    </message>
+    <message>
+        <source>Integralet av %1 fra %2 til %3 er %4.</source>
+        <translation>The integral of %1 from %2 to %3 is %4.</translation>
+    </message>
+    <message>
+        <source>Anslått feil: %1</source>
+        <translation>Estimated error: %1</translation>
+    </message>
+    <message>
+        <source>Skriv et tall k for å finne der funksjonene har verdien k.</source>
+        <translation>Type a number k to find where the functions take the value k.</translation>
+    </message>
+    <message>
+        <source>%1 og %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 har ingen verdi i x = %2, så integralet fra %3 til %4 kan ikke regnes ut.</source>
+        <translation>%1 has no value at x = %2, so the integral from %3 to %4 cannot be worked out.</translation>
+    </message>
+    <message>
+        <source>%1 har en pol ved x = %2, så integralet fra %3 til %4 finnes ikke.</source>
+        <translation>%1 has a pole at x = %2, so the integral from %3 to %4 does not exist.</translation>
+    </message>
+    <message>
+        <source>Tar med løsningene av f(x) = K for --analyse.</source>
+        <translation>Includes the solutions of f(x) = K for --analyse.</translation>
+    </message>
+    <message>
+        <source>Nedre grense A for integralene i --analyse.</source>
+        <translation>Lower limit A of the integrals in --analyse.</translation>
+    </message>
+    <message>
+        <source>Øvre grense B for integralene i --analyse.</source>
+        <translation>Upper limit B of the integrals in --analyse.</translation>
+    </message>
+    <message>
+        <source>--equals, --from og --to hører til --analyse: --analyse FIL --from A --to B.</source>
+        <translation>--equals, --from and --to belong to --analyse: --analyse FILE --from A --to B.</translation>
+    </message>
+    <message>
+        <source>--from og --to brukes sammen: --from A --to B.</source>
+        <translation>--from and --to go together: --from A --to B.</translation>
+    </message>
+    <message>
+        <source>Derivert…</source>
+        <translation>Derivative…</translation>
+    </message>
+    <message>
+        <source>Derivert</source>
+        <translation>Derivative</translation>
+    </message>
+    <message>
+        <source>%1 kan ikke deriveres med reglene Tavik kjenner, for eksempel en potens av et negativt tall med x i eksponenten.</source>
+        <translation>%1 cannot be differentiated by the rules Tavik knows, such as a power of a negative number with x in the exponent.</translation>
+    </message>
+    <message>
+        <source>Den deriverte av %1 blir for lang til å skrives inn i en funksjon.</source>
+        <translation>The derivative of %1 is too long to be written into a function.</translation>
     </message>
 </context>
 </TS>

@@ -1362,6 +1362,92 @@ Køyrer med Qt %2.</translation>
     <message>
         <source>zoom</source>
         <translation>zoom</translation>
+        <source>--%1 må være et tall, som 2,5 eller 2.5, ikke «%2».</source>
+        <translation>--%1 må vere eit tal, som 2,5 eller 2.5, ikkje «%2».</translation>
+    </message>
+    <message>
+        <source>Integral…</source>
+        <translation>Integral…</translation>
+    </message>
+    <message>
+        <source>mellom %1 og %2</source>
+        <translation>mellom %1 og %2</translation>
+    </message>
+    <message>
+        <source>Integral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>Integral av</source>
+        <translation>Integral av</translation>
+    </message>
+    <message>
+        <source>Skriv grensene a og b som tall, for eksempel 0 og 2,5.</source>
+        <translation>Skriv grensene a og b som tal, til dømes 0 og 2,5.</translation>
+    </message>
+    <message>
+        <source>Arealet mellom %1 og %2 fra x = %3 til x = %4 er %5.</source>
+        <translation>Arealet mellom %1 og %2 frå x = %3 til x = %4 er %5.</translation>
+    </message>
+    <message>
+        <source>Integralet av %1 fra %2 til %3 er %4.</source>
+        <translation>Integralet av %1 frå %2 til %3 er %4.</translation>
+    </message>
+    <message>
+        <source>Anslått feil: %1</source>
+        <translation>Anslått feil: %1</translation>
+    </message>
+    <message>
+        <source>Skriv et tall k for å finne der funksjonene har verdien k.</source>
+        <translation>Skriv eit tal k for å finne der funksjonane har verdien k.</translation>
+    </message>
+    <message>
+        <source>%1 og %2</source>
+        <translation>%1 og %2</translation>
+    </message>
+    <message>
+        <source>%1 har ingen verdi i x = %2, så integralet fra %3 til %4 kan ikke regnes ut.</source>
+        <translation>%1 har ingen verdi i x = %2, så integralet frå %3 til %4 kan ikkje reknast ut.</translation>
+    </message>
+    <message>
+        <source>%1 har en pol ved x = %2, så integralet fra %3 til %4 finnes ikke.</source>
+        <translation>%1 har ein pol ved x = %2, så integralet frå %3 til %4 finst ikkje.</translation>
+    </message>
+    <message>
+        <source>Tar med løsningene av f(x) = K for --analyse.</source>
+        <translation>Tek med løysingane av f(x) = K for --analyse.</translation>
+    </message>
+    <message>
+        <source>Nedre grense A for integralene i --analyse.</source>
+        <translation>Nedre grense A for integrala i --analyse.</translation>
+    </message>
+    <message>
+        <source>Øvre grense B for integralene i --analyse.</source>
+        <translation>Øvre grense B for integrala i --analyse.</translation>
+    </message>
+    <message>
+        <source>--equals, --from og --to hører til --analyse: --analyse FIL --from A --to B.</source>
+        <translation>--equals, --from og --to høyrer til --analyse: --analyse FIL --from A --to B.</translation>
+    </message>
+    <message>
+        <source>--from og --to brukes sammen: --from A --to B.</source>
+        <translation>--from og --to vert brukte saman: --from A --to B.</translation>
+    </message>
+    <message>
+        <source>Derivert…</source>
+        <translation>Derivert…</translation>
+    </message>
+    <message>
+        <source>Derivert</source>
+        <translation>Derivert</translation>
+    </message>
+    <message>
+        <source>%1 kan ikke deriveres med reglene Tavik kjenner, for eksempel en potens av et negativt tall med x i eksponenten.</source>
+        <translation>%1 kan ikkje deriverast med reglane Tavik kjenner, til dømes ei potens av eit negativt tal med x i eksponenten.</translation>
+    </message>
+    <message>
+        <source>Den deriverte av %1 blir for lang til å skrives inn i en funksjon.</source>
+        <translation>Den deriverte av %1 blir for lang til å skrivast inn i ein funksjon.</translation>
     </message>
 </context>
 </TS>

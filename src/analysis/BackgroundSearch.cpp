@@ -16,11 +16,11 @@ BackgroundSearch::~BackgroundSearch()
     thread_.join();
 }
 
-void BackgroundSearch::Search(std::vector<AnalysedCurve> curves)
+void BackgroundSearch::Search(std::vector<AnalysedCurve> curves, std::optional<double> level)
 {
     {
         const std::lock_guard lock(mutex_);
-        waiting_ = Request{++asked_, std::move(curves)};
+        waiting_ = Request{++asked_, std::move(curves), level};
         cancelled_ = true;
     }
     wake_.notify_one();
@@ -40,7 +40,7 @@ void BackgroundSearch::Work()
             cancelled_ = false;
         }
         try {
-            FoundKeyPoints found = FindKeyPoints(request.curves, &cancelled_);
+            FoundKeyPoints found = FindKeyPoints(request.curves, &cancelled_, request.level);
             QMetaObject::invokeMethod(
                 this,
                 [this, number = request.number, curves = std::move(request.curves), found = std::move(found)] {

@@ -25,8 +25,9 @@ public:
     BackgroundSearch(const BackgroundSearch&) = delete;
     BackgroundSearch& operator=(const BackgroundSearch&) = delete;
 
-    // Searches the curves; a search still running is cancelled and never delivered.
-    void Search(std::vector<AnalysedCurve> curves);
+    // Searches the curves (and where they equal the level); a search still running is cancelled and
+    // never delivered.
+    void Search(std::vector<AnalysedCurve> curves, std::optional<double> level = std::nullopt);
     // A search has been asked for and its result is not yet delivered.
     bool Searching() const { return delivered_ != asked_; }
 
@@ -37,6 +38,7 @@ private:
     struct Request {
         std::uint64_t number;
         std::vector<AnalysedCurve> curves;
+        std::optional<double> level;
     };
 
     void Work();

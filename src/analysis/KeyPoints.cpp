@@ -2,6 +2,7 @@
 #include "analysis/KeyPoints.h"
 
 #include "analysis/ExaminedFunction.h"
+#include "analysis/InflectionSearch.h"
 #include "analysis/PointSearch.h"
 #include "expr/CurveSampler.h"
 
@@ -68,16 +69,30 @@ void AddPoints(std::vector<KeyPoint>& points, const QString& name, PointKind kin
             points.push_back({name, kind, x, std::nullopt, y, colour});
 }
 
-std::vector<KeyPoint> CurvePoints(const Examined& e, WorkBudget& budget)
+// Where the curve equals the level: the zeros of the curve minus the level.
+void AddSolutions(std::vector<KeyPoint>& points, const Examined& e, const CurveSampler& curve, double level)
+{
+    const CurveSampler constant([level](double) { return std::optional(level); });
+    const std::vector<std::optional<double>> levels(e.samples.xs.size(), level);
+    const ExaminedFunction difference(curve, constant);
+    const FoundPoints found = FindPoints(difference, e.samples.xs, ExaminedValues(e.samples.ys, levels));
+    AddZeros(points, e.curve.name, PointKind::Losning, found, curve, e.curve.plan.colour);
+}
+
+std::vector<KeyPoint> CurvePoints(const Examined& e, WorkBudget& budget, std::optional<double> level)
 {
     const CurveSampler curve = Metered(e, budget);
     const ExaminedFunction f(curve);
-    const FoundPoints found = FindPoints(f, e.samples.xs, ExaminedValues(e.samples.ys));
+    const std::vector<std::optional<ExaminedValue>> values = ExaminedValues(e.samples.ys);
+    const FoundPoints found = FindPoints(f, e.samples.xs, values);
     const Colour colour = e.curve.plan.colour;
     std::vector<KeyPoint> points;
     AddZeros(points, e.curve.name, PointKind::Nullpunkt, found, curve, colour);
     AddPoints(points, e.curve.name, PointKind::Toppunkt, found.tops, curve, colour);
     AddPoints(points, e.curve.name, PointKind::Bunnpunkt, found.bottoms, curve, colour);
+    AddPoints(points, e.curve.name, PointKind::Vendepunkt, FindInflections(f, e.samples.xs, values), curve, colour);
+    if (level)
+        AddSolutions(points, e, curve, *level);
     return points;
 }
 
@@ -128,11 +143,14 @@ QString KindText(PointKind kind)
     case PointKind::Toppunkt: return QStringLiteral("toppunkt");
     case PointKind::Bunnpunkt: return QStringLiteral("bunnpunkt");
     case PointKind::Skjaeringspunkt: return QStringLiteral("skjæringspunkt");
+    case PointKind::Vendepunkt: return QStringLiteral("vendepunkt");
+    case PointKind::Losning: return QStringLiteral("løsning");
     }
     return {};
 }
 
-FoundKeyPoints FindKeyPoints(std::span<const AnalysedCurve> curves, const std::atomic<bool>* cancelled)
+FoundKeyPoints FindKeyPoints(std::span<const AnalysedCurve> curves, const std::atomic<bool>* cancelled,
+                             std::optional<double> level)
 {
     FoundKeyPoints found;
     WorkBudget whole(SearchWork, cancelled);
@@ -144,11 +162,11 @@ FoundKeyPoints FindKeyPoints(std::span<const AnalysedCurve> curves, const std::a
         Examined e{curve, EvaluationSteps(curve.plan.uttrykk.size()),
                    curve.plan.sampler.get(), {}};
         bool sampled = false;
-        WithinBudget(found, curve.name, whole, [&e, &sampled](WorkBudget& budget) {
+        WithinBudget(found, curve.name, whole, [&e, &sampled, level](WorkBudget& budget) {
             e.samples = SampleCurve(*e.sampler, e.curve.plan.fra, e.curve.plan.til, GridIntervalsFor(e.steps), budget,
                                     e.steps);
             sampled = true;
-            return CurvePoints(e, budget);
+            return CurvePoints(e, budget, level);
         });
         // A curve given up before its grid was sampled takes no part in the pairs.
         if (sampled)

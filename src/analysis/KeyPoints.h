@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The special points of the drawn curves: for each curve its zeros, tops and bottoms over the range
-// it is drawn on, then for each pair of curves where they meet within both ranges.
+// The special points of the drawn curves: for each curve its zeros, tops, bottoms and inflection
+// points over the range it is drawn on, and where it takes a value asked for (f(x) = k), then for
+// each pair of curves where they meet within both ranges.
 
 #include "graph/Plan.h"
 #include "platform/Colour.h"
@@ -17,7 +18,7 @@
 
 // The kind's word is the program's text for it. The words, like "f og g" for a pair, belong to the
 // list's data format (the dialog, "Kopier", --analyse) and are the same in every language.
-enum class PointKind { Nullpunkt, Toppunkt, Bunnpunkt, Skjaeringspunkt };
+enum class PointKind { Nullpunkt, Toppunkt, Bunnpunkt, Skjaeringspunkt, Vendepunkt, Losning };
 
 QString KindText(PointKind kind);
 
@@ -38,7 +39,7 @@ struct AnalysedCurve {
 };
 
 // What one search found: the points in the order f, g, h, then the pairs, within one the zeros,
-// tops and bottoms, each by x; and the curves and pairs ("f", "f og g") it gave up, as they needed
+// tops, bottoms, inflection points and solutions of f(x) = k, each by x; and the curves and pairs ("f", "f og g") it gave up, as they needed
 // more work than a search may do.
 struct FoundKeyPoints {
     std::vector<KeyPoint> points;
@@ -52,6 +53,7 @@ struct FoundKeyPoints {
 inline constexpr std::int64_t KeyPointWork = 100'000'000;
 inline constexpr std::int64_t SearchWork = 200'000'000;
 
-// Searches every curve and every pair within their work. A set `cancelled` stops the search at its
-// next evaluation by throwing SearchCancelled.
-FoundKeyPoints FindKeyPoints(std::span<const AnalysedCurve> curves, const std::atomic<bool>* cancelled = nullptr);
+// Searches every curve and every pair within their work; with a level k, also where each curve
+// equals k. A set `cancelled` stops the search at its next evaluation by throwing SearchCancelled.
+FoundKeyPoints FindKeyPoints(std::span<const AnalysedCurve> curves, const std::atomic<bool>* cancelled = nullptr,
+                             std::optional<double> level = std::nullopt);

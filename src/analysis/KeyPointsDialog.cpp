@@ -5,6 +5,7 @@
 #include "analysis/KeyPointMarks.h"
 #include "analysis/KeyPointsText.h"
 #include "graph/Graph.h"
+#include "graph/TypedNumber.h"
 #include "platform/Translation.h"
 #include "platform/Twips.h"
 #include "widgets/DialogLayout.h"
@@ -15,6 +16,7 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -33,7 +35,10 @@ KeyPointsDialog::KeyPointsDialog(GraphWindow& window)
     Desimaler->setGeometry(TwipsRect(1080, 4440, 735, 375));
     Desimaler->setRange(0, 10);
     Desimaler->setValue(2);
-    VisPaaGrafen = MakeCheckBox(this, Tavik::tr("Vis på grafen"), 2160, 4440, 2295, 375, 9.75);
+    VisPaaGrafen = MakeCheckBox(this, Tavik::tr("Vis på grafen"), 2040, 4440, 1800, 375, 9.75);
+    MakeCaption(this, QStringLiteral("y ="), 3900, 4500, 9.75);
+    Level = MakeTextBox(this, 4380, 4440, 1200, 375, 9.75);
+    Level->setToolTip(Tavik::tr("Skriv et tall k for å finne der funksjonene har verdien k."));
     Kopier = MakeButton(this, Tavik::tr("Kopier"), 5880, 4440, 1200, 375, 9.75);
     connect(Desimaler, &QSpinBox::valueChanged, this, [this] {
         if (VisPaaGrafen->isChecked())
@@ -43,6 +48,12 @@ KeyPointsDialog::KeyPointsDialog(GraphWindow& window)
     });
     connect(VisPaaGrafen, &QCheckBox::stateChanged, this, [this] { window_.RequestRedraw(Hva::alt); });
     connect(Kopier, &QPushButton::clicked, this, &KeyPointsDialog::CopyList);
+    connect(Level, &QLineEdit::textChanged, this, [this] {
+        if (VisPaaGrafen->isChecked())
+            window_.RequestRedraw(Hva::alt);
+        else
+            Search(window_.plan());
+    });
     connect(search_, &BackgroundSearch::Found, this, &KeyPointsDialog::Found);
 }
 
@@ -82,18 +93,18 @@ void KeyPointsDialog::changeEvent(QEvent* event)
 // Asks for the points of the curves the plan draws, unless they are the ones shown or already asked for.
 void KeyPointsDialog::Search(const Plan& plan)
 {
-    std::vector<AnalysedCurve> curves = DrawnCurves(plan);
-    if (Searching() ? curves == asked_ : curves == shown_)
+    Question question{DrawnCurves(plan), TypedNumber(Level->text())};
+    if (Searching() ? question == asked_ : question == shown_)
         return;
-    asked_ = curves;
-    search_->Search(std::move(curves));
+    asked_ = question;
+    search_->Search(std::move(question.curves), question.level);
     ShowList();
 }
 
 // The marks go onto the graph as it stands, without drawing it again.
-void KeyPointsDialog::Found(const std::vector<AnalysedCurve>& curves, const FoundKeyPoints& found)
+void KeyPointsDialog::Found(const std::vector<AnalysedCurve>&, const FoundKeyPoints& found)
 {
-    shown_ = curves;
+    shown_ = asked_;  // only the newest search is delivered
     found_ = found;
     ShowList();
     if (VisPaaGrafen->isChecked()) {

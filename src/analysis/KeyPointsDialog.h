@@ -15,6 +15,7 @@
 #include <vector>
 
 class QCheckBox;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
@@ -30,6 +31,7 @@ public:
     QSpinBox* Desimaler = nullptr;
     QCheckBox* VisPaaGrafen = nullptr;  // "Vis på grafen"
     QPushButton* Kopier = nullptr;
+    QLineEdit* Level = nullptr;  // "y =": with a number k, the solutions of f(x) = k are listed too
 
     // The step of every redraw: the points sought for the curves drawn, and marked when asked for.
     void Redrawn(Surface& surface, const Plan& plan);
@@ -49,9 +51,16 @@ private:
     void DrawMarks(Surface& surface, const GraphState& view);
     void CopyList();
 
+    // What a search is asked: the curves, and the level of f(x) = k.
+    struct Question {
+        std::vector<AnalysedCurve> curves;
+        std::optional<double> level;
+        bool operator==(const Question&) const = default;
+    };
+
     GraphWindow& window_;
     BackgroundSearch* search_ = nullptr;
-    std::vector<AnalysedCurve> asked_;                // the curves of the newest search
-    std::optional<std::vector<AnalysedCurve>> shown_;  // the curves whose points are in found_
+    Question asked_;                // the newest search's
+    std::optional<Question> shown_;  // the search whose points are in found_
     FoundKeyPoints found_;
 };

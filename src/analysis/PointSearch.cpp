@@ -8,6 +8,9 @@
 namespace {
 
 constexpr double Epsilon = std::numeric_limits<double>::epsilon();
+// A few of the engine's 15-digit steps, as a share of a value, with room for a step of a part of
+// the value larger than itself.
+constexpr double RoundingSteps = 1e-13;
 
 // Zero: a curve's value is zero, two curves' values differ only by the rounding of the functions.
 bool IsNull(const std::optional<ExaminedValue>& v)
@@ -277,9 +280,12 @@ private:
                 return std::nullopt;
             return std::max(std::fabs(right->y - v->y), std::fabs(left->y - v->y));
         };
-        const auto wide = change(1e-3 * step);
-        const auto close = change(1e-6 * step);
-        return wide && close && *close <= 0.1 * *wide + 4 * Epsilon * std::max(v->scale, std::fabs(v->y));
+        // Close to a flat top the values move only by the engine's 15-digit steps, which can be
+        // coarser than the value's own digits (a product of a logarithm and an exponential less
+        // 0,5 is rounded at the product's size): a few such steps are allowed for.
+        const auto wide = change(0.1 * step);
+        const auto close = change(1e-4 * step);
+        return wide && close && *close <= 0.1 * *wide + RoundingSteps * std::max(v->scale, std::fabs(v->y));
     }
 
     // Zeros inside a zero interval belong to it; each point once.

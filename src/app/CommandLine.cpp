@@ -31,6 +31,12 @@ struct CommandOptions {
                                Tavik::tr("fil")};
     QCommandLineOption decimals{QStringLiteral("decimals"), Tavik::tr("Antall desimaler (0–10) for --analyse."),
                                 Tavik::tr("antall")};
+    QCommandLineOption equals{QStringLiteral("equals"),
+                              Tavik::tr("Tar med løsningene av f(x) = K for --analyse."), QStringLiteral("K")};
+    QCommandLineOption from{QStringLiteral("from"), Tavik::tr("Nedre grense A for integralene i --analyse."),
+                            QStringLiteral("A")};
+    QCommandLineOption to{QStringLiteral("to"), Tavik::tr("Øvre grense B for integralene i --analyse."),
+                          QStringLiteral("B")};
     ExportOptions picture;
 };
 
@@ -39,7 +45,8 @@ struct CommandOptions {
 QString UsageFault(const QCommandLineParser& parser, const CommandOptions& options)
 {
     for (const QCommandLineOption* option :
-         {&options.analyse, &options.decimals, &options.picture.target, &options.picture.size, &options.picture.dpi})
+         {&options.analyse, &options.decimals, &options.equals, &options.from, &options.to, &options.picture.target,
+          &options.picture.size, &options.picture.dpi})
         if (parser.values(*option).size() > 1)
             return Tavik::tr("--%1 er gitt mer enn én gang.").arg(option->names().constFirst());
     const bool exporting = parser.isSet(options.picture.target);
@@ -51,6 +58,10 @@ QString UsageFault(const QCommandLineParser& parser, const CommandOptions& optio
         return Tavik::tr("--size og --dpi hører til --export.");
     if (!analysing && parser.isSet(options.decimals))
         return Tavik::tr("--decimals hører til --analyse: --analyse FIL --decimals N.");
+    if (!analysing && (parser.isSet(options.equals) || parser.isSet(options.from) || parser.isSet(options.to)))
+        return Tavik::tr("--equals, --from og --to hører til --analyse: --analyse FIL --from A --to B.");
+    if (parser.isSet(options.from) != parser.isSet(options.to))
+        return Tavik::tr("--from og --to brukes sammen: --from A --to B.");
     if (exporting && files.size() != 1)
         return Tavik::tr("Skriv navnet på én grafil (.tvk) etter --export %1.").arg(parser.value(options.picture.target));
     if (analysing && parser.value(options.analyse).isEmpty())
@@ -93,7 +104,7 @@ std::variant<int, OpenWindow> RunCommandLine(const QStringList& arguments)
     parser.addVersionOption();
     parser.addPositionalArgument(Tavik::tr("fil"), Tavik::tr("Grafen (.tvk) som skal åpnes."), Tavik::tr("[fil]"));
     const CommandOptions options;
-    parser.addOptions({options.analyse, options.decimals});
+    parser.addOptions({options.analyse, options.decimals, options.equals, options.from, options.to});
     AddExportOptions(parser, options.picture);
     if (!parser.parse(arguments))
         return Refuse(parser.errorText(), ExitStatus::UsageFault);
@@ -114,8 +125,12 @@ std::variant<int, OpenWindow> RunCommandLine(const QStringList& arguments)
         return Refuse(fault, ExitStatus::UsageFault);
     if (parser.isSet(options.picture.target))
         return RunExportCommand(parser, options.picture);
-    if (parser.isSet(options.analyse))
-        return RunAnalyse(parser.value(options.analyse),
-                          parser.isSet(options.decimals) ? std::optional(parser.value(options.decimals)) : std::nullopt);
+    if (parser.isSet(options.analyse)) {
+        const auto value = [&parser](const QCommandLineOption& option) {
+            return parser.isSet(option) ? std::optional(parser.value(option)) : std::nullopt;
+        };
+        return RunAnalyse(parser.value(options.analyse), {value(options.decimals), value(options.equals),
+                                                          value(options.from), value(options.to)});
+    }
     return OpenWindow{parser.positionalArguments().value(0)};
 }

@@ -2,6 +2,7 @@
 #include "app/TavikWindow.h"
 
 #include "analysis/ConnectAnalysis.h"
+#include "analysis/ConnectIntegral.h"
 #include "app/AboutTavik.h"
 #include "exercise/LineExercise.h"
 #include "export/ConnectExport.h"
@@ -19,6 +20,7 @@ TavikWindow::TavikWindow(QWidget* parent) : Hovedvindu(parent)
     ConnectExport(*this);
     ConnectAnalysis(*this);
     ConnectModels(*this);
+    ConnectIntegral(*this);
     ConnectRecentFiles(*this);
     ConnectLanguageMenu(*this);
     ConnectAboutTavik(*this);

@@ -2,18 +2,8 @@
 #include "export/TypedNumbers.h"
 
 #include "export/PictureFile.h"
-#include "graph/AxisScale.h"
-#include "platform/QtText.h"
 
 #include <cmath>
-
-std::optional<double> TypedNumber(const QString& text)
-{
-    const QString withComma = PunktTilKomma(text);
-    if (!IsLocaleNumber(withComma))
-        return std::nullopt;
-    return ToNumberLocale(withComma);
-}
 
 int TypedDotsPerInch(const QString& text)
 {

@@ -2,11 +2,9 @@
 #pragma once
 // Numbers the user types for a picture: with a decimal comma or a point.
 
+#include "graph/TypedNumber.h"
+
 #include <QString>
-
-#include <optional>
-
-std::optional<double> TypedNumber(const QString& text);
 
 // A resolution typed as a whole number within the range a picture takes, or 0 when it is none.
 int TypedDotsPerInch(const QString& text);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "models/ConnectModels.h"
 
+#include "models/DerivativeDialog.h"
 #include "models/RegressionDialog.h"
 #include "models/TangentDialog.h"
 #include "widgets/ShowModeless.h"
@@ -30,4 +31,5 @@ void ConnectModels(GraphWindow& window)
 {
     ConnectDialog<RegressionDialog>(window, MenuName::Data, Tavik::tr("Regresjon…"));
     ConnectDialog<TangentDialog>(window, MenuName::Hjelpemidler, Tavik::tr("Tangent…"));
+    ConnectDialog<DerivativeDialog>(window, MenuName::Hjelpemidler, Tavik::tr("Derivert…"));
 }

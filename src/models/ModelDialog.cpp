@@ -60,6 +60,22 @@ QRadioButton* ModelDialog::MakeChoice(const QString& caption, int left, int top,
     return choice;
 }
 
+std::array<QRadioButton*, 3> ModelDialog::MakeSlotChoices(int top)
+{
+    std::array<QRadioButton*, 3> choices{};
+    for (int k = 0; k < 3; ++k)
+        choices[k] = MakeChoice(SlotName(k), Margin + k * 1080, top, 960);
+    return choices;
+}
+
+int ModelDialog::ChosenSlot(const std::array<QRadioButton*, 3>& choices)
+{
+    for (int k = 0; k < 3; ++k)
+        if (choices[k]->isChecked())
+            return k;
+    return 0;
+}
+
 void ModelDialog::Refresh()
 {
     shown_ = Work();
@@ -93,5 +109,5 @@ void ModelDialog::DrawAs_Click(int k)
         ShowMessage(this, shown_.reading);
         return;
     }
-    DrawInSlot(window_.graph(), k, shown_.expression);
+    DrawInSlot(window_.graph(), k, shown_.expression, shown_.radianer);
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -32,11 +33,15 @@ protected:
     struct Shown {
         QString reading;
         QString expression;  // empty when there is no model; reading then says why
+        std::optional<bool> radianer{};  // the angle unit the expression needs, where it needs one
     };
     virtual Shown Work() = 0;
 
     // A radio button whose change works the model out again.
     QRadioButton* MakeChoice(const QString& caption, int left, int top, int width);
+    // "f(x)", "g(x)", "h(x)" in a row at `top`, none chosen yet; and the slot chosen among them.
+    std::array<QRadioButton*, 3> MakeSlotChoices(int top);
+    static int ChosenSlot(const std::array<QRadioButton*, 3>& choices);
 
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -24,6 +24,11 @@ QString FitRefusalText(Model model, FitRefusal refusal)
     return {};
 }
 
+QString EmptySlotText(int k)
+{
+    return Tavik::tr("%1 er tom: skriv inn et funksjonsuttrykk for den først.").arg(SlotName(k));
+}
+
 QString TangentRefusalText(TangentRefusal refusal, const QString& slotName, const QString& at)
 {
     const auto text = [&](const QString& pattern) { return pattern.arg(slotName, at); };

@@ -12,5 +12,8 @@
 
 QString FitRefusalText(Model model, FitRefusal refusal);
 
+// A slot chosen that has no expression.
+QString EmptySlotText(int k);
+
 // at: x = a as the pupil typed it.
 QString TangentRefusalText(TangentRefusal refusal, const QString& slotName, const QString& at);

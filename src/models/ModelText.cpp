@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "models/ModelText.h"
 
+#include "expr/ShortNumber.h"
 #include "platform/Conversions.h"
 
 #include <array>
@@ -11,22 +12,12 @@ const Notation ReadingNotation{"\u00B7", "\u2212", " + ", " \u2212 "};
 
 namespace {
 
-constexpr int Digits = 6;
-
-// The magnitude with the decimal comma and the exponent without its '+' and leading zeros
-// ('1,5E20', '1,5E÷7').
 std::string MagnitudeText(double magnitude, const Notation& notation)
 {
-    std::string text = LocaleText(magnitude, Digits);
-    const auto mark = text.find('E');
-    if (mark == std::string::npos)
-        return text;
-    const std::string sign = text[mark + 1] == '-' ? notation.negative : std::string();
-    const auto digits = text.find_first_not_of('0', mark + 2);
-    return text.substr(0, mark + 1) + sign + text.substr(digits);
+    return ShortMagnitudeText(magnitude, notation.negative);
 }
 
-bool WritesAsOne(double magnitude) { return LocaleText(magnitude, Digits) == "1"; }
+bool WritesAsOne(double magnitude) { return LocaleText(magnitude, ShortDigits) == "1"; }
 
 // A coefficient's magnitude with its factor: '3*x', 'x^2' for a coefficient of 1, '2,5' alone.
 std::string TermBody(double magnitude, const std::string& factor, const Notation& notation)

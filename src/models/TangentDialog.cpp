@@ -34,8 +34,7 @@ QString Reading(const TangentLine& line)
 
 TangentDialog::TangentDialog(GraphWindow& window) : ModelDialog(window, Tavik::tr("Tangent"), Width, AtTop + 600)
 {
-    for (int k = 0; k < 3; ++k)
-        Functions[k] = MakeChoice(SlotName(k), 240 + k * 1080, RowTop, 960);
+    Functions = MakeSlotChoices(RowTop);
     MakeCaption(this, QStringLiteral("x ="), 240, AtTop + 60, 9.75);
     At = MakeTextBox(this, QStringLiteral("x"), 720, AtTop, 1500, 375, 9.75);
     connect(At, &QLineEdit::textChanged, this, &TangentDialog::Refresh);
@@ -43,21 +42,13 @@ TangentDialog::TangentDialog(GraphWindow& window) : ModelDialog(window, Tavik::t
     Functions[0]->setChecked(true);
 }
 
-int TangentDialog::ChosenSlot() const
-{
-    for (int k = 0; k < 3; ++k)
-        if (Functions[k]->isChecked())
-            return k;
-    return 0;
-}
-
 TangentDialog::Shown TangentDialog::Work()
 {
-    const int k = ChosenSlot();
+    const int k = ChosenSlot(Functions);
     const FunctionSlot& slot = window_.graph().Slot(k);
     const std::optional<CurvePlan>& curve = window_.plan().curves.at(static_cast<std::size_t>(k));
     if (!curve)
-        return {Tavik::tr("%1 er tom: skriv inn et funksjonsuttrykk for den først.").arg(SlotName(k)), {}};
+        return {EmptySlotText(k), {}};
     if (!IsLocaleNumber(At->text()))
         return {Tavik::tr("Skriv x-verdien som et tall, for eksempel 1,5."), {}};
     const double a = ToNumberLocale(At->text());

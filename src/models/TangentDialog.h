@@ -19,7 +19,4 @@ public:
 
 protected:
     Shown Work() override;
-
-private:
-    int ChosenSlot() const;
 };

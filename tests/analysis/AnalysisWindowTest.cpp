@@ -166,6 +166,27 @@ TEST_F(AnalysisWindowTest, MarksAreDrawnAtEveryRedrawAndNeverStored)
     EXPECT_EQ(Around(3, 5), plain);
 }
 
+// With a number in "y =", each curve's solutions of f(x) = k follow its own points: x^2 - 4 = 5 at
+// -3 and 3, x + 2 = 5 at 3. Emptied, the list is as before.
+TEST_F(AnalysisWindowTest, ANumberInTheYBoxAddsTheSolutions)
+{
+    KeyPointsDialog& dialog = ShowPoints();
+    dialog.Level->setText(QStringLiteral("5"));
+    WaitForPoints(dialog);
+    EXPECT_EQ(dialog.List->toPlainText(), QStringLiteral("f\tnullpunkt\t-2\t0\n"
+                                                         "f\tnullpunkt\t2\t0\n"
+                                                         "f\tbunnpunkt\t0\t-4\n"
+                                                         "f\tløsning\t-3\t5\n"
+                                                         "f\tløsning\t3\t5\n"
+                                                         "g\tnullpunkt\t-2\t0\n"
+                                                         "g\tløsning\t3\t5\n"
+                                                         "f og g\tskjæringspunkt\t-2\t0\n"
+                                                         "f og g\tskjæringspunkt\t3\t5\n"));
+    dialog.Level->setText(QStringLiteral("fem"));
+    WaitForPoints(dialog);
+    EXPECT_EQ(dialog.List->toPlainText(), ExpectedList);
+}
+
 // The open list is found again from the plan of each redraw: a zoom narrows the curves that follow
 // the whole axis to the view as drawn, and a curve emptied leaves the list.
 TEST_F(AnalysisWindowTest, TheOpenListFollowsTheCurvesAsDrawn)

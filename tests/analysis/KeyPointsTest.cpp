@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <memory>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 const double Root3 = std::sqrt(3.0);
+constexpr double LambertW2 = 0.852605502013725491346472414695;  // W(2): W e^W = 2
 
 struct Slot {
     const char* expression;
@@ -45,25 +47,32 @@ constexpr auto Zero = PointKind::Nullpunkt;
 constexpr auto Top = PointKind::Toppunkt;
 constexpr auto Bottom = PointKind::Bunnpunkt;
 constexpr auto Meet = PointKind::Skjaeringspunkt;
+constexpr auto Turn = PointKind::Vendepunkt;
+constexpr auto Solution = PointKind::Losning;
 
-// Answers worked out by hand: roots and turning points of the polynomials from their factors and
-// derivatives, the trigonometric ones at multiples of pi (or of 90 degrees).
+// Answers worked out by hand: roots, turning and inflection points of the polynomials from their
+// factors and derivatives, the trigonometric ones at multiples of pi (or of 90 degrees).
 const std::vector<PointCase> Cases = {
     {"roots and bottom of x^2-4", {{"x^2-4", -3.5, 16.3}},
      {{"f", Zero, -2, 0}, {"f", Zero, 2, 0}, {"f", Bottom, 0, -4}}},
     {"cubic x^3-3x", {{"x^3-3*x", -3, 3}},
-     {{"f", Zero, -Root3, 0}, {"f", Zero, 0, 0}, {"f", Zero, Root3, 0}, {"f", Top, -1, 2}, {"f", Bottom, 1, -2}}},
+     {{"f", Zero, -Root3, 0}, {"f", Zero, 0, 0}, {"f", Zero, Root3, 0}, {"f", Top, -1, 2}, {"f", Bottom, 1, -2},
+      {"f", Turn, 0, 0}}},
     {"double root touching the axis", {{"x^2-2*x+1", -3.5, 16.3}}, {{"f", Zero, 1, 0}, {"f", Bottom, 1, 0}}},
     {"flat bottom of x^4", {{"x^4", -2, 3}}, {{"f", Zero, 0, 0}, {"f", Bottom, 0, 0}}, true},
     {"zero at the end of the domain", {{"sqr(x)", -2, 5}}, {{"f", Zero, 0, 0}}},
     {"zero at an irrational end of the domain", {{"sqr(x^2-2)", -3, 3}},
      {{"f", Zero, -std::sqrt(2.0), 0}, {"f", Zero, std::sqrt(2.0), 0}}},
-    {"a bell curve is never zero", {{"exp(÷x^2/2)", -3.5, 16.3}}, {{"f", Top, 0, 1}}},
+    {"a bell curve is never zero", {{"exp(÷x^2/2)", -3.5, 16.3}},
+     {{"f", Top, 0, 1}, {"f", Turn, -1, std::exp(-0.5)}, {"f", Turn, 1, std::exp(-0.5)}}},
     {"half circle", {{"sqr(4-x^2)", -3, 3}}, {{"f", Zero, -2, 0}, {"f", Zero, 2, 0}, {"f", Top, 0, 2}}},
-    {"tan in radians: zeros, no poles", {{"tan(x)", -5, 5}}, {{"f", Zero, -Pi, 0}, {"f", Zero, 0, 0}, {"f", Zero, Pi, 0}}},
+    {"tan in radians: zeros and inflection points, no poles", {{"tan(x)", -5, 5}},
+     {{"f", Zero, -Pi, 0}, {"f", Zero, 0, 0}, {"f", Zero, Pi, 0}, {"f", Turn, -Pi, 0}, {"f", Turn, 0, 0},
+      {"f", Turn, Pi, 0}}},
     {"tan over the start window: no top or bottom at a pole", {{"tan(x)", -3.5, 16.3}},
      {{"f", Zero, -Pi, 0}, {"f", Zero, 0, 0}, {"f", Zero, Pi, 0}, {"f", Zero, 2 * Pi, 0}, {"f", Zero, 3 * Pi, 0},
-      {"f", Zero, 4 * Pi, 0}, {"f", Zero, 5 * Pi, 0}}},
+      {"f", Zero, 4 * Pi, 0}, {"f", Zero, 5 * Pi, 0}, {"f", Turn, -Pi, 0}, {"f", Turn, 0, 0}, {"f", Turn, Pi, 0},
+      {"f", Turn, 2 * Pi, 0}, {"f", Turn, 3 * Pi, 0}, {"f", Turn, 4 * Pi, 0}, {"f", Turn, 5 * Pi, 0}}},
     {"top at a corner", {{"2-abs(x-1)", -3.5, 16.3}}, {{"f", Zero, -1, 0}, {"f", Zero, 3, 0}, {"f", Top, 1, 2}}},
     {"pole of 1/x", {{"1/x", -3.5, 16.3}}, {}},
     {"pole of 1/x hit by a sample", {{"1/x", -5, 5}}, {}},
@@ -74,9 +83,11 @@ const std::vector<PointCase> Cases = {
     {"a window far wider than the curve", {{"x^2-4", -1e6, 1e6}},
      {{"f", Zero, -2, 0}, {"f", Zero, 2, 0}, {"f", Bottom, 0, -4}}},
     {"sin in degrees", {{"sin(x)", 0, 360, false}},
-     {{"f", Zero, 0, 0}, {"f", Zero, 180, 0}, {"f", Zero, 360, 0}, {"f", Top, 90, 1}, {"f", Bottom, 270, -1}}},
+     {{"f", Zero, 0, 0}, {"f", Zero, 180, 0}, {"f", Zero, 360, 0}, {"f", Top, 90, 1}, {"f", Bottom, 270, -1},
+      {"f", Turn, 180, 0}}},
     {"cos in radians", {{"cos(x)", 0, 7}},
-     {{"f", Zero, Pi / 2, 0}, {"f", Zero, 3 * Pi / 2, 0}, {"f", Top, 2 * Pi, 1}, {"f", Bottom, Pi, -1}}},
+     {{"f", Zero, Pi / 2, 0}, {"f", Zero, 3 * Pi / 2, 0}, {"f", Top, 2 * Pi, 1}, {"f", Bottom, Pi, -1},
+      {"f", Turn, Pi / 2, 0}, {"f", Turn, 3 * Pi / 2, 0}}},
     {"zero on an interval", {{"abs(x)-x", -3.5, 16.3}}, {{"f", Zero, 0, 0, 16.3}}},
     {"parabola and line meet twice", {{"x^2", -3.5, 16.3}, {"x+2", -3.5, 16.3}},
      {{"f", Zero, 0, 0}, {"f", Bottom, 0, 0}, {"g", Zero, -2, 0}, {"f og g", Meet, -1, 1}, {"f og g", Meet, 2, 4}}},
@@ -89,6 +100,23 @@ const std::vector<PointCase> Cases = {
       {"f og g", Meet, -2, std::nullopt, 2}}},
     {"meeting within the overlap of the ranges", {{"x", -1, 1}, {"0,5", 0, 5}, {"x-3", 2, 6}},
      {{"f", Zero, 0, 0}, {"h", Zero, 3, 0}, {"f og g", Meet, 0.5, 0.5}, {"g og h", Meet, 3.5, 0.5}}},
+    // f'' = 6x - 12.
+    {"inflection point of a cubic", {{"x^3-6*x^2+9*x+1", 0, 5}},
+     {{"f", Top, 1, 5}, {"f", Bottom, 3, 1}, {"f", Turn, 2, 3}}},
+    // f'' = (x - 2) e^-x.
+    {"inflection point of x e^-x", {{"x*exp(÷x)", -0.5, 6}},
+     {{"f", Zero, 0, 0}, {"f", Top, 1, std::exp(-1.0)}, {"f", Turn, 2, 2 * std::exp(-2.0)}}},
+    {"no inflection point on a straight line", {{"2*x+1", -3.5, 16.3}}, {{"f", Zero, -0.5, 0}}},
+    // The curvature changes sign at the corner (x = 1) and at the jump. The zero: t^3 + 5t + 10 = 0
+    // for t = x - 1, by Newton's method.
+    {"no inflection point at a corner", {{"(x-1)^3+5*abs(x-1)+10*x", -2, 3}}, {{"f", Zero, -0.42331834475307195, 0}}},
+    {"no inflection point at a jump", {{"abs(x)/x+x^3", -2, 3}}, {}},
+    // The top of t log t = 2, t = x + 3: t = 2/W(2), the Lambert W; missed once, when the engine's
+    // 15-digit steps of the product were taken for a jump.
+    {"top of a product of log and exp", {{"log(x+3)*exp(÷x/2)-0,5", -2, 2}},
+     {{"f", Zero, -1.7709252609351, 0}, {"f", Top, 2 / LambertW2 - 3, LambertW2 * std::exp((3 - 2 / LambertW2) / 2) - 0.5},
+      // log(t)/4 = 1/t + 1/t^2, by Newton's method.
+      {"f", Turn, 0.792199093074058, 0.396992344586503}}},
 };
 
 std::vector<AnalysedCurve> CurvesOf(const PointCase& table)
@@ -110,7 +138,7 @@ std::vector<AnalysedCurve> CurvesOf(const PointCase& table)
 // The promised accuracy: zeros and meetings to 10 decimals, tops and bottoms to 6 in x; y to 10.
 double XTolerance(PointKind kind, bool flat)
 {
-    return flat || kind == Top || kind == Bottom ? 0.5e-6 : 0.5e-10;
+    return flat || kind == Top || kind == Bottom || kind == Turn ? 0.5e-6 : 0.5e-10;
 }
 
 }  // namespace
@@ -133,7 +161,7 @@ TEST(KeyPoints, FindsEveryPointAndNoFalseOneToThePromisedAccuracy)
             EXPECT_NEAR(point.x, expected.x, XTolerance(expected.kind, table.flat));
             EXPECT_EQ(point.y.has_value(), expected.y.has_value());
             if (expected.y && point.y) {
-                EXPECT_NEAR(*point.y, *expected.y, 0.5e-10);
+                EXPECT_NEAR(*point.y, *expected.y, expected.kind == Turn ? 0.5e-6 : 0.5e-10);
             }
             EXPECT_EQ(point.til.has_value(), expected.til.has_value());
             if (expected.til && point.til) {
@@ -189,9 +217,9 @@ TEST(KeyPoints, LongAndDeepExpressionsAreSearchedWithinTheirWorkOrGivenUp)
     const FoundKeyPoints found = FindKeyPoints(CurvesOf({"", {{nested.c_str(), -2, 8}, {turning.c_str(), -2, 8}}, {}}));
     EXPECT_EQ(found.givenUp, (QStringList{"g", "f og g"}));
     // sin nested 5000 deep is zero where sin(x) is, and turns where it does.
-    std::vector<double> zeros, turns;
+    std::vector<double> zeros, turns, inflections;
     for (const KeyPoint& point : found.points)
-        (point.kind == Zero ? zeros : turns).push_back(point.x);
+        (point.kind == Zero ? zeros : point.kind == Turn ? inflections : turns).push_back(point.x);
     ASSERT_EQ(zeros.size(), 3u) << KeyPointsText(found.points, 4).toStdString();
     for (std::size_t i = 0; i < zeros.size(); ++i)
         EXPECT_NEAR(zeros[i], static_cast<double>(i) * Pi, 1e-10);
@@ -200,6 +228,44 @@ TEST(KeyPoints, LongAndDeepExpressionsAreSearchedWithinTheirWorkOrGivenUp)
     ASSERT_EQ(turns.size(), std::size(expectedTurns)) << KeyPointsText(found.points, 4).toStdString();
     for (std::size_t i = 0; i < turns.size(); ++i)
         EXPECT_NEAR(turns[i], expectedTurns[i], 0.5e-6);
+    // An odd function about each zero: it bends the other way there.
+    ASSERT_EQ(inflections.size(), 3u);
+    for (std::size_t i = 0; i < inflections.size(); ++i)
+        EXPECT_NEAR(inflections[i], static_cast<double>(i) * Pi, 0.5e-6);
+}
+
+// f(x) = k: the solutions are listed after each curve's own points, with y = k.
+TEST(KeyPoints, SolutionsOfFEqualsKAreTheZerosOfFMinusK)
+{
+    const struct {
+        const char* name;
+        Slot curve;
+        double level;
+        std::vector<double> xs;
+    } cases[] = {
+        {"x^2-4 = 5", {"x^2-4", -5, 5}, 5, {-3, 3}},
+        // x^3 - 3x - 2 = (x - 2)(x + 1)^2: touched at -1.
+        {"x^3-3x = 2", {"x^3-3*x", -3, 3}, 2, {-1, 2}},
+        {"sin(x) = 0,5", {"sin(x)", -7, 7}, 0.5, {-11 * Pi / 6, -7 * Pi / 6, Pi / 6, 5 * Pi / 6, 13 * Pi / 6}},
+        {"sin(x) = 0,5 in degrees", {"sin(x)", 0, 360, false}, 0.5, {30, 150}},
+        {"never 3", {"sin(x)", -7, 7}, 3, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<KeyPoint> found = FindKeyPoints(CurvesOf({"", {c.curve}, {}}), nullptr, c.level).points;
+        std::vector<KeyPoint> solutions;
+        std::copy_if(found.begin(), found.end(), std::back_inserter(solutions),
+                     [](const KeyPoint& p) { return p.kind == Solution; });
+        ASSERT_EQ(solutions.size(), c.xs.size()) << KeyPointsText(found, 4).toStdString();
+        for (std::size_t i = 0; i < solutions.size(); ++i) {
+            EXPECT_NEAR(solutions[i].x, c.xs[i], c.level == 2 ? 0.5e-6 : 0.5e-10);
+            EXPECT_NEAR(solutions[i].y.value_or(-99), c.level, 0.5e-10);
+        }
+        // After the curve's own points.
+        EXPECT_TRUE(solutions.empty() || found.back().kind == Solution);
+    }
+    EXPECT_EQ(KindText(Solution), QStringLiteral("løsning"));
+    EXPECT_EQ(KindText(Turn), QStringLiteral("vendepunkt"));
 }
 
 TEST(KeyPoints, ACancelledSearchStopsAtOnce)

@@ -22,7 +22,7 @@ TEST(AboutTavik, ComesLastInHjelpemidler)
 {
     const TavikWindow window;
     EXPECT_EQ(Captions(Menu(window, QStringLiteral("Hjelpemidler"))), (QStringList{"Lommeregner'n", "Spesielle punkter", "Verditabell", "Tangent…",
-                                                       "Om Tavik"}));
+                                                       "Derivert…", "Integral…", "Om Tavik"}));
 }
 
 TEST(AboutTavik, ShowsTheVersionTheLicenceWithoutWarrantyAndTheQtInUse)

@@ -63,6 +63,7 @@ protected:
     {
         Put("graf.tvk", GraphFileWith("x^2-4"));
         Put("feil.tvk", GraphFileWith("x^2-4", "x+*2"));
+        Put("pol.tvk", GraphFileWith("1/x"));
     }
     void Put(const QString& name, const QByteArray& bytes) const
     {
@@ -100,6 +101,11 @@ TEST_F(CommandLineFiles, EveryCommandKeepsTheOneRuleOfExitStatuses)
         {{"--export", "@a.png", "@graf.tvk", "--dpi", "9"}, 2, "helt tall fra 10 til 2400"},
         {{"--export", "@a.jpg", "@graf.tvk"}, 2, ".png, .svg eller .pdf"},
         {{"--size", "16x11", "@graf.tvk"}, 2, "--size og --dpi hører til --export"},
+        {{"--analyse", "@graf.tvk", "--equals", "x"}, 2, "--equals må være et tall"},
+        {{"--analyse", "@graf.tvk", "--from", "1"}, 2, "brukes sammen"},
+        {{"--analyse", "@graf.tvk", "--from", "1", "--to", "2,5,"}, 2, "«2,5,»"},
+        {{"--from", "1", "--to", "2", "@graf.tvk"}, 2, "hører til --analyse"},
+        {{"--analyse", "@pol.tvk", "--from", "-1", "--to", "1"}, 1, "har en pol ved x = 0"},
         {{"--analyse", "@mangler.tvk"}, 1, "Filen finnes ikke."},
         {{"--analyse", "@feil.tvk"}, 1, "g(x)"},
         {{"--export", "@a.png", "@mangler.tvk"}, 1, "Filen finnes ikke."},
@@ -116,6 +122,37 @@ TEST_F(CommandLineFiles, EveryCommandKeepsTheOneRuleOfExitStatuses)
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(row.says))) << run.err.toStdString();
         EXPECT_EQ(run.err.isEmpty(), row.status == 0) << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(Path("a.png")));
+    }
+}
+
+struct AnalyseCase {
+    QByteArray f, g;
+    QStringList options;
+    std::string lines;  // that the output holds, in this order
+};
+
+// Worked out by hand: the inflection point of x^3 - 6x^2 + 9x + 1 where 6x - 12 = 0; the integral of
+// x^2 from 0 to 3 is 9; x^2 and x + 2 meet at -1 and 2 and enclose 9/2; sin(x) = 1/2 at pi/6,
+// 5 pi/6 and 13 pi/6 within -2 to 8.
+TEST_F(CommandLineFiles, TheAnalysisAddsInflectionPointsIntegralsAndSolutions)
+{
+    const AnalyseCase cases[] = {
+        {"x^3-6*x^2+9*x+1", {}, {}, "f\ttoppunkt\t1\t5\nf\tbunnpunkt\t3\t1\nf\tvendepunkt\t2\t3\n"},
+        {"x^2", {}, {"--from", "0", "--to", "3"}, "f\tintegral\t0\t3\t9\n"},
+        {"x^2", "x+2", {"--from", "-1", "--to", "2"},
+         "f og g\tskjæringspunkt\t-1\t1\nf og g\tskjæringspunkt\t2\t4\n"
+         "f\tintegral\t-1\t2\t3\ng\tintegral\t-1\t2\t7,5\nf og g\tareal\t-1\t2\t4,5\n"},
+        {"x^2", "x+2", {"--from", "2.0", "--to", "-1,0", "--decimals", "3"},
+         "f\tintegral\t2\t-1\t-3\ng\tintegral\t2\t-1\t-7,5\nf og g\tareal\t2\t-1\t4,5\n"},
+        {"sin(x)", {}, {"--equals", "0,5"},
+         "f\tløsning\t0,52\t0,5\nf\tløsning\t2,62\t0,5\nf\tløsning\t6,81\t0,5\n"},
+    };
+    for (const AnalyseCase& c : cases) {
+        SCOPED_TRACE(c.f.toStdString() + " " + c.options.join(' ').toStdString());
+        Put("analyse.tvk", GraphFileWith(c.f, c.g));
+        const TavikRun run = RunTavik(QStringList{"--analyse", Path("analyse.tvk")} + c.options);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.endsWith(QString::fromStdString(c.lines))) << run.out.toStdString();
     }
 }
 

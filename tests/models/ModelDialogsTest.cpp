@@ -3,6 +3,7 @@
 #include "expr/CurveSampler.h"
 #include "files/GraphFiles.h"
 #include "models/ConnectModels.h"
+#include "models/DerivativeDialog.h"
 #include "models/RegressionDialog.h"
 #include "models/TangentDialog.h"
 #include "platform/QtText.h"
@@ -47,6 +48,10 @@ protected:
     }
     RegressionDialog& OpenRegression() { return Open<RegressionDialog>(QStringLiteral("Data"), QStringLiteral("Regresjon…")); }
     TangentDialog& OpenTangent() { return Open<TangentDialog>(QStringLiteral("Hjelpemidler"), QStringLiteral("Tangent…")); }
+    DerivativeDialog& OpenDerivative()
+    {
+        return Open<DerivativeDialog>(QStringLiteral("Hjelpemidler"), QStringLiteral("Derivert…"));
+    }
     void SetPoints(const std::vector<std::pair<QString, QString>>& points)
     {
         main.graph().Edit([&points](GraphContent& c) {
@@ -222,6 +227,55 @@ TEST_F(ModelDialogsTest, TangentSaysWhyThereIsNone)
         dialog.Functions[c.slot]->setChecked(true);
         dialog.At->setText(c.at);
         EXPECT_TRUE(dialog.Result->text().startsWith(c.text)) << dialog.Result->text().toStdString();
+        dialog.DrawAs[2]->click();
+        EXPECT_EQ(messages.back(), dialog.Result->text());
+    }
+    EXPECT_EQ(main.graph().Slot(2).FavX, QString());
+}
+
+// The derivative is written into the slot chosen, which follows the whole axis and takes the
+// angle unit of the function differentiated.
+TEST_F(ModelDialogsTest, DerivertWritesTheDerivativeIntoTheSlotChosen)
+{
+    EXPECT_EQ(Menu(main, QStringLiteral("Hjelpemidler"))->actions().back()->text(), QStringLiteral("Derivert…"));
+    SetFunction(0, QStringLiteral("x^3-6*x^2+9*x+1"));
+    EditSlot(1, [](FunctionSlot& slot) {
+        slot.FavX = QStringLiteral("sin(x)");
+        slot.Radianer = false;
+        slot.AlleX = false;
+    });
+    auto& dialog = OpenDerivative();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Derivert"));
+    EXPECT_EQ(dialog.Result->text(), QStringLiteral("f′(x) = 3*x^2-12*x+9"));
+    dialog.DrawAs[1]->click();
+    EXPECT_EQ(main.graph().Slot(1).FavX, QStringLiteral("3*x^2-12*x+9"));
+    EXPECT_TRUE(main.graph().Slot(1).AlleX);
+    EXPECT_TRUE(main.graph().Slot(1).Radianer);
+    SetFunction(1, QStringLiteral("sin(x)"));
+    EditSlot(1, [](FunctionSlot& slot) { slot.Radianer = false; });
+    dialog.Functions[1]->setChecked(true);
+    dialog.DrawAs[2]->click();
+    EXPECT_EQ(main.graph().Slot(2).FavX, QStringLiteral("pi/180*cos(x)"));
+    EXPECT_FALSE(main.graph().Slot(2).Radianer);
+}
+
+TEST_F(ModelDialogsTest, DerivertSaysWhyThereIsNone)
+{
+    SetFunction(0, QStringLiteral("(÷2)^x"));
+    SetFunction(1, QStringLiteral("2x"));
+    auto& dialog = OpenDerivative();
+    const struct {
+        int slot;
+        QString text;
+    } cases[] = {
+        {0, "f(x) kan ikke deriveres med reglene Tavik kjenner"},
+        {1, "Feilnr = 4\nSavner regnetegn i g(x)."},
+        {2, "h(x) er tom: skriv inn et funksjonsuttrykk for den først."},
+    };
+    for (const auto& c : cases) {
+        dialog.Functions[c.slot]->setChecked(true);
+        EXPECT_TRUE(dialog.Result->text().startsWith(c.text))
+            << dialog.Result->text().toStdString();
         dialog.DrawAs[2]->click();
         EXPECT_EQ(messages.back(), dialog.Result->text());
     }
