@@ -1360,8 +1360,6 @@ Running on Qt %2.</translation>
         <translation>Quick zoom is now off. Undo is Alt+Backspace.</translation>
     </message>
     <message>
-        <source>zoom</source>
-        <translation>zoom</translation>
         <source>--%1 må være et tall, som 2,5 eller 2.5, ikke «%2».</source>
         <translation>--%1 must be a number, such as 2.5 or 2,5, not “%2”.</translation>
     </message>
@@ -1448,6 +1446,94 @@ Running on Qt %2.</translation>
     <message>
         <source>Den deriverte av %1 blir for lang til å skrives inn i en funksjon.</source>
         <translation>The derivative of %1 is too long to be written into a function.</translation>
+    </message>
+    <message>
+        <source>%1 uttrykk</source>
+        <translation>%1 expression</translation>
+    </message>
+    <message>
+        <source>%1 fra x</source>
+        <translation>%1 from x</translation>
+    </message>
+    <message>
+        <source>%1 til x</source>
+        <translation>%1 to x</translation>
+    </message>
+    <message>
+        <source>Tykkelse og farge for %1</source>
+        <translation>Width and colour of %1</translation>
+    </message>
+    <message>
+        <source>%1 plott</source>
+        <translation>%1 samples</translation>
+    </message>
+    <message>
+        <source>x for punkt %1</source>
+        <translation>x of point %1</translation>
+    </message>
+    <message>
+        <source>y for punkt %1</source>
+        <translation>y of point %1</translation>
+    </message>
+    <message>
+        <source>Merke for punkt %1</source>
+        <translation>Marker of point %1</translation>
+    </message>
+    <message>
+        <source>Diagrambredde i cm</source>
+        <translation>Diagram width in cm</translation>
+    </message>
+    <message>
+        <source>Diagramhøyde i cm</source>
+        <translation>Diagram height in cm</translation>
+    </message>
+    <message>
+        <source>Oppløsning i punkter per tomme</source>
+        <translation>Resolution in dots per inch</translation>
+    </message>
+    <message>
+        <source>Filnavn</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Farge for %1</source>
+        <translation>Colour of %1</translation>
+    </message>
+    <message>
+        <source>Strektykkelse for %1</source>
+        <translation>Line width of %1</translation>
+    </message>
+    <message>
+        <source>Navn på 1. akse</source>
+        <translation>Name of the 1st axis</translation>
+    </message>
+    <message>
+        <source>Navn på 2. akse</source>
+        <translation>Name of the 2nd axis</translation>
+    </message>
+    <message>
+        <source>Mellomrom virker som et klikk med venstre museknapp, pil opp eller ned som et klikk med høyre.</source>
+        <translation>Space acts as a left click, the up or down arrow as a right click.</translation>
+    </message>
+    <message>
+        <source>x fra %1 til %2, y fra %3 til %4.</source>
+        <translation>x from %1 to %2, y from %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Ingen funksjoner er tegnet.</source>
+        <translation>No functions are drawn.</translation>
+    </message>
+    <message>
+        <source>Grafen</source>
+        <translation>The graph</translation>
+    </message>
+    <message>
+        <source>zoom</source>
+        <translation>zoom</translation>
     </message>
 </context>
 </TS>

@@ -1360,8 +1360,6 @@ Køyrer med Qt %2.</translation>
         <translation>Rask zoom er slått av. Angre er Alt+Backspace.</translation>
     </message>
     <message>
-        <source>zoom</source>
-        <translation>zoom</translation>
         <source>--%1 må være et tall, som 2,5 eller 2.5, ikke «%2».</source>
         <translation>--%1 må vere eit tal, som 2,5 eller 2.5, ikkje «%2».</translation>
     </message>
@@ -1448,6 +1446,94 @@ Køyrer med Qt %2.</translation>
     <message>
         <source>Den deriverte av %1 blir for lang til å skrives inn i en funksjon.</source>
         <translation>Den deriverte av %1 blir for lang til å skrivast inn i ein funksjon.</translation>
+    </message>
+    <message>
+        <source>%1 uttrykk</source>
+        <translation>%1 uttrykk</translation>
+    </message>
+    <message>
+        <source>%1 fra x</source>
+        <translation>%1 frå x</translation>
+    </message>
+    <message>
+        <source>%1 til x</source>
+        <translation>%1 til x</translation>
+    </message>
+    <message>
+        <source>Tykkelse og farge for %1</source>
+        <translation>Tjukn og farge for %1</translation>
+    </message>
+    <message>
+        <source>%1 plott</source>
+        <translation>%1 plott</translation>
+    </message>
+    <message>
+        <source>x for punkt %1</source>
+        <translation>x for punkt %1</translation>
+    </message>
+    <message>
+        <source>y for punkt %1</source>
+        <translation>y for punkt %1</translation>
+    </message>
+    <message>
+        <source>Merke for punkt %1</source>
+        <translation>Merke for punkt %1</translation>
+    </message>
+    <message>
+        <source>Diagrambredde i cm</source>
+        <translation>Diagrambreidd i cm</translation>
+    </message>
+    <message>
+        <source>Diagramhøyde i cm</source>
+        <translation>Diagramhøgd i cm</translation>
+    </message>
+    <message>
+        <source>Oppløsning i punkter per tomme</source>
+        <translation>Oppløysing i punkt per tomme</translation>
+    </message>
+    <message>
+        <source>Filnavn</source>
+        <translation>Filnamn</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Farge for %1</source>
+        <translation>Farge for %1</translation>
+    </message>
+    <message>
+        <source>Strektykkelse for %1</source>
+        <translation>Strektjukn for %1</translation>
+    </message>
+    <message>
+        <source>Navn på 1. akse</source>
+        <translation>Namn på 1. akse</translation>
+    </message>
+    <message>
+        <source>Navn på 2. akse</source>
+        <translation>Namn på 2. akse</translation>
+    </message>
+    <message>
+        <source>Mellomrom virker som et klikk med venstre museknapp, pil opp eller ned som et klikk med høyre.</source>
+        <translation>Mellomrom verkar som eit klikk med venstre museknapp, pil opp eller ned som eit klikk med høgre.</translation>
+    </message>
+    <message>
+        <source>x fra %1 til %2, y fra %3 til %4.</source>
+        <translation>x frå %1 til %2, y frå %3 til %4.</translation>
+    </message>
+    <message>
+        <source>Ingen funksjoner er tegnet.</source>
+        <translation>Ingen funksjonar er teikna.</translation>
+    </message>
+    <message>
+        <source>Grafen</source>
+        <translation>Grafen</translation>
+    </message>
+    <message>
+        <source>zoom</source>
+        <translation>zoom</translation>
     </message>
 </context>
 </TS>

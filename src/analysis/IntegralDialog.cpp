@@ -56,13 +56,14 @@ IntegralDialog::IntegralDialog(GraphWindow& window) : QDialog(window.widget()), 
     MakeFixedDialog(*this, Tavik::tr("Integral"), Width, 2760, CloseButton::Shown);
     MakeCaption(this, Tavik::tr("Integral av"), 240, 240, TextPoints);
     Task = new QComboBox(this);
+    Task->setAccessibleName(Tavik::tr("Integral av"));
     Task->setFont(DialogFont(TextPoints));
     Task->setGeometry(TwipsRect(1560, 180, 2400, 375));
     FillTasks();
     MakeCaption(this, QStringLiteral("a ="), 240, 720, TextPoints);
-    From = MakeTextBox(this, 720, 660, 1200, 375, TextPoints);
+    From = MakeTextBox(this, QStringLiteral("a"), 720, 660, 1200, 375, TextPoints);
     MakeCaption(this, QStringLiteral("b ="), 2280, 720, TextPoints);
-    To = MakeTextBox(this, 2760, 660, 1200, 375, TextPoints);
+    To = MakeTextBox(this, QStringLiteral("b"), 2760, 660, 1200, 375, TextPoints);
     Result = new QLabel(this);
     Result->setFont(DialogFont(TextPoints));
     Result->setGeometry(TwipsRect(240, 1140, Width - 480, 900));
@@ -71,6 +72,7 @@ IntegralDialog::IntegralDialog(GraphWindow& window) : QDialog(window.widget()), 
     Result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     MakeCaption(this, Tavik::tr("Desimaler"), 240, 2220, TextPoints);
     Desimaler = new QSpinBox(this);
+    Desimaler->setAccessibleName(Tavik::tr("Desimaler"));
     Desimaler->setGeometry(TwipsRect(1200, 2160, 735, 375));
     Desimaler->setRange(0, 10);
     Desimaler->setValue(StartDecimals);

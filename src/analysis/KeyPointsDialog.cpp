@@ -28,16 +28,18 @@ KeyPointsDialog::KeyPointsDialog(GraphWindow& window)
     List = new QPlainTextEdit(this);
     List->setGeometry(TwipsRect(120, 120, 6960, 4200));
     List->setReadOnly(true);
+    List->setAccessibleName(Tavik::tr("Spesielle punkter"));
     List->setFont(DialogFont(9.75));
     List->setTabStopDistance(Twips(1500));
     MakeCaption(this, Tavik::tr("Desimaler"), 120, 4500, 9.75);
     Desimaler = new QSpinBox(this);
+    Desimaler->setAccessibleName(Tavik::tr("Desimaler"));
     Desimaler->setGeometry(TwipsRect(1080, 4440, 735, 375));
     Desimaler->setRange(0, 10);
     Desimaler->setValue(2);
     VisPaaGrafen = MakeCheckBox(this, Tavik::tr("Vis på grafen"), 2040, 4440, 1800, 375, 9.75);
     MakeCaption(this, QStringLiteral("y ="), 3900, 4500, 9.75);
-    Level = MakeTextBox(this, 4380, 4440, 1200, 375, 9.75);
+    Level = MakeTextBox(this, QStringLiteral("y"), 4380, 4440, 1200, 375, 9.75);
     Level->setToolTip(Tavik::tr("Skriv et tall k for å finne der funksjonene har verdien k."));
     Kopier = MakeButton(this, Tavik::tr("Kopier"), 5880, 4440, 1200, 375, 9.75);
     connect(Desimaler, &QSpinBox::valueChanged, this, [this] {

@@ -237,7 +237,7 @@ void Hovedvindu::ShowPointLabels()
         P[i]->setText(label.caption);
         P[i]->adjustSize();
         PlaceControl(P[i], label.place);
-        P[i]->setVisible(label.shown && !label.caption.isEmpty());
+        P[i]->setVisible(label.shown);
     }
     // The exercise's two labels stand in front of its other controls.
     if (graph_.Exercise().Oppgave) {

@@ -75,7 +75,7 @@ TEST(AccessibleNames, EveryControlOfEveryWindowHasANameAndTheGraphSaysWhatItShow
     TavikWindow window;
     window.show();
     for (const char* item : {"Funkjson", "Punkter", "Aksene", "Skriv ut", "Eksporter grafen…", "Verditabell",
-                             "Spesielle punkter", "Regresjon…", "Tangent…", "Åpne", "Lagre"})
+                             "Spesielle punkter", "Regresjon…", "Tangent…", "Derivert…", "Integral…", "Åpne", "Lagre"})
         Item(window, QString::fromUtf8(item)).trigger();
     QApplication::processEvents();
     QStringList faults;
@@ -86,7 +86,7 @@ TEST(AccessibleNames, EveryControlOfEveryWindowHasANameAndTheGraphSaysWhatItShow
         ++windows;
         CollectNameless(QAccessible::queryAccessibleInterface(top), top->windowTitle(), faults);
     }
-    EXPECT_GE(windows, 10) << "the dialogs the menus open";
+    EXPECT_GE(windows, 12) << "the dialogs the menus open";
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 
     QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(window.centralWidget());

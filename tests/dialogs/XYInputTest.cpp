@@ -123,7 +123,7 @@ TEST_F(XYInputTest, ArrowAndTabKeysWalkTheTable)
         {false, 4, Qt::Key_Right, false, 5}, {true, 2, Qt::Key_Down, false, 2}, {false, 2, Qt::Key_Up, true, 2},
         {false, 9, Qt::Key_Right, false, 9}, {true, 0, Qt::Key_Left, true, 0},  {true, 9, Qt::Key_Right, true, 9},
         {false, 0, Qt::Key_Left, false, 0},  {true, 2, Qt::Key_Up, true, 2},    {false, 6, Qt::Key_Down, false, 6},
-        {true, 5, Qt::Key_A, true, 5},      {false, 0, Qt::Key_Tab, false, 1}, {false, 9, Qt::Key_Tab, true, 0},
+        {true, 5, Qt::Key_A, true, 5},      {true, 0, Qt::Key_Tab, false, 0},  {true, 9, Qt::Key_Tab, false, 9},
     };
     for (const KeyCase& c : cases) {
         QLineEdit* from = (c.fromX ? dialog.XPunkt : dialog.YPunkt)[c.from];
@@ -132,6 +132,20 @@ TEST_F(XYInputTest, ArrowAndTabKeysWalkTheTable)
         QTest::keyClick(from, c.key);
         EXPECT_EQ(dialog.focusWidget(), to) << (c.fromX ? "XPunkt " : "YPunkt ") << c.from << " key " << c.key;
     }
+    // Tab runs point by point: from y of a point to its marker, which takes the keyboard too, and on
+    // to x of the next point.
+    dialog.YPunkt[3]->setFocus();
+    QTest::keyClick(dialog.YPunkt[3], Qt::Key_Tab);
+    ASSERT_EQ(dialog.focusWidget(), dialog.Pkt[3]);
+    const auto radius = dialog.Pkt[3]->Radius();
+    const Colour colour = dialog.Pkt[3]->FillColor();
+    QTest::keyClick(dialog.Pkt[3], Qt::Key_Space);  // as the left button: the next size
+    EXPECT_NE(dialog.Pkt[3]->Radius(), radius);
+    EXPECT_EQ(dialog.Pkt[3]->FillColor(), colour);
+    QTest::keyClick(dialog.Pkt[3], Qt::Key_Down);  // as the right button: the next colour
+    EXPECT_NE(dialog.Pkt[3]->FillColor(), colour);
+    QTest::keyClick(dialog.Pkt[3], Qt::Key_Tab);
+    EXPECT_EQ(dialog.focusWidget(), dialog.XPunkt[4]);
 }
 
 TEST_F(XYInputTest, TegnStoresThePointsSizesAndLabelsInOneChange)
