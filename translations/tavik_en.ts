@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Glem det</source>
-        <translation>Forget it</translation>
+        <translation>Discard</translation>
     </message>
     <message>
         <source>OK</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Skjønner ikke...</source>
-        <translation>Cannot understand...</translation>
+        <translation>Invalid input...</translation>
     </message>
     <message>
         <source>Fra x og til x må være to forskjellige tall.</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Skjønner ikke x-området til %1: fra og til må være tall.</source>
-        <translation>Cannot understand the x range of %1: from and to must be numbers.</translation>
+        <translation>Invalid x range for %1: from and to must be numbers.</translation>
     </message>
     <message>
         <source>Fra og til er like for %1, så det er ingenting å tegne.</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Filnavn:</source>
-        <translation>File name:</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Avbryt</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Puss ut</source>
-        <translation>Clean up</translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Punkt nr. %1 kan ikke tegnes: «%2» er ikke et tall.
@@ -253,7 +253,7 @@ Make the x range larger or the x unit smaller under Axes, and press New points a
     </message>
     <message>
         <source>Forstår ikke uttrykket i</source>
-        <translation>Cannot understand the expression in</translation>
+        <translation>Invalid expression in</translation>
     </message>
     <message>
         <source>Savner tall i </source>
@@ -269,7 +269,7 @@ Make the x range larger or the x unit smaller under Axes, and press New points a
     </message>
     <message>
         <source>Skjønner ikke kommabruken i </source>
-        <translation>Cannot understand the commas in </translation>
+        <translation>Invalid use of commas in </translation>
     </message>
     <message>
         <source>Negativt radikand i </source>
@@ -297,7 +297,7 @@ Make the x range larger or the x unit smaller under Axes, and press New points a
     </message>
     <message>
         <source>Tallet blir for stort i </source>
-        <translation>The number gets too large in </translation>
+        <translation>Number too large in </translation>
     </message>
     <message>
         <source>«Fra x»</source>
@@ -606,25 +606,25 @@ Remove the character and save again.</translation>
     <message>
         <source>Skjønner ikke...
 «%1» må være et tall fra %2 til %3 (centimeter).</source>
-        <translation>Cannot understand...
+        <translation>Invalid input...
 “%1” must be a number from %2 to %3 (centimetres).</translation>
     </message>
     <message>
         <source>Skjønner ikke...
 «%1» må være et tall større enn 0 og høyst %2 (centimeter).</source>
-        <translation>Cannot understand...
+        <translation>Invalid input...
 “%1” must be a number greater than 0 and at most %2 (centimetres).</translation>
     </message>
     <message>
         <source>Skjønner ikke...
 Strektykkelsen for «%1» må være et helt tall.</source>
-        <translation>Cannot understand...
+        <translation>Invalid input...
 The line width for “%1” must be a whole number.</translation>
     </message>
     <message>
         <source>Diagrammet får ikke plass på arket i bredden.
 Gjør «Fra venstre» eller «Diagrambredde» mindre%1 (avstanden fra kanten må være minst %2 cm).</source>
-        <translation>The chart does not fit on the sheet in width.
+        <translation>The chart is too wide for the sheet.
 Make “From left” or “Chart width” smaller%1 (the distance from the edge must be at least %2 cm).</translation>
     </message>
     <message>
@@ -634,7 +634,7 @@ Make “From left” or “Chart width” smaller%1 (the distance from the edge 
     <message>
         <source>Diagrammet får ikke plass på arket i høyden.
 Gjør «Fra toppen» eller «Diagramhøyde» mindre%1 (avstanden fra kanten må være minst %2 cm).</source>
-        <translation>The chart does not fit on the sheet in height.
+        <translation>The chart is too tall for the sheet.
 Make “From top” or “Chart height” smaller%1 (the distance from the edge must be at least %2 cm).</translation>
     </message>
     <message>
@@ -863,7 +863,7 @@ Make “From top” or “Chart height” smaller%1 (the distance from the edge 
     </message>
     <message>
         <source>Skjønner ikke størrelsen «%1»: skriv bredde x høyde i centimeter, for eksempel 16x11,3.</source>
-        <translation>Cannot understand the size “%1”: write width x height in centimetres, for example 16x11,3.</translation>
+        <translation>Invalid size “%1”: write width x height in centimetres, for example 16x11,3.</translation>
     </message>
     <message>
         <source>Eksporter grafen</source>
@@ -911,7 +911,7 @@ Make “From top” or “Chart height” smaller%1 (the distance from the edge 
     </message>
     <message>
         <source>Bildet blir for stort: %1 × %2 punkter. Velg en mindre størrelse eller oppløsning.</source>
-        <translation>The picture gets too large: %1 × %2 pixels. Choose a smaller size or resolution.</translation>
+        <translation>The picture would be too large: %1 × %2 pixels. Choose a smaller size or resolution.</translation>
     </message>
     <message>
         <source>Ukjent filtype for «%1»: filnavnet må slutte på .png, .svg eller .pdf.</source>
@@ -1293,7 +1293,7 @@ Running on Qt %2.</translation>
     </message>
     <message>
         <source>Forkast</source>
-        <translation>Discard</translation>
+        <translation>Throw away</translation>
     </message>
     <message>
         <source>Uten navn</source>

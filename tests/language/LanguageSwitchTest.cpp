@@ -84,7 +84,7 @@ struct Wording {
 TEST_F(LanguageSwitchTest, EveryCaptionFollowsAtOnceAndBack)
 {
     const Wording wordings[] = {
-        {Language::English, "File|Settings|Data|Tools|Edit", "Reset all", "Language", "Forget it",
+        {Language::English, "File|Settings|Data|Tools|Edit", "Reset all", "Language", "Discard",
          "The file does not exist.", "Tavik version 0.97 (with improved"},
         {Language::Nynorsk, "Fil|Innstillingar|Data|Hjelpemiddel|Rediger", "Tilbakestill alt", "Språk", "Gløym det",
          "Fila finst ikkje.", "Tavik versjon 0.97 (m/betra"},
