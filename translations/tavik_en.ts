@@ -1535,5 +1535,29 @@ Running on Qt %2.</translation>
         <source>zoom</source>
         <translation>zoom</translation>
     </message>
+    <message>
+        <source>nullpunkt</source>
+        <translation>zero</translation>
+    </message>
+    <message>
+        <source>toppunkt</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>bunnpunkt</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>skjæringspunkt</source>
+        <translation>intersection</translation>
+    </message>
+    <message>
+        <source>vendepunkt</source>
+        <translation>inflection point</translation>
+    </message>
+    <message>
+        <source>løsning</source>
+        <translation>solution</translation>
+    </message>
 </context>
 </TS>

@@ -1535,5 +1535,29 @@ Køyrer med Qt %2.</translation>
         <source>zoom</source>
         <translation>zoom</translation>
     </message>
+    <message>
+        <source>nullpunkt</source>
+        <translation>nullpunkt</translation>
+    </message>
+    <message>
+        <source>toppunkt</source>
+        <translation>toppunkt</translation>
+    </message>
+    <message>
+        <source>bunnpunkt</source>
+        <translation>botnpunkt</translation>
+    </message>
+    <message>
+        <source>skjæringspunkt</source>
+        <translation>skjeringspunkt</translation>
+    </message>
+    <message>
+        <source>vendepunkt</source>
+        <translation>vendepunkt</translation>
+    </message>
+    <message>
+        <source>løsning</source>
+        <translation>løysing</translation>
+    </message>
 </context>
 </TS>

@@ -70,7 +70,7 @@ void KeyPointsDialog::Redrawn(Surface& surface, const Plan& plan)
 
 QString KeyPointsDialog::Text() const
 {
-    return KeyPointsText(found_.points, Desimaler->value());
+    return KeyPointsText(found_.points, Desimaler->value(), PointWords::Interface);
 }
 
 bool KeyPointsDialog::Searching() const

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/KeyPointsDialog.h"
+#include "analysis/KeyPointsText.h"
 #include "analysis/ValueTableDialog.h"
 #include "app/TavikWindow.h"
 #include "dialogs/AkseInput.h"
@@ -129,12 +130,12 @@ struct DialogWording {
     std::string pointCount;
     std::string tooManyRows;
     std::string from;
+    std::string keyPoints;
 };
 
 // Dialogs open while the language changes: a caption with a slot's name, a refusal with a number in
-// it, a drop-down list's items and a caption's width follow; the special points' list is data and
-// keeps its Bokmål words.
-TEST_F(LanguageSwitchTest, OpenDialogsFollowAndTheKeyPointsStayData)
+// it, a drop-down list's items, a caption's width and the special points' words follow.
+TEST_F(LanguageSwitchTest, OpenDialogsFollow)
 {
     window.graph().Edit([](GraphContent& c) {
         c.functions[0].FavX = QStringLiteral("x^2-4");
@@ -154,11 +155,11 @@ TEST_F(LanguageSwitchTest, OpenDialogsFollowAndTheKeyPointsStayData)
     ASSERT_TRUE(list.startsWith(QStringLiteral("f\tnullpunkt\t-2\t0\n"))) << list.toStdString();
     const DialogWording wordings[] = {
         {Language::English, "Export graph", "SVG drawing (.svg)", "Draw as g(x)", "Power", "Points: 2",
-         "The step gives more than 10000 rows.", "From"},
+         "The step gives more than 10000 rows.", "From", "f\tzero\t-2\t0\nf\tzero\t2\t0\nf\tminimum\t0\t-4\n"},
         {Language::Nynorsk, "Eksporter grafen", "SVG-teikning (.svg)", "Teikn som g(x)", "Potens", "Punkt: 2",
-         "Steget gir meir enn 10000 rader.", "Frå"},
+         "Steget gir meir enn 10000 rader.", "Frå", "f\tnullpunkt\t-2\t0\nf\tnullpunkt\t2\t0\nf\tbotnpunkt\t0\t-4\n"},
         {Language::Bokmaal, "Eksporter grafen", "SVG-tegning (.svg)", "Tegn som g(x)", "Potens", "Punkter: 2",
-         "Steget gir mer enn 10000 rader.", "Fra"},
+         "Steget gir mer enn 10000 rader.", "Fra", list.toStdString()},
     };
     for (const DialogWording& w : wordings) {
         UseLanguage(w.language);
@@ -174,8 +175,29 @@ TEST_F(LanguageSwitchTest, OpenDialogsFollowAndTheKeyPointsStayData)
         ASSERT_NE(from, nullptr) << w.from;
         EXPECT_EQ(from->width(), from->sizeHint().width()) << w.from;
         window.Oppdater(Hva::alt);
-        EXPECT_EQ(points.List->toPlainText().toStdString(), list.toStdString());
+        EXPECT_EQ(points.List->toPlainText().toStdString(), w.keyPoints);
     }
 }
 
 }  // namespace
+
+// The special points' dialog and its clipboard speak the interface's language; the command line's
+// lines keep their Bokmål words, which scripts read.
+TEST_F(LanguageSwitchTest, TheSpecialPointsSpeakTheInterfacesLanguageAndTheCommandLineBokmaal)
+{
+    const KeyPoint points[] = {{QStringLiteral("f"), PointKind::Bunnpunkt, 2, std::nullopt, 0, Colours::Red},
+                               {QStringLiteral("f og g"), PointKind::Skjaeringspunkt, 1, std::nullopt, 1, Colours::Red}};
+    const struct {
+        Language language;
+        const char* shown;
+    } cases[] = {
+        {Language::English, "f\tminimum\t2\t0\nf and g\tintersection\t1\t1\n"},
+        {Language::Nynorsk, "f\tbotnpunkt\t2\t0\nf og g\tskjeringspunkt\t1\t1\n"},
+        {Language::Bokmaal, "f\tbunnpunkt\t2\t0\nf og g\tskjæringspunkt\t1\t1\n"},
+    };
+    for (const auto& c : cases) {
+        UseLanguage(c.language);
+        EXPECT_EQ(KeyPointsText(points, 2, PointWords::Interface).toStdString(), c.shown);
+        EXPECT_EQ(KeyPointsText(points, 2).toStdString(), "f\tbunnpunkt\t2\t0\nf og g\tskjæringspunkt\t1\t1\n");
+    }
+}
