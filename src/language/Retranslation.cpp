@@ -13,13 +13,15 @@
 
 namespace {
 
-// Sets the text in the language now in use when the text shown came from Tavik::tr.
+// Sets the text in the language now in use when the text shown came from Tavik::tr; a menu title's
+// mnemonic mark before it stays before it.
 template <typename Set>
 void Retranslate(const QString& shown, Set set)
 {
-    const QString bokmaal = BokmaalOf(shown);
+    const QString mark = shown.startsWith(QLatin1Char('&')) ? QStringLiteral("&") : QString();
+    const QString bokmaal = BokmaalOf(shown.mid(mark.size()));
     if (!bokmaal.isEmpty())
-        set(Tavik::tr(bokmaal.toUtf8().constData()));
+        set(mark + Tavik::tr(bokmaal.toUtf8().constData()));
 }
 
 // A caption sized to its text is sized to the new one, as a longer word would be cut off; a label

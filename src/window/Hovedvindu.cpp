@@ -84,30 +84,36 @@ void Hovedvindu::CreatePointLabels()
 
 void Hovedvindu::CreateMenus()
 {
-    menus_[MenuName::Fil] = menuBar()->addMenu(Tavik::tr("Fil"));
+    menus_[MenuName::Fil] = AddMenuBarMenu(Tavik::tr("Fil"));
     commands_[MenuCommand::Aapne] = AddMenuItem(MenuName::Fil, Tavik::tr("Åpne"), QKeySequence(Qt::CTRL | Qt::Key_O));
     commands_[MenuCommand::Lagre] = AddMenuItem(MenuName::Fil, Tavik::tr("Lagre"), QKeySequence(Qt::CTRL | Qt::Key_S));
     commands_[MenuCommand::Skriv] = AddMenuItem(MenuName::Fil, Tavik::tr("Skriv ut"), QKeySequence(Qt::CTRL | Qt::Key_P));
     commands_[MenuCommand::Avslutt] = AddMenuItem(MenuName::Fil, Tavik::tr("Avslutt"));
-    menus_[MenuName::Innstillinger] = menuBar()->addMenu(Tavik::tr("Innstillinger"));
+    menus_[MenuName::Innstillinger] = AddMenuBarMenu(Tavik::tr("Innstillinger"));
     Aksene = AddMenuItem(MenuName::Innstillinger, Tavik::tr("Aksene"), QKeySequence(Qt::CTRL | Qt::Key_A));
     Resett = AddMenuItem(MenuName::Innstillinger, Tavik::tr("Tilbakestill alt"));
     RZoom = AddMenuItem(MenuName::Innstillinger, Tavik::tr("Rask zoom (av/på)"), QKeySequence(Qt::CTRL | Qt::Key_Z), true);
     Etiketter = AddMenuItem(MenuName::Innstillinger, Tavik::tr("Etiketter (av/på)"), QKeySequence(Qt::CTRL | Qt::Key_E), true);
     commands_[MenuCommand::Oppgave] = AddMenuItem(MenuName::Innstillinger, Tavik::tr("Oppgave (av/på)"), {}, true);
     PussUT = AddMenuItem(MenuName::Innstillinger, Tavik::tr("Puss ut"));
-    menus_[MenuName::Data] = menuBar()->addMenu(Tavik::tr("Data"));
+    menus_[MenuName::Data] = AddMenuBarMenu(Tavik::tr("Data"));
     Funksjon = AddMenuItem(MenuName::Data, Tavik::tr("Funkjson"), QKeySequence(Qt::CTRL | Qt::Key_F));
     Punkter = AddMenuItem(MenuName::Data, Tavik::tr("Punkter"));
-    menus_[MenuName::Hjelpemidler] = menuBar()->addMenu(Tavik::tr("Hjelpemidler"));
+    menus_[MenuName::Hjelpemidler] = AddMenuBarMenu(Tavik::tr("Hjelpemidler"));
     Lommeregner = AddMenuItem(MenuName::Hjelpemidler, Tavik::tr("Lommeregner'n"), QKeySequence(Qt::CTRL | Qt::Key_L));
     CreateEditMenu();
+}
+
+// A menu of the menu bar; Alt and its first letter open it, and F10 goes to the bar.
+QMenu* Hovedvindu::AddMenuBarMenu(const QString& title)
+{
+    return menuBar()->addMenu(QLatin1Char('&') + title);
 }
 
 // "Angre" and "Gjør om" name the step they take. Ctrl+Z is "Rask zoom", so undo has keys of its own.
 void Hovedvindu::CreateEditMenu()
 {
-    menus_[MenuName::Rediger] = menuBar()->addMenu(Tavik::tr("Rediger"));
+    menus_[MenuName::Rediger] = AddMenuBarMenu(Tavik::tr("Rediger"));
     undo_ = AddMenuItem(MenuName::Rediger, Tavik::tr("Angre"));
     undo_->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z)});
     redo_ = AddMenuItem(MenuName::Rediger, Tavik::tr("Gjør om"));

@@ -63,6 +63,7 @@ private:
     void SkrivEtiketter();
     void ShowTitle();
     void CreateEditMenu();
+    QMenu* AddMenuBarMenu(const QString& title);
     void ShowHistorySteps();
     bool MayDiscard() const;
 

@@ -85,11 +85,11 @@ struct Wording {
 TEST_F(LanguageSwitchTest, EveryCaptionFollowsAtOnceAndBack)
 {
     const Wording wordings[] = {
-        {Language::English, "File|Settings|Data|Tools|Edit", "Reset all", "Language", "Discard",
+        {Language::English, "&File|&Settings|&Data|&Tools|&Edit", "Reset all", "Language", "Discard",
          "The file does not exist.", "Tavik version 0.97 (with improved"},
-        {Language::Nynorsk, "Fil|Innstillingar|Data|Hjelpemiddel|Rediger", "Tilbakestill alt", "Språk", "Gløym det",
+        {Language::Nynorsk, "&Fil|&Innstillingar|&Data|&Hjelpemiddel|&Rediger", "Tilbakestill alt", "Språk", "Gløym det",
          "Fila finst ikkje.", "Tavik versjon 0.97 (m/betra"},
-        {Language::Bokmaal, "Fil|Innstillinger|Data|Hjelpemidler|Rediger", "Tilbakestill alt", "Språk", "Glem det",
+        {Language::Bokmaal, "&Fil|&Innstillinger|&Data|&Hjelpemidler|&Rediger", "Tilbakestill alt", "Språk", "Glem det",
          "Filen finnes ikke.", "Tavik versjon 0.97 (m/forbedret"},
     };
     for (const Wording& w : wordings) {
@@ -111,13 +111,13 @@ TEST_F(LanguageSwitchTest, TheLanguageMenuSwitchesAndIsRemembered)
     ASSERT_NE(languages, nullptr);
     ASSERT_TRUE(MenuItem(languages, QStringLiteral("Bokmål"))->isChecked());
     MenuItem(languages, QStringLiteral("English"))->trigger();
-    EXPECT_EQ(SettingsMenu()->title().toStdString(), "Settings");
+    EXPECT_EQ(SettingsMenu()->title().toStdString(), "&Settings");
     EXPECT_EQ(Setting(QStringLiteral("language")).toString().toStdString(), "en");
     EXPECT_EQ(ChosenLanguage(), Language::English);
     EXPECT_TRUE(MenuItem(languages, QStringLiteral("English"))->isChecked());
     EXPECT_FALSE(MenuItem(languages, QStringLiteral("Bokmål"))->isChecked());
     MenuItem(languages, QStringLiteral("Nynorsk"))->trigger();
-    EXPECT_EQ(SettingsMenu()->title().toStdString(), "Innstillingar");
+    EXPECT_EQ(SettingsMenu()->title().toStdString(), "&Innstillingar");
     EXPECT_EQ(ChosenLanguage(), Language::Nynorsk);
 }
 

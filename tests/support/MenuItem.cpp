@@ -12,7 +12,7 @@
 QMenu* Menu(const QMainWindow& window, const QString& title)
 {
     for (QAction* action : window.menuBar()->actions())
-        if (action->menu() != nullptr && action->text() == title)
+        if (action->menu() != nullptr && QString(action->text()).remove(QLatin1Char('&')) == title)
             return action->menu();
     throw std::logic_error("the window has no menu " + title.toStdString());
 }

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(EditMenuTest, AngreAndGjoerOmNameTheirStepAndTakeTheirKeys)
 {
-    EXPECT_EQ(w.menuBar()->actions().last()->text(), QStringLiteral("Rediger"));
+    EXPECT_EQ(w.menuBar()->actions().last()->text(), QStringLiteral("&Rediger"));
     QAction* undo = EditItem(0);
     QAction* redo = EditItem(1);
     EXPECT_EQ(undo->text(), QStringLiteral("Angre"));
@@ -82,6 +82,22 @@ TEST(WindowTitle, TheProgramsTitleUntilThereIsAFileOrAChange)
     };
     for (const Case& c : cases)
         EXPECT_EQ(WindowTitle(title, QString::fromUtf8(c.file), c.modified).toStdString(), c.shown);
+}
+
+}  // namespace
+
+namespace {
+
+// Alt and a menu's first letter open it, as in every desktop program.
+TEST_F(EditMenuTest, AltAndTheFirstLetterOpenEachMenu)
+{
+    QStringList titles;
+    for (const QAction* menu : w.menuBar()->actions())
+        titles << menu->text();
+    EXPECT_EQ(titles.join(QLatin1Char('|')).toStdString(), "&Fil|&Innstillinger|&Data|&Hjelpemidler|&Rediger");
+    QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return w.menuBar()->actions().first()->menu()->isVisible(); }, 2000));
+    w.menuBar()->actions().first()->menu()->close();
 }
 
 }  // namespace
