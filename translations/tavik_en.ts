@@ -842,10 +842,6 @@ Make “From top” or “Chart height” smaller%1 (the distance from the edge 
         <translation>OUT</translation>
     </message>
     <message>
-        <source>Diagrammets bredde x høyde i centimeter, for eksempel 16x11,3 (som i utskriften om ikke valgt).</source>
-        <translation>The chart&apos;s width x height in centimetres, for example 16x11,3 (as in the printout if not given).</translation>
-    </message>
-    <message>
         <source>BxH</source>
         <translation>WxH</translation>
     </message>
@@ -1266,6 +1262,14 @@ Running on Qt %2.</translation>
     <message>
         <source>skriv det funksjonen skal virke på, som i sin(x)</source>
         <translation>write what the function works on, as in sin(x)</translation>
+    </message>
+    <message>
+        <source>Glatte kurver</source>
+        <translation>Smooth curves</translation>
+    </message>
+    <message>
+        <source>Diagrammets bredde x høyde i centimeter, for eksempel 12x8 (16x11,3 om ikke valgt).</source>
+        <translation>The chart&apos;s width x height in centimetres, for example 12x8 (16x11,3 if not given).</translation>
     </message>
 </context>
 </TS>

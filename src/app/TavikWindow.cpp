@@ -2,6 +2,7 @@
 #include "app/TavikWindow.h"
 
 #include "analysis/ConnectAnalysis.h"
+#include "app/SmoothCurvesItem.h"
 #include "app/AboutTavik.h"
 #include "exercise/LineExercise.h"
 #include "export/ConnectExport.h"
@@ -18,6 +19,7 @@ TavikWindow::TavikWindow(QWidget* parent) : Hovedvindu(parent)
     ConnectPrinting(*this);
     ConnectExport(*this);
     ConnectAnalysis(*this);
+    ConnectSmoothCurves(*this);
     ConnectModels(*this);
     ConnectRecentFiles(*this);
     ConnectLanguageMenu(*this);

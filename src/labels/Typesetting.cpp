@@ -21,13 +21,13 @@ void PrintCharacter(Surface& surface, char32_t tegn)
 void EndExponent(Typesetting& setting)
 {
     setting.Heving = 0.0;
-    setting.surface.FontSize = NormalPointSize;
+    setting.surface.FontSize = setting.etikett.PointSize(NormalPointSize);
 }
 
 void StartExponent(Typesetting& setting)
 {
     setting.Heving = setting.Down(Eksponentheving);
-    setting.surface.FontSize = Eksponentstorrelse;
+    setting.surface.FontSize = setting.etikett.PointSize(Eksponentstorrelse);
 }
 
 void DrawMinus(Typesetting& setting, double grunnlinje)

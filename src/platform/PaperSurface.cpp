@@ -154,6 +154,13 @@ QSizeF PaperSurface::DeviceSize() const
     return units_;
 }
 
+double PaperSurface::PathTolerance() const
+{
+    constexpr double MmPerInch = 25.4;
+    constexpr double FinestMm = 1.0 / 50.0;
+    return unitsPerInch_ / MmPerInch * FinestMm;
+}
+
 double PaperSurface::TwipsPerDeviceUnit() const
 {
     return TwipsPerInch / unitsPerInch_;
