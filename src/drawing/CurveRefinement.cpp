@@ -119,15 +119,36 @@ std::vector<CurveSample> RunTowards(const CurveBand& band, const CurveSampler& s
     return RunOut(band, sampler, start, end);
 }
 
+void Smooth(const CurveBand& band, const CurveSampler& sampler, const CurveSample& a, const CurveSample& b,
+            int halvings, std::vector<CurveSample>& points);
+
+// The points of a branch's run from `start`, with the points of a smooth curve between them where
+// asked for.
+std::vector<CurveSample> SmoothedRun(const CurveBand& band, const CurveSampler& sampler, const CurveSample& start,
+                                     const std::vector<CurveSample>& run, bool smooth)
+{
+    if (!smooth)
+        return run;
+    std::vector<CurveSample> points;
+    CurveSample previous = start;
+    for (const CurveSample& point : run) {
+        if (previous.y && point.y)
+            Smooth(band, sampler, previous, point, SmoothHalvings, points);
+        points.push_back(point);
+        previous = point;
+    }
+    return points;
+}
+
 // The course when the curve breaks between `left` (on the branch through `from`) and `right`.
 CurveCourse Broken(const CurveBand& band, const CurveSampler& sampler, const CurveSample& from,
-                   const CurveSample& to, const CurveSample& left, const CurveSample& right)
+                   const CurveSample& to, const CurveSample& left, const CurveSample& right, bool smooth)
 {
     CurveCourse course;
     if (band.Holds(from))
-        course.runsOn = RunTowards(band, sampler, from, left);
+        course.runsOn = SmoothedRun(band, sampler, from, RunTowards(band, sampler, from, left), smooth);
     if (band.Holds(to)) {
-        course.comesFrom = RunTowards(band, sampler, to, right);
+        course.comesFrom = SmoothedRun(band, sampler, to, RunTowards(band, sampler, to, right), smooth);
         std::reverse(course.comesFrom.begin(), course.comesFrom.end());
     }
     return course;
@@ -176,9 +197,9 @@ CurveCourse RefineSegment(const CurveBand& band, const CurveSampler& sampler, co
                           const CurveSample& to, bool smooth)
 {
     if (!from.y || !to.y)
-        return Broken(band, sampler, from, to, to, from);  // the domain ends somewhere between them
+        return Broken(band, sampler, from, to, to, from, smooth);  // the domain ends somewhere between them
     if (const std::optional<Break> found = FindBreak(band, sampler, from, to))
-        return Broken(band, sampler, from, to, found->left, found->right);
+        return Broken(band, sampler, from, to, found->left, found->right, smooth);
     // The curve runs through. A rise of a window's height or more stays broken, as between any samples.
     if (band.Holds(to) && Rise(from, to) < band.Height()) {
         CurveCourse course{.joined = true, .runsOn = {}, .comesFrom = {}};
@@ -188,7 +209,7 @@ CurveCourse RefineSegment(const CurveBand& band, const CurveSampler& sampler, co
     }
     if (band.Holds(from) && band.Holds(to))
         return {};
-    return Broken(band, sampler, from, to, to, from);  // it enters or leaves the band
+    return Broken(band, sampler, from, to, to, from, smooth);  // it enters or leaves the band
 }
 
 CurveCourse JoinChecked(const CurveBand& band, const CurveSampler& sampler, const CurveSample& from,

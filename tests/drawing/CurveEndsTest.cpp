@@ -173,4 +173,14 @@ TEST_F(CurveEndsTest, ASmoothCurveStraysFromTheCurveByNoMoreThanHalfAPixel)
     EXPECT_LE(worst(smooth), PixelUp() / 2);
     for (const Segment& s : smooth)
         EXPECT_NEAR(s.y2, s.x2 * s.x2, 1e-6);  // every point lies on the curve
+
+    // A parabola whose samples at the ends lie outside the band runs smooth out of the window too.
+    const std::vector<Segment> leaving = Draw("8-x^2", {-5, 5, -2, 8}, 4, true);
+    ASSERT_FALSE(leaving.empty());
+    for (const Segment& s : leaving) {
+        const double x = (s.x1 + s.x2) / 2;
+        const double middle = (s.y1 + s.y2) / 2;
+        EXPECT_TRUE(std::fabs(middle) >= 8 || std::fabs(middle - (8 - x * x)) <= PixelUp() / 2)
+            << s.x1 << " to " << s.x2;
+    }
 }
