@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -37,6 +38,9 @@ public:
         image_.fill(Qt::white);
     }
     ~PngPaper() override { EndPainting(); }
+
+    // Pixels show no finer than half of one, as on the screen.
+    double PathTolerance() const override { return std::max(PaperSurface::PathTolerance(), 0.5); }
 
     QByteArray Finish() override
     {
