@@ -842,10 +842,6 @@ Make “From top” or “Chart height” smaller%1 (the distance from the edge 
         <translation>OUT</translation>
     </message>
     <message>
-        <source>Diagrammets bredde x høyde i centimeter, for eksempel 16x11,3 (som i utskriften om ikke valgt).</source>
-        <translation>The chart&apos;s width x height in centimetres, for example 16x11,3 (as in the printout if not given).</translation>
-    </message>
-    <message>
         <source>BxH</source>
         <translation>WxH</translation>
     </message>
@@ -1558,6 +1554,12 @@ Running on Qt %2.</translation>
     <message>
         <source>løsning</source>
         <translation>solution</translation>
+        <source>Glatte kurver</source>
+        <translation>Smooth curves</translation>
+    </message>
+    <message>
+        <source>Diagrammets bredde x høyde i centimeter, for eksempel 12x8 (16x11,3 om ikke valgt).</source>
+        <translation>The chart&apos;s width x height in centimetres, for example 12x8 (16x11,3 if not given).</translation>
     </message>
 </context>
 </TS>

@@ -842,10 +842,6 @@ Gjer «Frå toppen» eller «Diagramhøgd» mindre%1 (avstanden frå kanten må 
         <translation>UT</translation>
     </message>
     <message>
-        <source>Diagrammets bredde x høyde i centimeter, for eksempel 16x11,3 (som i utskriften om ikke valgt).</source>
-        <translation>Breidda x høgda til diagrammet i centimeter, til dømes 16x11,3 (som i utskrifta om ikkje valt).</translation>
-    </message>
-    <message>
         <source>BxH</source>
         <translation>BxH</translation>
     </message>
@@ -1558,6 +1554,12 @@ Køyrer med Qt %2.</translation>
     <message>
         <source>løsning</source>
         <translation>løysing</translation>
+        <source>Glatte kurver</source>
+        <translation>Glatte kurver</translation>
+    </message>
+    <message>
+        <source>Diagrammets bredde x høyde i centimeter, for eksempel 12x8 (16x11,3 om ikke valgt).</source>
+        <translation>Breidda x høgda til diagrammet i centimeter, til dømes 12x8 (16x11,3 om ikkje valt).</translation>
     </message>
 </context>
 </TS>

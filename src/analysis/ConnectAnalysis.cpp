@@ -4,6 +4,7 @@
 #include "analysis/CoordinateReadout.h"
 #include "analysis/KeyPointsDialog.h"
 #include "analysis/ValueTableDialog.h"
+#include "drawing/PictureMarks.h"
 #include "platform/Translation.h"
 #include "widgets/ShowModeless.h"
 #include "window/GraphWindow.h"
@@ -20,6 +21,7 @@ void ConnectAnalysis(GraphWindow& window)
     QObject::connect(showPoints, &QAction::triggered, points, [points] { ShowModeless(*points); });
     QObject::connect(showTable, &QAction::triggered, table, [table] { ShowModeless(*table); });
     new CoordinateReadout(window, *readout);
+    PictureMarks::Of(*window.widget()).Add([points] { return points->MarksForPicture(); });
     window.AddRedrawStep([points, table](Surface& surface, const Plan& plan) {
         points->Redrawn(surface, plan);
         if (table->isVisible())

@@ -8,7 +8,7 @@
 
 namespace {
 
-// The ring's radius in device pixels.
+// The ring's radius in screen pixels.
 constexpr double RingPixels = 5;
 
 bool InWindow(const CurveWindow& window, double x, double y)
@@ -18,15 +18,15 @@ bool InWindow(const CurveWindow& window, double x, double y)
 
 void Ring(Surface& surface, double x, double y, Colour colour)
 {
-    surface.Circle(x, -y, surface.UserWidthOf(RingPixels), colour);
+    surface.Circle(x, -y, surface.UserWidthOfScreenPixels(RingPixels), colour);
 }
 
 // A caption stands above and to the right of its ring, clear of the x-axis's tick labels, which
 // stand below the axis; it moves below or to the left where it would leave the window.
 void PlaceCaption(Surface& surface, const CurveWindow& window, double x, double y, const QString& caption)
 {
-    const double gapAcross = surface.UserWidthOf(RingPixels + 2);
-    const double gapDown = surface.UserHeightOf(RingPixels);
+    const double gapAcross = surface.UserWidthOfScreenPixels(RingPixels + 2);
+    const double gapDown = surface.UserHeightOfScreenPixels(RingPixels);
     const double width = surface.TextWidth(caption);
     const double height = surface.TextHeight(caption);
     const bool roomRight = x + gapAcross + width <= window.Xmaks;

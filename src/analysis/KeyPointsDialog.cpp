@@ -78,6 +78,15 @@ bool KeyPointsDialog::Searching() const
     return search_->Searching();
 }
 
+std::optional<PictureMark> KeyPointsDialog::MarksForPicture() const
+{
+    if (!VisPaaGrafen->isChecked() || Searching())
+        return std::nullopt;
+    return [points = found_.points, decimals = Desimaler->value()](Surface& surface, const CurveWindow& window) {
+        DrawKeyPointMarks(surface, window, points, decimals);
+    };
+}
+
 void KeyPointsDialog::showEvent(QShowEvent* event)
 {
     Search(window_.plan());

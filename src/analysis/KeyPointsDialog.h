@@ -8,6 +8,7 @@
 
 #include "analysis/BackgroundSearch.h"
 #include "analysis/KeyPoints.h"
+#include "drawing/PictureMarks.h"
 
 #include <QDialog>
 
@@ -39,6 +40,8 @@ public:
     QString Text() const;
     // The points of the curves drawn are being sought.
     bool Searching() const;
+    // The marks as a picture gets them: while "Vis på grafen" is ticked and the points are found.
+    std::optional<PictureMark> MarksForPicture() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

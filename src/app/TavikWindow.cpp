@@ -4,6 +4,7 @@
 #include "analysis/ConnectAnalysis.h"
 #include "analysis/ConnectIntegral.h"
 #include "app/AboutTavik.h"
+#include "app/SmoothCurvesItem.h"
 #include "exercise/LineExercise.h"
 #include "export/ConnectExport.h"
 #include "files/GraphFiles.h"
@@ -19,6 +20,7 @@ TavikWindow::TavikWindow(QWidget* parent) : Hovedvindu(parent)
     ConnectPrinting(*this);
     ConnectExport(*this);
     ConnectAnalysis(*this);
+    ConnectSmoothCurves(*this);
     ConnectModels(*this);
     ConnectIntegral(*this);
     ConnectRecentFiles(*this);

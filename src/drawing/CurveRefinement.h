@@ -25,11 +25,18 @@ inline double Rise(const CurveSample& a, const CurveSample& b)
     return std::fabs(*b.y - *a.y);
 }
 
-// The band around the window within which values are drawn.
+// The size of one of the output's pixels, in graph units.
+struct CurvePixel {
+    double across = 0;
+    double up = 0;
+};
+
+// The band around the window within which values are drawn, and the output's pixel.
 class CurveBand {
 public:
-    explicit CurveBand(const CurveWindow& window);
+    CurveBand(const CurveWindow& window, CurvePixel pixel);
 
+    const CurvePixel& Pixel() const { return pixel_; }
     // h, the window's height.
     double Height() const { return window_.Ymaks - window_.Ymin; }
     // The sample has a value, and it lies in the band: Ymin - h/2 < y < Ymaks + h/2.
@@ -58,15 +65,24 @@ public:
 
 private:
     CurveWindow window_;
+    CurvePixel pixel_;
 };
 
 // How the curve runs from the sample `from` to its neighbour `to`.
 struct CurveCourse {
-    bool joined = false;                // one straight segment from `from` to `to`
-    std::vector<CurveSample> runsOn;    // otherwise: where the branch through `from` runs on to, in order
+    bool joined = false;                // joined to `to`, through the points of runsOn
+    std::vector<CurveSample> runsOn;    // joined or not: where the branch through `from` runs on to, in order
     std::vector<CurveSample> comesFrom; // and where the branch through `to` comes from, in order up to `to`
 };
 
-// The course between two neighbours that need refining.
+// The course between two neighbours that need refining; with `smooth`, a piece that runs through
+// is divided as JoinChecked divides one.
 CurveCourse RefineSegment(const CurveBand& band, const CurveSampler& sampler, const CurveSample& from,
-                          const CurveSample& to);
+                          const CurveSample& to, bool smooth);
+
+// The course between two neighbours that join plainly. Where they lie more than a pixel apart
+// across, the value halfway between them is looked at: one that fails or runs out of the band
+// beyond both shows a pole or a gap between them, which is refined. With `smooth`, a segment
+// whose middle strays more than half a pixel from the curve is divided, and so on in each half.
+CurveCourse JoinChecked(const CurveBand& band, const CurveSampler& sampler, const CurveSample& from,
+                        const CurveSample& to, bool smooth);

@@ -5,10 +5,13 @@
 #include "drawing/SampleRow.h"
 #include "expr/CurveSampler.h"
 #include "platform/Polyline.h"
+#include "platform/SideBySide.h"
 #include "platform/Surface.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -37,12 +40,12 @@ public:
     // Draws the course from the pen's sample to `to`.
     void Follow(const CurveCourse& course, const CurveSample& to)
     {
+        for (const CurveSample& point : course.runsOn)
+            Join(point);
         if (course.joined) {
             Join(to);
             return;
         }
-        for (const CurveSample& point : course.runsOn)
-            Join(point);
         if (course.comesFrom.empty()) {
             Move(to);
             return;
@@ -93,53 +96,99 @@ StartSearch FindStart(Surface& surface, const CurveBand& band, const CurvePlan& 
 
 // Places the pen at the start point. A curve that comes into the band from a pole, a steep rise or
 // the end of its domain is drawn from there; otherwise it starts at its first sample in the band.
-void Start(CurvePen& pen, const CurveBand& band, const CurveSampler& sampler, const StartSearch& search)
+void Start(CurvePen& pen, const CurveBand& band, const CurveSampler& sampler, const StartSearch& search, bool smooth)
 {
     if (search.before && band.NeedsRefining(*search.before, *search.start)) {
         pen.Move(*search.before);
-        pen.Follow(RefineSegment(band, sampler, *search.before, *search.start), *search.start);
+        pen.Follow(RefineSegment(band, sampler, *search.before, *search.start, smooth), *search.start);
     } else {
         pen.Move(*search.start);
     }
+}
+
+// The steps of a curve's samples.
+struct Stepping {
+    double step;
+    double passLimit;  // bounds every loop, so that a step lost in the rounding of x cannot run for ever
+};
+
+Stepping SteppingOf(const CurvePlan& plan)
+{
+    return {(plan.til - plan.fra) / plan.antall, std::ceil(plan.antall) + 2};
+}
+
+SampleRow RowOf(const CurvePlan& plan, const CurveSampler& sampler)
+{
+    const Stepping stepping = SteppingOf(plan);
+    return SampleRow(sampler, plan.fra, plan.til, stepping.step, 2 * stepping.passLimit);
+}
+
+void DrawRow(Surface& surface, const CurveWindow& window, const CurvePlan& plan, const CurveSampler& sampler,
+             SampleRow& row)
+{
+    const double b = plan.til;
+    const CurveBand band(window, {std::fabs(surface.UserWidthOf(1)), std::fabs(surface.UserHeightOf(1))});
+    const double passLimit = SteppingOf(plan).passLimit;
+    CurvePen pen(surface, plan.colour);
+
+    const StartSearch search = FindStart(surface, band, plan, row, passLimit);
+    surface.DrawWidth = plan.drawWidth;
+    if (search.start)
+        Start(pen, band, sampler, search, plan.smooth);
+
+    // Without a start point the pen has no place on this curve, so nothing is joined to it.
+    std::optional<CurveSample> previous = search.start;
+    double pass = 0;
+    const auto follow = [&](const CurveSample& from, const CurveSample& to) {
+        if (band.JoinsPlainly(from, to))
+            pen.Follow(JoinChecked(band, sampler, from, to, plan.smooth), to);
+        else if (band.NeedsRefining(from, to))
+            pen.Follow(RefineSegment(band, sampler, from, to, plan.smooth), to);
+        else
+            pen.Move(to);
+    };
+    for (std::size_t k = search.next; row.InRange(k) && pass < passLimit; ++k, ++pass) {
+        const CurveSample current = row[k];
+        if (previous)
+            follow(*previous, current);
+        else
+            pen.Move(current);
+        previous = current;
+    }
+
+    // The end point, where the stepping missed it, is joined as any sample: never across a pole.
+    const CurveSample last{b, sampler.At(b)};
+    if (band.Holds(last) && previous && previous->y)
+        follow(*previous, last);
+    pen.End();
 }
 
 }  // namespace
 
 void DrawSamples(Surface& surface, const CurveWindow& window, const CurvePlan& plan, const CurveSampler& sampler)
 {
-    const double b = plan.til;
-    if (plan.fra == b)
+    if (plan.fra == plan.til)
         return;  // a range of zero width has no curve
-    const CurveBand band(window);
-    const double step = (b - plan.fra) / plan.antall;
-    // Bounds every loop, so that a step lost in the rounding of x cannot run for ever.
-    const double passLimit = std::ceil(plan.antall) + 2;
-    SampleRow row(sampler, plan.fra, b, step, 2 * passLimit);
-    CurvePen pen(surface, plan.colour);
+    SampleRow row = RowOf(plan, sampler);
+    DrawRow(surface, window, plan, sampler, row);
+}
 
-    const StartSearch search = FindStart(surface, band, plan, row, passLimit);
-    surface.DrawWidth = plan.drawWidth;
-    if (search.start)
-        Start(pen, band, sampler, search);
-
-    // Without a start point the pen has no place on this curve, so nothing is joined to it.
-    std::optional<CurveSample> previous = search.start;
-    double pass = 0;
-    for (std::size_t k = search.next; row.InRange(k) && pass < passLimit; ++k, ++pass) {
-        const CurveSample current = row[k];
-        if (previous && band.JoinsPlainly(*previous, current))
-            pen.Join(current);
-        else if (previous && band.NeedsRefining(*previous, current))
-            pen.Follow(RefineSegment(band, sampler, *previous, current), current);
-        else
-            pen.Move(current);
-        previous = current;
+void DrawCurves(Surface& surface, const CurveWindow& window, const std::vector<CurvePlan>& plans)
+{
+    std::vector<SampleRow> rows;
+    rows.reserve(plans.size());
+    std::vector<std::function<void()>> sampling;
+    for (const CurvePlan& plan : plans) {
+        rows.push_back(RowOf(plan, *plan.sampler));
+        sampling.emplace_back([&row = rows.back(), &plan] {
+            if (plan.fra != plan.til)
+                row.EvaluateAhead(2 * SteppingOf(plan).passLimit);
+        });
     }
-
-    const CurveSample last{b, sampler.At(b)};
-    if (band.Holds(last) && previous && previous->y)
-        pen.Join(last);
-    pen.End();
+    SideBySide(sampling);
+    for (std::size_t k = 0; k < plans.size(); ++k)
+        if (plans[k].fra != plans[k].til)
+            DrawRow(surface, window, plans[k], *plans[k].sampler, rows[k]);
 }
 
 void DrawCurve(Surface& surface, const CurveWindow& window, const CurvePlan& plan)
@@ -150,8 +199,10 @@ void DrawCurve(Surface& surface, const CurveWindow& window, const CurvePlan& pla
 void TegnFunksjon(Surface& surface, const Plan& plan)
 {
     const CurveWindow window{plan.view.Xmin, plan.view.Xmaks, plan.view.Ymin, plan.view.Ymaks};
+    std::vector<CurvePlan> curves;
     for (const std::optional<CurvePlan>& curve : plan.curves)
         if (curve)
-            DrawCurve(surface, window, *curve);
+            curves.push_back(*curve);
+    DrawCurves(surface, window, curves);
     surface.DrawWidth = 1;
 }

@@ -7,6 +7,8 @@
 
 #include "graph/Plan.h"
 
+#include <vector>
+
 class Surface;
 
 struct CurveWindow {
@@ -16,6 +18,8 @@ struct CurveWindow {
 // Draws one curve from the sampler's values, each piece as a Polyline; the pen's width is left at
 // the slot's width.
 void DrawSamples(Surface& surface, const CurveWindow& window, const CurvePlan& plan, const CurveSampler& sampler);
+// Draws the curves, each as DrawCurve does, in order; their samples are evaluated side by side first.
+void DrawCurves(Surface& surface, const CurveWindow& window, const std::vector<CurvePlan>& plans);
 // Draws one curve from its plan's sampler.
 void DrawCurve(Surface& surface, const CurveWindow& window, const CurvePlan& plan);
 // Draws the curve of every planned slot, then sets the surface's DrawWidth back to 1.

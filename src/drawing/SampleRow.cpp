@@ -43,3 +43,15 @@ void SampleRow::EvaluateFrom(std::size_t k)
     ys_.resize(xs_.size());
     sampler_.AtAll(xs_, ys_);
 }
+
+void SampleRow::EvaluateAhead(double most)
+{
+    first_ = Held();
+    xs_.clear();
+    while (static_cast<double>(xs_.size()) < most && NotPastEnd(next_)) {
+        xs_.push_back(next_);
+        next_ += step_;
+    }
+    ys_.resize(xs_.size());
+    sampler_.AtAll(xs_, ys_);
+}

@@ -17,6 +17,10 @@ public:
     // Never more than `ahead` samples are evaluated beyond one asked for.
     SampleRow(const CurveSampler& sampler, double fra, double til, double step, double ahead);
 
+    // Evaluates at once the samples from the first on that lie in the range, at most `most` of them,
+    // so that they can be evaluated side by side with other rows before drawing.
+    void EvaluateAhead(double most);
+
     // x of sample k.
     double X(std::size_t k) const { return k < Held() ? xs_[k - first_] : XBeyond(k); }
     // Whether sample k lies within the range, not past til going the step's way.

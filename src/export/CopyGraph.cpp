@@ -16,7 +16,7 @@ QString CopyGraph(GraphWindow& window)
     if (const auto* refusal = std::get_if<QString>(&source))
         return *refusal;
     const PictureSource& picture = std::get<PictureSource>(source);
-    const PictureChoice choice = LastExportChoices(picture.print).picture;
+    const PictureChoice choice = LastExportChoices().picture;
     auto data = std::make_unique<QMimeData>();
     const std::pair<PaperFormat, QString> formats[] = {{PaperFormat::Png, QStringLiteral("image/png")},
                                                        {PaperFormat::Svg, QStringLiteral("image/svg+xml")}};

@@ -46,11 +46,10 @@ QString ExtensionOf(PaperFormat format)
     return QStringLiteral("png");
 }
 
-ExportChoices LastExportChoices(const PrintSettings& print)
+ExportChoices LastExportChoices()
 {
     const QVariantMap settings = KeptSettings();
     ExportChoices choices;
-    choices.picture = PrintDialogChoice(print);
     choices.format = FormatOfFile(QStringLiteral("bilde.") + settings.value(FormatKey).toString())
                          .value_or(PaperFormat::Png);
     choices.picture.widthCm = KeptNumber(settings, WidthKey, choices.picture.widthCm, IsPictureSize);

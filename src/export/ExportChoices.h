@@ -14,8 +14,8 @@ struct ExportChoices {
     QString fileName;  // empty until a file has been written
 };
 
-// The choices last kept; before any, the print dialog's diagram size and the defaults.
-ExportChoices LastExportChoices(const PrintSettings& print);
+// The choices last kept; before any, the defaults (a box of 16 × 11,3 cm).
+ExportChoices LastExportChoices();
 void KeepExportChoices(const ExportChoices& choices);
 
 // The file name's extension for a format, without the dot.

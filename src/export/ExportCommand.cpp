@@ -40,8 +40,7 @@ ExportOptions::ExportOptions()
              Tavik::tr("Lagrer bildet av grafen i filen UT (.png, .svg eller .pdf) uten å vise vinduet."),
              Tavik::tr("UT")),
       size(QStringLiteral("size"),
-           Tavik::tr("Diagrammets bredde x høyde i centimeter, for eksempel 16x11,3 (som i utskriften om "
-                     "ikke valgt)."),
+           Tavik::tr("Diagrammets bredde x høyde i centimeter, for eksempel 12x8 (16x11,3 om ikke valgt)."),
            Tavik::tr("BxH")),
       dpi(QStringLiteral("dpi"), Tavik::tr("Oppløsningen til PNG-bilder i punkter per tomme (300 om ikke valgt)."),
           QStringLiteral("N"))
@@ -98,10 +97,6 @@ int RunExportCommand(const QCommandLineParser& parser, const ExportOptions& opti
     if (!EveryFunctionDrawable(graph, files.front()))
         return FileFault;
     const PictureSource source{graph, plan, DefaultPrintSettings(graph)};
-    if (!parser.isSet(options.size)) {
-        choice.widthCm = source.print.widthCm;
-        choice.heightCm = source.print.heightCm;
-    }
     const QString refusal = WritePictureFile(source, out, choice);
     return refusal.isEmpty() ? ExitStatus::Done : Refuse(refusal, FileFault);
 }

@@ -40,15 +40,6 @@ QWidget* WithUnit(QLineEdit* box, const QString& unit)
 }
 
 // The name with the format's extension in place of any other.
-// The print dialog's settings where they can be read; a new dialog's otherwise.
-PrintSettings PrintSettingsOf(GraphWindow& window)
-{
-    const std::variant<PictureSource, QString> source = WindowPicture(window);
-    if (const auto* picture = std::get_if<PictureSource>(&source))
-        return picture->print;
-    return DefaultPrintSettings(window.graph());
-}
-
 QString WithExtension(const QString& fileName, PaperFormat format)
 {
     if (fileName.isEmpty() || FormatOfFile(fileName) == format)
@@ -95,7 +86,7 @@ ExportDialog::ExportDialog(GraphWindow& window, QWidget* parent) : QDialog(paren
     ExportButton->setDefault(true);
     form->addRow(buttons);
 
-    Show(LastExportChoices(PrintSettingsOf(window_)));
+    Show(LastExportChoices());
     connect(Format, &QComboBox::currentIndexChanged, this, &ExportDialog::FormatChanged);
     connect(Choose, &QPushButton::clicked, this, &ExportDialog::ChooseFile);
     connect(ExportButton, &QPushButton::clicked, this, &ExportDialog::ExportButton_Click);

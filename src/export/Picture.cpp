@@ -4,6 +4,8 @@
 #include "platform/RecordingSurface.h"
 #include "print/TegnUtskrift.h"
 
+#include <QRectF>
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,33 +22,41 @@ constexpr double TextSlackTwips = 30.0;
 // A PDF page is a whole number of points: the canvas is too, so that page and canvas are one.
 constexpr double CmPerPoint = 2.54 / 72.0;
 
+// How far what is drawn of a box at (0, 0) reaches beyond it on each side, in twips: the box and
+// the shown rows above and below it at the least.
 struct Reach {
-    double left = 0.0;
-    double right = 0.0;
+    double left, top, right, bottom;
 
-    void Take(double from, double to)
+    void Take(const QRectF& r)
     {
-        left = std::min(left, from);
-        right = std::max(right, to);
+        left = std::min(left, r.left());
+        top = std::min(top, r.top());
+        right = std::max(right, r.right());
+        bottom = std::max(bottom, r.bottom());
     }
 };
 
-// How far the axes and labels of a box drawn from x = 0 reach to the left and right.
-Reach ReachOfAxes(const Printout& printout)
+// Lines count where the page shows them, from just above the box to just below it; every text counts.
+Reach ReachOfDiagram(const Printout& printout)
 {
+    const double width = printout.settings.widthCm * TwipsPerCm;
+    const double height = printout.settings.heightCm * TwipsPerCm;
     RecordingSurface measuring;
     measuring.ResetScaleToTwips();
-    TegnAksekors(measuring, QPointF(0, 0), printout);
-    Reach reach{0.0, printout.settings.widthCm * TwipsPerCm};
+    TegnDiagram(measuring, QPointF(0, 0), printout, DiagramParts::AllButCurves);
+    Reach reach{0.0, -ShownAboveTwips, width, height + ShownBelowTwips};
     for (const SurfaceOp& op : measuring.ops) {
         if (op.kind == SurfaceOp::Kind::Line) {
             const double half = op.width * HalfLineTwips;
-            reach.Take(std::min(op.x1, op.x2) - half, std::max(op.x1, op.x2) + half);
+            const QRectF line = QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized();
+            if (line.top() >= -ShownAboveTwips && line.bottom() <= height + ShownBelowTwips)
+                reach.Take(line.adjusted(-half, -half, half, half));
         } else if (op.kind == SurfaceOp::Kind::Text) {
             measuring.FontName = op.font.name;
             measuring.FontSize = op.font.size;
             measuring.FontItalic = op.font.italic;
-            reach.Take(op.x1 - TextSlackTwips, op.x1 + measuring.TextWidth(op.text) + TextSlackTwips);
+            reach.Take(QRectF(op.x1, op.y1, measuring.TextWidth(op.text), measuring.TextHeight(op.text))
+                           .adjusted(-TextSlackTwips, -TextSlackTwips, TextSlackTwips, TextSlackTwips));
         }
     }
     return reach;
@@ -61,13 +71,14 @@ double WholePoints(double cm)
 
 PictureLayout PictureLayoutOf(const Printout& printout)
 {
-    const Reach reach = ReachOfAxes(printout);
+    const Reach reach = ReachOfDiagram(printout);
     const double widthCm = printout.settings.widthCm;
+    const double heightCm = printout.settings.heightCm;
     const double leftCm = std::min(-reach.left / TwipsPerCm, MostMarginCm);
     const double rightCm = std::min(reach.right / TwipsPerCm - widthCm, MostMarginCm);
-    const double aboveCm = ShownAboveTwips / TwipsPerCm;
-    const double belowCm = ShownBelowTwips / TwipsPerCm;
-    return {QSizeF(WholePoints(leftCm + widthCm + rightCm), WholePoints(aboveCm + printout.settings.heightCm + belowCm)),
+    const double aboveCm = std::min(-reach.top / TwipsPerCm, MostMarginCm);
+    const double belowCm = std::min(reach.bottom / TwipsPerCm - heightCm, MostMarginCm);
+    return {QSizeF(WholePoints(leftCm + widthCm + rightCm), WholePoints(aboveCm + heightCm + belowCm)),
             QPointF(leftCm, aboveCm)};
 }
 

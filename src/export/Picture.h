@@ -17,9 +17,9 @@ struct PictureLayout {
     QPointF boxCornerCm;  // the box's top left corner from the canvas's top left corner
 };
 
-// The canvas of the printout's diagram: above and below the box as far as the printed page shows
-// (the white bands), to the sides as far as the axes and their labels reach, at most MostMarginCm;
-// the right and lower edge are taken out to a whole number of points.
+// The canvas of the printout's diagram: the box, the rows just above and below it that the printed
+// page shows (between its white bands), and as far as the lines there and every text reach, at most
+// MostMarginCm on each side; the right and lower edge are taken out to a whole number of points.
 PictureLayout PictureLayoutOf(const Printout& printout);
 inline constexpr double MostMarginCm = 4.0;
 

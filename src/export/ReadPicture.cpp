@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/ReadPicture.h"
 
+#include "drawing/PictureMarks.h"
 #include "graph/Graph.h"
 #include "graph/Plan.h"
 #include "print/ReadPrintout.h"
@@ -8,6 +9,8 @@
 #include "window/GraphWindow.h"
 
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +21,8 @@ PictureLabels LabelsOf(const PictureSource& source, const Printout& printout)
         if (printout.points[i])
             labels.points[i] = PointCaption(source.graph.Point(static_cast<int>(i)));
     labels.formulas = source.plan.labels;
+    labels.typeScale = PictureTypeScale(printout.settings.widthCm, printout.settings.heightCm);
+    labels.marks = source.marks;
     return labels;
 }
 
@@ -34,12 +39,13 @@ void UseColours(PrintSettings& settings, const PrintedColours& colours)
 std::variant<PictureSource, QString> WindowPicture(GraphWindow& window)
 {
     const SkriverDialog* dialog = window.widget()->findChild<SkriverDialog*>();
+    std::vector<PictureMark> marks = PictureMarks::Of(*window.widget()).Now();
     if (!dialog)
-        return PictureSource{window.graph(), window.plan(), DefaultPrintSettings(window.graph())};
+        return PictureSource{window.graph(), window.plan(), DefaultPrintSettings(window.graph()), std::move(marks)};
     std::variant<PrintSettings, PrintFault> settings = dialog->DiagramSettings();
     if (const auto* fault = std::get_if<PrintFault>(&settings))
         return fault->text;
-    return PictureSource{window.graph(), window.plan(), std::get<PrintSettings>(settings)};
+    return PictureSource{window.graph(), window.plan(), std::get<PrintSettings>(settings), std::move(marks)};
 }
 
 std::variant<Printout, QString> ReadPicture(const PictureSource& source, const PictureChoice& choice)
@@ -55,10 +61,8 @@ std::variant<Printout, QString> ReadPicture(const PictureSource& source, const P
     return printout;
 }
 
-PictureChoice PrintDialogChoice(const PrintSettings& print)
+double PictureTypeScale(double widthCm, double heightCm)
 {
-    PictureChoice choice;
-    choice.widthCm = print.widthCm;
-    choice.heightCm = print.heightCm;
-    return choice;
+    const PrintSettings page;
+    return std::min({1.0, widthCm / page.widthCm, heightCm / page.heightCm});
 }

@@ -40,12 +40,14 @@ struct CurvePlan {
     int drawWidth = 1;
     Colour colour = Colours::Black;
     std::shared_ptr<const CurveSampler> sampler;  // the expression, compiled once
+    bool smooth = false;  // "Glatte kurver": segments that stray from the curve are divided
 
     // Two plans draw the same curve when they agree but for the compiling of the same expression.
     friend bool operator==(const CurvePlan& a, const CurvePlan& b)
     {
         return a.uttrykk == b.uttrykk && a.fra == b.fra && a.til == b.til && a.antall == b.antall
-            && a.radianer == b.radianer && a.drawWidth == b.drawWidth && a.colour == b.colour;
+            && a.radianer == b.radianer && a.drawWidth == b.drawWidth && a.colour == b.colour
+            && a.smooth == b.smooth;
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "expr/CurveSampler.h"
 #include "graph/AxisScale.h"
+#include "graph/SmoothCurves.h"
 #include "platform/QtText.h"
 
 #include <algorithm>
@@ -116,6 +117,9 @@ Plan Resolve(const GraphContent& content)
     for (std::size_t k = 0; k < plan.curves.size(); ++k)
         if (!content.functions[k].FavX.isEmpty())
             plan.curves[k] = CurvePlanOf(content.functions[k], plan.view);
+    for (std::optional<CurvePlan>& curve : plan.curves)
+        if (curve)
+            curve->smooth = SmoothCurves();
     for (std::size_t i = 0; i < plan.points.size(); ++i)
         plan.points[i] = MarkerOf(content.points[i], content.state.r[i]);
     plan.labels = FormulaLabels(content);

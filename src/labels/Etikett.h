@@ -15,3 +15,15 @@
 // current point at (0.2, -10).
 void SkrivEtikett(Surface& surface, const GraphState& state, std::int16_t nr, const QString& tekst, double x,
                   double y, Colour farge);
+
+// The label on paper, whose surface unit is not the screen's: a layout unit is `perTwipX` surface
+// units across and `perTwipY` down (a twip of the page at full size), and the type is `typeScale`
+// times the screen's, but never under `smallestPoints`.
+struct PaperLabelScale {
+    double perTwipX = 0;
+    double perTwipY = 0;
+    double typeScale = 1;
+    double smallestPoints = 0;
+};
+void SkrivEtikett(Surface& surface, const PaperLabelScale& scale, std::int16_t nr, const QString& tekst, double x,
+                  double y, Colour farge);

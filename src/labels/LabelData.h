@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -41,6 +42,8 @@ struct LabelData {
     Colour EtikettFarge = Colours::Black;
     double SkalaX = 0.0;  // surface x units per horizontal layout unit
     double SkalaY = 0.0;  // surface y units per vertical layout unit
+    double typeScale = 1.0;      // the type's size, a fraction of the screen's
+    double smallestPoints = 0.0;  // but never smaller than this
 
     std::int16_t AntBrok = 0;  // number of "/" in the text, recorded or not
     Tabell<std::int32_t, 100> StrekPos;
@@ -57,6 +60,8 @@ struct LabelData {
     int AntBrokposter() const;
     // Whether the "/" at position p is one of those beyond the fraction records.
     bool ErUtenBrokpost(std::int32_t p) const;
+    // A size of the screen's type (points) as this label sets it.
+    double PointSize(double screenPoints) const { return std::max(smallestPoints, screenPoints * typeScale); }
 };
 
 // The characters of a typed text, one element each; a text longer than LongestLabelText is cut

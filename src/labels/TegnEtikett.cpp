@@ -129,7 +129,7 @@ bool PastRightEdge(const Surface& surface)
 void TegnEtikett(Surface& surface, const LabelData& etikett)
 {
     surface.FontName = QStringLiteral("Times New Roman");
-    surface.FontSize = NormalPointSize;
+    surface.FontSize = etikett.PointSize(NormalPointSize);
     surface.CurrentY = etikett.EtikettY;
     surface.CurrentX = etikett.EtikettX;
     surface.ForeColor = etikett.EtikettFarge;

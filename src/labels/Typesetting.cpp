@@ -23,13 +23,13 @@ void EndExponent(Typesetting& setting)
     if (setting.raisedBrackets > 0)
         return;
     setting.Heving = 0.0;
-    setting.surface.FontSize = NormalPointSize;
+    setting.surface.FontSize = setting.etikett.PointSize(NormalPointSize);
 }
 
 void StartExponent(Typesetting& setting)
 {
     setting.Heving = setting.Down(Eksponentheving);
-    setting.surface.FontSize = Eksponentstorrelse;
+    setting.surface.FontSize = setting.etikett.PointSize(Eksponentstorrelse);
 }
 
 void DrawMinus(Typesetting& setting, double grunnlinje)

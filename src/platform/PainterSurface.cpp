@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QPen>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +74,7 @@ QPainter& PainterSurface::Painter()
         painter_ = std::make_unique<QPainter>(Device());
         painter_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         // A printer does not clip to its drawing area by itself; nothing may reach the margins.
-        painter_->setClipRect(QRectF(QPointF(0, 0), DeviceSize()));
+        painter_->setClipRect(DeviceRect());
     }
     return *painter_;
 }
@@ -106,9 +107,7 @@ void PainterSurface::PaintLine(double x1, double y1, double x2, double y2, Colou
 {
     QPointF a = ToDevice(x1, y1);
     QPointF b = ToDevice(x2, y2);
-    const QSizeF size = DeviceSize();
-    const QRectF box(-size.width(), -size.height(), 3 * size.width(), 3 * size.height());
-    if (!ClipSegment(a, b, box))
+    if (!ClipSegment(a, b, Neighbourhood()))
         return;
     if (a.x() == b.x() || a.y() == b.y()) {
         const int pixels = std::max(1, static_cast<int>(std::lround(PenPixels(width))));
@@ -117,6 +116,41 @@ void PainterSurface::PaintLine(double x1, double y1, double x2, double y2, Colou
     }
     UsePen(colour, width);
     Painter().drawLine(a, b);
+}
+
+// The device and as much again on every side: coordinates the painter handles exactly.
+QRectF PainterSurface::Neighbourhood() const
+{
+    const QSizeF size = DeviceSize();
+    return {-size.width(), -size.height(), 3 * size.width(), 3 * size.height()};
+}
+
+void PainterSurface::PaintPath(std::span<const QPointF> points, Colour colour, int width)
+{
+    const QRectF near = Neighbourhood();
+    QPolygonF device;
+    device.reserve(static_cast<qsizetype>(points.size()));
+    for (const QPointF& point : points) {
+        device.append(ToDevice(point.x(), point.y()));
+        if (!near.contains(device.back())) {
+            for (std::size_t i = 1; i < points.size(); ++i)
+                PainterSurface::PaintLine(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y(), colour,
+                                          width);
+            return;
+        }
+    }
+    UsePen(colour, width);
+    Painter().drawPolyline(device);
+}
+
+QRectF PainterSurface::DeviceRect() const
+{
+    return {QPointF(0, 0), DeviceSize()};
+}
+
+void PainterSurface::PaintClip(const std::optional<QRectF>& device)
+{
+    Painter().setClipRect(device ? device->intersected(DeviceRect()) : DeviceRect());
 }
 
 void PainterSurface::PaintBox(double x1, double y1, double x2, double y2, Colour colour)

@@ -28,17 +28,23 @@ protected:
     // A line that is exactly horizontal or vertical is drawn on whole device pixels; any other line
     // is antialiased.
     void PaintLine(double x1, double y1, double x2, double y2, Colour colour, int width) override;
+    // A path that stays near the device is drawn as one antialiased polyline; one that runs far off
+    // it is drawn a line at a time, each cut to the device's neighbourhood.
+    void PaintPath(std::span<const QPointF> points, Colour colour, int width) override;
     void PaintBox(double x1, double y1, double x2, double y2, Colour colour) override;
     void PaintCircle(double x, double y, double r, Colour outline, int width, std::optional<Colour> fill) override;
     void PaintText(double x, double y, const QString& text, const SurfaceFont& font, Colour colour,
                    std::optional<Colour> background) override;
     void PaintClear(Colour colour) override;
+    void PaintClip(const std::optional<QRectF>& device) override;
     QSizeF MeasureText(const QString& text, const SurfaceFont& font) const override;
 
 private:
     QPainter& Painter();
     double DevicePixelRatio() const;
     double PenPixels(int width) const;
+    QRectF Neighbourhood() const;
+    QRectF DeviceRect() const;
     void UsePen(Colour colour, int width);
 
     std::unique_ptr<QPainter> painter_;

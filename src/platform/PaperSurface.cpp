@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -37,6 +38,9 @@ public:
         image_.fill(Qt::white);
     }
     ~PngPaper() override { EndPainting(); }
+
+    // Pixels show no finer than half of one, as on the screen.
+    double PathTolerance() const override { return std::max(PaperSurface::PathTolerance(), 0.5); }
 
     QByteArray Finish() override
     {
@@ -152,6 +156,13 @@ PaperSurface::~PaperSurface() = default;
 QSizeF PaperSurface::DeviceSize() const
 {
     return units_;
+}
+
+double PaperSurface::PathTolerance() const
+{
+    constexpr double MmPerInch = 25.4;
+    constexpr double FinestMm = 1.0 / 50.0;
+    return unitsPerInch_ / MmPerInch * FinestMm;
 }
 
 double PaperSurface::TwipsPerDeviceUnit() const

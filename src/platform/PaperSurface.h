@@ -24,6 +24,9 @@ public:
     virtual QByteArray Finish() = 0;
 
     QSizeF DeviceSize() const override;
+    // A fiftieth of a millimetre: finer than paper shows, whatever the format's grid (a PNG takes
+    // half a pixel where that is more).
+    double PathTolerance() const override;
 
 protected:
     PaperSurface(QSizeF canvasCm, double unitsPerInch);

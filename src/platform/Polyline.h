@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A polyline as the painter gets it. Connected segments that stay within half a logical pixel of
-// where their line began are drawn as one line, so that a curve of many thousands of samples costs
-// about two lines per pixel it crosses, whatever its count of samples. Lines that come out exactly
-// horizontal or vertical are drawn on whole device pixels by the surface.
+// A polyline as the device gets it: each unbroken piece is one path, with the points left out that
+// would move its line by no more than the surface's path tolerance. A curve of many thousands of
+// samples so costs a few points per pixel of its bends, whatever its count of samples, and a vector
+// picture holds one element per piece. A piece that comes out as one straight line is drawn as a
+// line, so that one exactly horizontal or vertical lies on whole device pixels.
 
 #include "platform/Colour.h"
 
 #include <QPointF>
+
+#include <optional>
+#include <vector>
 
 class Surface;
 
@@ -15,26 +19,24 @@ class Polyline {
 public:
     Polyline(Surface& surface, Colour colour);
 
-    // Joins a point, in surface units, to the polyline; a piece begins at the surface's current
-    // point. The join is held back while its line may still take in the next point.
+    // Joins a point, in surface units, to the polyline; a piece begins at the surface's current point.
     void JoinTo(double x, double y);
-    // Draws the join held back and ends the piece: the surface's current point is its last point.
+    // Draws the piece and ends it: the surface's current point is its last point.
     void End();
 
 private:
-    struct Point {
-        double x = 0, y = 0;  // surface units
-        QPointF device;
-    };
-
-    QPointF Device(double x, double y) const;
+    QPointF Device(QPointF point) const;
+    // The indices of the points to keep, first and last included.
+    std::vector<std::size_t> Kept() const;
 
     Surface& surface_;
     Colour colour_;
     // The surface's mapping into the device's logical units, as factors.
     QPointF origin_;
     double across_, down_;
-    bool running_ = false;  // then a join is held back
-    QPointF from_;          // where the line being joined begins, in the device's logical units
-    Point held_;            // where it ends so far
+    double tolerance_;             // device units
+    std::vector<QPointF> points_;  // the piece's points kept so far, surface units
+    std::vector<QPointF> device_;  // the same points on the device
+    // The last point joined, when it lies too near the last one kept to be kept itself.
+    std::optional<QPointF> pending_;
 };

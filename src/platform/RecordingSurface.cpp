@@ -16,6 +16,15 @@ void RecordingSurface::PaintLine(double x1, double y1, double x2, double y2, Col
     ImageSurface::PaintLine(x1, y1, x2, y2, colour, width);
 }
 
+void RecordingSurface::PaintPath(std::span<const QPointF> points, Colour colour, int width)
+{
+    ++paths;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        ops.push_back({SurfaceOp::Kind::Line, points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y(), 0,
+                       colour, width, {}, {}, {}});
+    ImageSurface::PaintPath(points, colour, width);
+}
+
 void RecordingSurface::PaintBox(double x1, double y1, double x2, double y2, Colour colour)
 {
     ops.push_back({SurfaceOp::Kind::Box, x1, y1, x2, y2, 0, colour, 0, {}, {}, {}});

@@ -22,12 +22,17 @@ struct SurfaceOp {
 class RecordingSurface : public ImageSurface {
 public:
     using ImageSurface::ImageSurface;
-    std::vector<SurfaceOp> ops;
+    std::vector<SurfaceOp> ops;  // a path is logged as its lines
+    int paths = 0;               // the paths drawn
+    // A path keeps every point it is given, unless a test sets the screen's tolerance or another.
+    double pathTolerance = 0.0;
+    double PathTolerance() const override { return pathTolerance; }
 
     std::vector<SurfaceOp> OpsOfKind(SurfaceOp::Kind kind) const;
 
 protected:
     void PaintLine(double x1, double y1, double x2, double y2, Colour colour, int width) override;
+    void PaintPath(std::span<const QPointF> points, Colour colour, int width) override;
     void PaintBox(double x1, double y1, double x2, double y2, Colour colour) override;
     void PaintCircle(double x, double y, double r, Colour outline, int width, std::optional<Colour> fill) override;
     void PaintText(double x, double y, const QString& text, const SurfaceFont& font, Colour colour,

@@ -34,6 +34,32 @@ void Surface::LineTo(double x2, double y2, Colour colour)
     Line(CurrentX, CurrentY, x2, y2, colour);
 }
 
+void Surface::Path(std::span<const QPointF> points, Colour colour)
+{
+    if (points.empty())
+        return;
+    if (points.size() > 1)
+        PaintPath(points, colour, DrawWidth);
+    CurrentX = points.back().x();
+    CurrentY = points.back().y();
+}
+
+void Surface::PaintPath(std::span<const QPointF> points, Colour colour, int width)
+{
+    for (std::size_t i = 1; i < points.size(); ++i)
+        PaintLine(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y(), colour, width);
+}
+
+void Surface::ClipTo(double x1, double y1, double x2, double y2)
+{
+    PaintClip(QRectF(ToDevice(x1, y1), ToDevice(x2, y2)).normalized());
+}
+
+void Surface::ClipNone()
+{
+    PaintClip(std::nullopt);
+}
+
 void Surface::FilledBox(double x1, double y1, double x2, double y2, Colour colour)
 {
     PaintBox(x1, y1, x2, y2, colour);
@@ -126,4 +152,20 @@ double Surface::UserHeightOf(double deviceHeight) const
 SurfaceFont Surface::CurrentFont() const
 {
     return SurfaceFont{FontName, FontSize, FontItalic, FontBold};
+}
+
+namespace {
+
+constexpr double TwipsPerScreenPixel = 15.0;
+
+}  // namespace
+
+double Surface::UserWidthOfScreenPixels(double pixels) const
+{
+    return UserWidthOf(pixels * TwipsPerScreenPixel / TwipsPerDeviceUnit());
+}
+
+double Surface::UserHeightOfScreenPixels(double pixels) const
+{
+    return UserHeightOf(pixels * TwipsPerScreenPixel / TwipsPerDeviceUnit());
 }

@@ -7,10 +7,12 @@
 #include "platform/Colour.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
 #include <optional>
+#include <span>
 
 struct SurfaceFont {
     QString name = QStringLiteral("Arial");
@@ -52,6 +54,12 @@ public:
     // Line -(x2, y2)[, colour]: from the current point.
     void LineTo(double x2, double y2);
     void LineTo(double x2, double y2, Colour colour);
+    // One polyline through the points (user units) in the colour, drawn as one path; afterwards the
+    // current point is the last point.
+    void Path(std::span<const QPointF> points, Colour colour);
+    // How far, in device units, a point may lie from a path's line before it must be kept: half a
+    // logical pixel, unless the device says otherwise.
+    virtual double PathTolerance() const { return 0.5; }
     // Line (x1, y1)-(x2, y2), colour, BF: the rectangle filled, outline included.
     void FilledBox(double x1, double y1, double x2, double y2, Colour colour);
     // A circle of radius r in horizontal units, round on the device whatever the vertical
@@ -66,12 +74,18 @@ public:
     double TextHeight(const QString& text) const;
     // Clears to BackColor.
     void Cls();
+    // Keeps what is drawn within the rectangle between the two corners (user units) until ClipNone.
+    void ClipTo(double x1, double y1, double x2, double y2);
+    void ClipNone();
 
     // The mapping between user units and the device's logical units (widget pixels on screen).
     QPointF ToDevice(double x, double y) const;
     QPointF ToUser(QPointF device) const;
     double UserWidthOf(double deviceWidth) const;
     double UserHeightOf(double deviceHeight) const;
+    // A length of the screen's logical pixels (15 twips each) as it comes out on this device.
+    double UserWidthOfScreenPixels(double pixels) const;
+    double UserHeightOfScreenPixels(double pixels) const;
     virtual QSizeF DeviceSize() const = 0;
 
 protected:
@@ -79,12 +93,17 @@ protected:
 
     // Backend operations, in user units with the style already resolved.
     virtual void PaintLine(double x1, double y1, double x2, double y2, Colour colour, int width) = 0;
+    // A path through at least two points; by default one line after another.
+    virtual void PaintPath(std::span<const QPointF> points, Colour colour, int width);
     virtual void PaintBox(double x1, double y1, double x2, double y2, Colour colour) = 0;
     virtual void PaintCircle(double x, double y, double r, Colour outline, int width,
                              std::optional<Colour> fill) = 0;
     virtual void PaintText(double x, double y, const QString& text, const SurfaceFont& font,
                            Colour colour, std::optional<Colour> background) = 0;
     virtual void PaintClear(Colour colour) = 0;
+    // Drawing kept within the rectangle (device units), or anywhere on the device; by default no
+    // backend keeps anything out.
+    virtual void PaintClip(const std::optional<QRectF>& device) { (void)device; }
     // The extent of a text in device units.
     virtual QSizeF MeasureText(const QString& text, const SurfaceFont& font) const = 0;
     // Twips per device unit, for ResetScaleToTwips.

@@ -3,6 +3,7 @@
 // Everything one printed page is drawn from, as plain numbers and texts already read from the
 // print dialog and the graph's plan.
 
+#include "drawing/PictureMarks.h"
 #include "graph/Plan.h"
 #include "platform/Colour.h"
 
@@ -42,6 +43,7 @@ struct PrintCurve {
     double to = 0.0;
     int samples = 50;
     std::shared_ptr<const CurveSampler> sampler;
+    bool smooth = false;
 };
 
 struct PrintPoint {
@@ -54,6 +56,8 @@ struct PrintPoint {
 struct PictureLabels {
     std::array<QString, 10> points;     // a drawn point's coordinates as the screen shows them
     std::vector<FormulaLabel> formulas;  // the formula labels as the screen places them
+    double typeScale = 1.0;              // the type's size, a fraction of the printed page's
+    std::vector<PictureMark> marks;      // what features mark on the graph, drawn after the points
 };
 
 struct Printout {

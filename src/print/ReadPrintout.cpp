@@ -35,7 +35,7 @@ std::optional<PrintCurve> PrintedCurve(const CurvePlan& curve, const GraphState&
     if (std::min(curve.fra, curve.til) >= view.Xmaks || std::max(curve.fra, curve.til) <= view.Xmin)
         return std::nullopt;
     return PrintCurve{curve.fra, curve.til, std::max(2, static_cast<int>(std::nearbyint(curve.antall))),
-                      curve.sampler};
+                      curve.sampler, curve.smooth};
 }
 
 std::optional<PrintPoint> PrintedPoint(const PointSlot& point)

@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/TegnUtskrift.h"
 
-#include "expr/CurveSampler.h"
+#include "drawing/Curves.h"
 #include "labels/Etikett.h"
-#include "platform/Polyline.h"
+#include "print/DiagramBox.h"
+#include "print/PictureLabelPlaces.h"
 #include "widgets/PrinterSurface.h"
 #include "platform/QtText.h"
-#include "platform/SideBySide.h"
 #include "platform/Surface.h"
 
 #include <algorithm>
 #include <cmath>
-#include <array>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -26,14 +24,23 @@ constexpr double YSymbolGap = 150.0;
 constexpr double UpperBandGap = 100.0;
 constexpr double LowerBandGap = 50.0;
 
-// The diagram box on the page and the mapping of graph points into it, all in twips.
-struct DiagramBox {
-    double L, T, W, H;
-    double SX, SY, X0, Y0;
+// The tick labels' and the axis symbols' type on the printed page, in points.
+constexpr double LabelPoints = 10.0;
+constexpr double SymbolPoints = 14.0;
+// Neighbouring tick labels keep this much of a label's height between them.
+constexpr double LabelSpacing = 0.5;
 
-    double PageX(double x) const { return X0 + x * SX; }
-    double PageY(double y) const { return Y0 - y * SY; }
-};
+// A size of the printed page's type (points) or of its gaps beside text (twips) in the printout: a
+// picture's type follows its size, never under 6 points.
+double TypeSize(const Printout& p, double points)
+{
+    return p.labels ? std::max(SmallestPoints, points * p.labels->typeScale) : points;
+}
+
+double TextGap(const Printout& p, double twips)
+{
+    return p.labels ? twips * TypeSize(p, LabelPoints) / LabelPoints : twips;
+}
 
 void UseFont(Surface& s, const QString& name, double size, bool italic)
 {
@@ -52,6 +59,15 @@ void PrintAt(Surface& s, double x, double y, const QString& text)
     s.CurrentX = x;
     s.CurrentY = y;
     s.Print(text);
+}
+
+// The diagram's texts so far, for a picture's labels to keep off (twips).
+using TakenPlaces = std::vector<QRectF>;
+
+void PrintTaking(Surface& s, double x, double y, const QString& text, TakenPlaces& taken)
+{
+    taken.emplace_back(x, y, s.TextWidth(text), s.TextHeight(text));
+    PrintAt(s, x, y, text);
 }
 
 double PrintoutTop(const PrintSettings& v)
@@ -85,37 +101,62 @@ DiagramBox PlaceDiagram(QPointF corner, const Printout& p)
     return b;
 }
 
-void DrawAxes(Surface& s, const DiagramBox& b, const PrintSettings& v)
+// Whether the x axis, its ticks and its labels are drawn: a picture shows them only where the printed
+// page does, when the axis lies within the box's height.
+bool XAxisShown(const DiagramBox& b, const Printout& p)
 {
-    const Colour xColour = v.xAxis.colour;
-    s.DrawWidth = v.xAxis.width;
-    s.Line(b.L, b.Y0, b.L + b.W, b.Y0, xColour);
-    s.Line(b.L + b.W - ArrowLength, b.Y0 - ArrowHalfWidth, b.L + b.W, b.Y0, xColour);
-    s.Line(b.L + b.W - ArrowLength, b.Y0 + ArrowHalfWidth, b.L + b.W, b.Y0, xColour);
+    return !p.labels || (b.Y0 >= b.T && b.Y0 <= b.T + b.H);
+}
 
+void DrawAxes(Surface& s, const DiagramBox& b, const Printout& p, TakenPlaces& taken)
+{
+    const PrintSettings& v = p.settings;
+    const Colour xColour = v.xAxis.colour;
     s.ForeColor = xColour;
-    UseFont(s, QStringLiteral("Times New Roman"), 14, true);
-    PrintAt(s, b.L + b.W - s.TextWidth(v.xSymbol), b.Y0 - LabelGap - s.TextHeight(v.xSymbol), v.xSymbol);
+    UseFont(s, QStringLiteral("Times New Roman"), TypeSize(p, SymbolPoints), true);
+    if (XAxisShown(b, p)) {
+        s.DrawWidth = v.xAxis.width;
+        s.Line(b.L, b.Y0, b.L + b.W, b.Y0, xColour);
+        s.Line(b.L + b.W - ArrowLength, b.Y0 - ArrowHalfWidth, b.L + b.W, b.Y0, xColour);
+        s.Line(b.L + b.W - ArrowLength, b.Y0 + ArrowHalfWidth, b.L + b.W, b.Y0, xColour);
+        PrintTaking(s, b.L + b.W - s.TextWidth(v.xSymbol), b.Y0 - TextGap(p, LabelGap) - s.TextHeight(v.xSymbol),
+                    v.xSymbol, taken);
+    }
 
     const Colour yColour = v.yAxis.colour;
     s.DrawWidth = v.yAxis.width;
     s.Line(b.X0, b.T, b.X0, b.T + b.H, yColour);
     s.Line(b.X0 - ArrowHalfWidth, b.T + ArrowLength, b.X0, b.T, yColour);
     s.Line(b.X0 + ArrowHalfWidth, b.T + ArrowLength, b.X0, b.T, yColour);
-    PrintAt(s, b.X0 + YSymbolGap, b.T - s.TextHeight(v.ySymbol) / 4, v.ySymbol);
+    PrintTaking(s, b.X0 + TextGap(p, YSymbolGap), b.T - s.TextHeight(v.ySymbol) / 4, v.ySymbol, taken);
 }
 
-void DrawYLevel(Surface& s, const DiagramBox& b, const Printout& p, double yk, double labelValue)
+// Every how many levels a label is written, so that neighbouring labels, `room` apart at the
+// least, keep clear of each other: 1 where there is room for all.
+double LabelEvery(double spacing, double room)
+{
+    if (!(spacing > 0) || room <= spacing)
+        return 1;
+    return std::ceil(room / spacing);
+}
+
+bool Labelled(double k, double every)
+{
+    return std::fmod(k, every) == 0;
+}
+
+void DrawYLevel(Surface& s, const DiagramBox& b, const Printout& p, double yk, double labelValue, bool labelled,
+                TakenPlaces& taken)
 {
     const PrintSettings& v = p.settings;
     if (p.graph.hst == 1)
         s.Line(b.L, yk, b.L + b.W, yk, v.horizontal.colour);
     else
         s.Line(b.X0 - TickHalfLength, yk, b.X0 + TickHalfLength, yk, v.xAxis.colour);
+    if (!labelled)
+        return;
     const QString label = QLocaleText(labelValue);
-    s.CurrentY = yk - s.TextHeight(label) / 2;
-    s.CurrentX = b.X0 - s.TextWidth(label) - LabelGap;
-    s.Print(label);
+    PrintTaking(s, b.X0 - s.TextWidth(label) - TextGap(p, LabelGap), yk - s.TextHeight(label) / 2, label, taken);
 }
 
 // Calls draw(level, k) for the grid's levels on one side of the axis, origin + side·unit·(scale·k)
@@ -140,101 +181,84 @@ void ForLevelsWithin(double origin, double unit, double scale, int side, double 
     }
 }
 
-void DrawHorizontalLines(Surface& s, const DiagramBox& b, const Printout& p)
+void DrawHorizontalLines(Surface& s, const DiagramBox& b, const Printout& p, TakenPlaces& taken)
 {
     const double unit = p.graph.Yenh;
     s.DrawWidth = p.graph.hst == 1 ? p.settings.horizontal.width : p.settings.xAxis.width;
+    const double every = LabelEvery(unit * b.SY, s.TextHeight(QStringLiteral("0")) * (1 + LabelSpacing / 2));
     ForLevelsWithin(b.Y0, unit, b.SY, -1, b.T, b.T + b.H,
-                    [&](double yk, double k) { DrawYLevel(s, b, p, yk, unit * k); });
+                    [&](double yk, double k) { DrawYLevel(s, b, p, yk, unit * k, Labelled(k, every), taken); });
     ForLevelsWithin(b.Y0, unit, b.SY, 1, b.T, b.T + b.H,
-                    [&](double yk, double k) { DrawYLevel(s, b, p, yk, unit * (-k)); });
+                    [&](double yk, double k) { DrawYLevel(s, b, p, yk, unit * (-k), Labelled(k, every), taken); });
 }
 
-void DrawXLevel(Surface& s, const DiagramBox& b, const Printout& p, double xk, double labelValue)
+void DrawXLevel(Surface& s, const DiagramBox& b, const Printout& p, double xk, double labelValue, bool labelled,
+                TakenPlaces& taken)
 {
     const PrintSettings& v = p.settings;
     if (p.graph.vst == 1)
         s.Line(xk, b.T, xk, b.T + b.H, v.vertical.colour);
-    else
+    if (!XAxisShown(b, p))
+        return;
+    if (p.graph.vst != 1)
         s.Line(xk, b.Y0 + TickHalfLength, xk, b.Y0 - TickHalfLength, v.xAxis.colour);
+    if (!labelled)
+        return;
     const QString label = QLocaleText(labelValue);
-    s.CurrentY = b.Y0 + LabelGap;
-    s.CurrentX = xk - s.TextWidth(label) / 2;
-    s.Print(label);
+    PrintTaking(s, xk - s.TextWidth(label) / 2, b.Y0 + TextGap(p, LabelGap), label, taken);
 }
 
-void DrawVerticalLines(Surface& s, const DiagramBox& b, const Printout& p)
+// The room an x label needs: the widest label's width and a gap.
+double XLabelRoom(Surface& s, const DiagramBox& b, const Printout& p)
+{
+    const double unit = p.graph.Xenh;
+    double widest = 0;
+    const auto measure = [&](double value) { widest = std::max(widest, s.TextWidth(QLocaleText(value))); };
+    ForLevelsWithin(b.X0, unit, b.SX, -1, b.L, b.L + b.W, [&](double, double k) { measure(unit * (-k)); });
+    ForLevelsWithin(b.X0, unit, b.SX, 1, b.L, b.L + b.W, [&](double, double k) { measure(unit * k); });
+    return widest + LabelSpacing * s.TextHeight(QStringLiteral("0"));
+}
+
+void DrawVerticalLines(Surface& s, const DiagramBox& b, const Printout& p, TakenPlaces& taken)
 {
     const double unit = p.graph.Xenh;
     s.DrawWidth = p.graph.vst == 1 ? p.settings.vertical.width : p.settings.yAxis.width;
+    const double every = LabelEvery(unit * b.SX, XLabelRoom(s, b, p));
     ForLevelsWithin(b.X0, unit, b.SX, -1, b.L, b.L + b.W,
-                    [&](double xk, double k) { DrawXLevel(s, b, p, xk, unit * (-k)); });
+                    [&](double xk, double k) { DrawXLevel(s, b, p, xk, unit * (-k), Labelled(k, every), taken); });
     ForLevelsWithin(b.X0, unit, b.SX, 1, b.L, b.L + b.W,
-                    [&](double xk, double k) { DrawXLevel(s, b, p, xk, unit * k); });
+                    [&](double xk, double k) { DrawXLevel(s, b, p, xk, unit * k, Labelled(k, every), taken); });
 }
 
-// The x of a printed curve's samples: from, then a step on at a time while before the last step,
-// then to. A zero step, or one too small to move x, would never reach the end.
-std::vector<double> SampleXs(const PrintCurve& c)
+CurveWindow WindowOf(const GraphState& g)
 {
-    const double step = (c.to - c.from) / (c.samples - 1);
-    const double last = c.to - step;
-    std::vector<double> xs{c.from};
-    for (double x = c.from + step; step > 0 ? x <= last : x >= last; x += step) {
-        xs.push_back(x);
-        if (x + step == x)
-            break;
-    }
-    xs.push_back(c.to);
-    return xs;
+    return {g.Xmin, g.Xmaks, g.Ymin, g.Ymaks};
 }
 
-// One polyline through the samples; a failing sample is left out and the next good sample
-// starts a new piece.
-void DrawCurve(Surface& s, const DiagramBox& b, const std::vector<double>& xs,
-               const std::vector<std::optional<double>>& ys, Colour colour)
-{
-    Polyline line(s, colour);
-    bool penDown = false;
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-        if (!ys[i]) {
-            line.End();
-            penDown = false;
-        } else if (penDown) {
-            line.JoinTo(b.PageX(xs[i]), b.PageY(*ys[i]));
-        } else {
-            s.CurrentX = b.PageX(xs[i]);
-            s.CurrentY = b.PageY(*ys[i]);
-            penDown = true;
-        }
-    }
-    line.End();
-}
-
-// A curve's samples: their x, and the value at each or nothing.
-struct PrintedSamples {
-    std::vector<double> xs;
-    std::vector<std::optional<double>> ys;
-};
-
-// The curves are sampled side by side, then drawn in turn.
+// The curves as the screen draws them, at the printout's samples: from, to and the samples - 2
+// equally spaced between them. Every slot sets the width, drawn or not.
 void DrawCurves(Surface& s, const DiagramBox& b, const Printout& p)
 {
-    std::array<PrintedSamples, 3> samples;
-    std::vector<std::function<void()>> sampling;
+    std::vector<CurvePlan> plans;
     for (std::size_t i = 0; i < p.curves.size(); ++i) {
         if (!p.curves[i])
             continue;
-        samples[i].xs = SampleXs(*p.curves[i]);
-        samples[i].ys.resize(samples[i].xs.size());
-        sampling.emplace_back([&curve = *p.curves[i], &sampled = samples[i]] { curve.sampler->AtAll(sampled.xs, sampled.ys); });
+        const PrintCurve& curve = *p.curves[i];
+        CurvePlan plan;
+        plan.fra = curve.from;
+        plan.til = curve.to;
+        plan.antall = curve.samples - 1;
+        plan.drawWidth = p.settings.curves[i].width;
+        plan.colour = p.settings.curves[i].colour;
+        plan.sampler = curve.sampler;
+        plan.smooth = curve.smooth;
+        plans.push_back(std::move(plan));
     }
-    SideBySide(sampling);
-    for (std::size_t i = 0; i < p.curves.size(); ++i) {
-        s.DrawWidth = p.settings.curves[i].width;
-        if (p.curves[i])
-            DrawCurve(s, b, samples[i].xs, samples[i].ys, p.settings.curves[i].colour);
+    {
+        const GraphScale scale(s, b);
+        ::DrawCurves(s, WindowOf(p.graph), plans);
     }
+    s.DrawWidth = p.settings.curves.back().width;
 }
 
 void DrawPoints(Surface& s, const DiagramBox& b, const Printout& p)
@@ -249,34 +273,72 @@ void DrawPoints(Surface& s, const DiagramBox& b, const Printout& p)
     }
 }
 
-// Each drawn point's coordinates as typed, with the label's top left corner at the point.
-void DrawPointCaptions(Surface& s, const DiagramBox& b, const Printout& p, const PictureLabels& labels)
+// Each drawn point's coordinates as typed, with the label's top left corner at the point (moved to
+// its left or above it where it would run out of the box); the places taken are kept.
+void DrawPointCaptions(Surface& s, const DiagramBox& b, const Printout& p, const PictureLabels& labels,
+                       TakenPlaces& taken)
 {
     s.FontTransparent = true;
     s.ForeColor = Colours::Black;
-    for (std::size_t i = 0; i < p.points.size(); ++i)
-        if (p.points[i] && !labels.points[i].isEmpty())
-            PrintAt(s, b.PageX(p.points[i]->x), b.PageY(p.points[i]->y), labels.points[i]);
+    for (std::size_t i = 0; i < p.points.size(); ++i) {
+        if (!p.points[i] || labels.points[i].isEmpty())
+            continue;
+        const QString& caption = labels.points[i];
+        const QPointF point(b.PageX(p.points[i]->x), b.PageY(p.points[i]->y));
+        if (point.y() < b.T || point.y() > b.T + b.H)
+            continue;  // the point is outside the box's height, where the page shows no point
+        const QSizeF size(s.TextWidth(caption), s.TextHeight(caption));
+        const QPointF corner = CaptionCorner(b, point, size, taken);
+        PrintAt(s, corner.x(), corner.y(), caption);
+        taken.emplace_back(corner, size);
+    }
 }
 
-// The formula labels are laid out in graph coordinates, as on the screen: for them the surface's
-// scale is the graph's for a while.
-void DrawFormulaLabels(Surface& s, const DiagramBox& b, const Printout& p, const PictureLabels& labels)
+// The formula labels are laid out in graph coordinates, as on the screen, placed inside the box and
+// off the places taken.
+void DrawFormulaLabels(Surface& s, const DiagramBox& b, const Printout& p, const PictureLabels& labels,
+                       TakenPlaces& taken)
 {
-    const double left = s.ScaleLeft, top = s.ScaleTop, width = s.ScaleWidth, height = s.ScaleHeight;
-    s.ScaleLeft = (left - b.X0) / b.SX;
-    s.ScaleWidth = width / b.SX;
-    s.ScaleTop = (top - b.Y0) / b.SY;
-    s.ScaleHeight = height / b.SY;
-    for (const FormulaLabel& label : labels.formulas) {
+    const std::vector<FormulaLabel> placed = PlacedFormulaLabels(b, labels, taken);
+    const GraphScale scale(s, b);
+    for (const FormulaLabel& label : placed) {
         const auto slot = static_cast<std::size_t>(label.slot);
-        SkrivEtikett(s, p.graph, label.slot, label.text, label.x, label.y, p.settings.curves[slot].colour);
+        SkrivEtikett(s, FormulaScale(b, labels), label.slot, label.text, label.x, label.y,
+                     p.settings.curves[slot].colour);
     }
-    s.ScaleLeft = left;
-    s.ScaleTop = top;
-    s.ScaleWidth = width;
-    s.ScaleHeight = height;
 }
+
+// What features mark on the graph, in the tick labels' type.
+void DrawMarks(Surface& s, const DiagramBox& b, const Printout& p, const PictureLabels& labels)
+{
+    UseFont(s, QStringLiteral("Arial"), TypeSize(p, LabelPoints), false);
+    s.FontTransparent = true;
+    const GraphScale scale(s, b);
+    for (const PictureMark& mark : labels.marks)
+        mark(s, WindowOf(p.graph));
+}
+
+// A picture keeps its curves, points and marks within what the printed page shows of them: from
+// just above the box to just below it.
+class PictureClip {
+public:
+    PictureClip(Surface& s, const DiagramBox& b, const Printout& p) : s_(p.labels ? &s : nullptr)
+    {
+        if (s_)
+            s.ClipTo(b.L - b.W - MostReach, b.T - UpperBandGap, b.L + 2 * b.W + MostReach, b.T + b.H + LowerBandGap);
+    }
+    ~PictureClip()
+    {
+        if (s_)
+            s_->ClipNone();
+    }
+    PictureClip(const PictureClip&) = delete;
+    PictureClip& operator=(const PictureClip&) = delete;
+
+private:
+    static constexpr double MostReach = 100 * TwipsPerCm;
+    Surface* s_;
+};
 
 void DrawBandsAndHeading(Surface& s, QSizeF page, const DiagramBox& b, const PrintSettings& v)
 {
@@ -288,21 +350,29 @@ void DrawBandsAndHeading(Surface& s, QSizeF page, const DiagramBox& b, const Pri
     s.FilledBox(0, b.T + b.H + LowerBandGap, page.width(), page.height(), Colours::White);
 }
 
-DiagramBox DrawDiagram(Surface& s, QPointF corner, const Printout& p, bool axesOnly)
+DiagramBox DrawDiagram(Surface& s, QPointF corner, const Printout& p, DiagramParts parts)
 {
     const DiagramBox box = PlaceDiagram(corner, p);
+    TakenPlaces taken;
     s.FontTransparent = false;
-    DrawAxes(s, box, p.settings);
-    UseFont(s, QStringLiteral("Arial"), 10, false);
-    DrawHorizontalLines(s, box, p);
-    DrawVerticalLines(s, box, p);
-    if (axesOnly)
+    DrawAxes(s, box, p, taken);
+    UseFont(s, QStringLiteral("Arial"), TypeSize(p, LabelPoints), false);
+    DrawHorizontalLines(s, box, p, taken);
+    DrawVerticalLines(s, box, p, taken);
+    if (parts == DiagramParts::Axes)
         return box;
-    DrawCurves(s, box, p);
-    DrawPoints(s, box, p);
+    {
+        const PictureClip clip(s, box, p);
+        if (parts == DiagramParts::Whole)
+            DrawCurves(s, box, p);
+        DrawPoints(s, box, p);
+        if (p.labels)
+            DrawMarks(s, box, p, *p.labels);
+    }
     if (p.labels) {
-        DrawPointCaptions(s, box, p, *p.labels);
-        DrawFormulaLabels(s, box, p, *p.labels);
+        UseFont(s, QStringLiteral("Arial"), TypeSize(p, LabelPoints), false);
+        DrawPointCaptions(s, box, p, *p.labels, taken);
+        DrawFormulaLabels(s, box, p, *p.labels, taken);
     }
     return box;
 }
@@ -318,19 +388,20 @@ PageOverflow DiagramOverflow(Surface& printer, QSizeF drawingArea, const PrintSe
             PrintoutTop(settings) < -slack || corner.y() + settings.heightCm * TwipsPerCm > drawingArea.height() + slack};
 }
 
-void TegnDiagram(Surface& surface, QPointF boxCorner, const Printout& printout)
+void TegnDiagram(Surface& surface, QPointF boxCorner, const Printout& printout, DiagramParts parts)
 {
-    DrawDiagram(surface, boxCorner, printout, false);
+    DrawDiagram(surface, boxCorner, printout, parts);
 }
 
 void TegnAksekors(Surface& surface, QPointF boxCorner, const Printout& printout)
 {
-    DrawDiagram(surface, boxCorner, printout, true);
+    DrawDiagram(surface, boxCorner, printout, DiagramParts::Axes);
 }
 
 void TegnUtskrift(Surface& printer, QSizeF pageTwips, const Printout& printout)
 {
-    const DiagramBox box = DrawDiagram(printer, BoxCornerOnPage(printer, printout.settings), printout, false);
+    const DiagramBox box =
+        DrawDiagram(printer, BoxCornerOnPage(printer, printout.settings), printout, DiagramParts::Whole);
     DrawBandsAndHeading(printer, pageTwips, box, printout.settings);
 }
 

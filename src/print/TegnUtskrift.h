@@ -16,9 +16,14 @@ class Surface;
 constexpr double PrinterMarginCm = 0.6;
 class PrinterSurface;
 
+// What of the diagram is drawn: all of it, all but the curves (to measure a picture's texts), or
+// only the axes with their symbols, the grid lines or ticks and the tick labels.
+enum class DiagramParts { Whole, AllButCurves, Axes };
+
 // Draws the diagram with the box's top left corner at boxCorner (twips). The printout must hold
 // positive sizes and units and non-empty axis ranges (ReadPrintout makes sure of that).
-void TegnDiagram(Surface& surface, QPointF boxCorner, const Printout& printout);
+void TegnDiagram(Surface& surface, QPointF boxCorner, const Printout& printout,
+                 DiagramParts parts = DiagramParts::Whole);
 // Only the axes with their symbols, the grid lines or ticks and the tick labels of the diagram.
 void TegnAksekors(Surface& surface, QPointF boxCorner, const Printout& printout);
 

@@ -3,8 +3,10 @@
 #include "analysis/CoordinateReadout.h"
 #include "analysis/KeyPointsDialog.h"
 #include "analysis/ValueTableDialog.h"
+#include "drawing/PictureMarks.h"
 #include "files/GraphFiles.h"
 #include "platform/PainterSurface.h"
+#include "platform/RecordingSurface.h"
 #include "window/GraphView.h"
 #include "window/Hovedvindu.h"
 
@@ -185,6 +187,30 @@ TEST_F(AnalysisWindowTest, ANumberInTheYBoxAddsTheSolutions)
     dialog.Level->setText(QStringLiteral("fem"));
     WaitForPoints(dialog);
     EXPECT_EQ(dialog.List->toPlainText(), ExpectedList);
+}
+
+// While "Vis på grafen" is ticked, pictures of the graph get the rings and captions too.
+TEST_F(AnalysisWindowTest, MarksShownOnTheGraphGoIntoItsPictures)
+{
+    KeyPointsDialog& dialog = ShowPoints();
+    EXPECT_TRUE(PictureMarks::Of(main).Now().empty());
+    dialog.VisPaaGrafen->setChecked(true);
+    Redrawn();
+    const std::vector<PictureMark> marks = PictureMarks::Of(main).Now();
+    ASSERT_EQ(marks.size(), 1u);
+    RecordingSurface picture(QSize(400, 300));
+    picture.ScaleLeft = -5;
+    picture.ScaleWidth = 10;
+    picture.ScaleTop = -6;
+    picture.ScaleHeight = 12;
+    marks.front()(picture, CurveWindow{-5, 5, -6, 6});
+    const auto rings = picture.OpsOfKind(SurfaceOp::Kind::Circle);
+    EXPECT_TRUE(std::any_of(rings.begin(), rings.end(), [](const SurfaceOp& op) { return std::fabs(op.x1 - 3) < 1e-6 && std::fabs(op.y1 + 5) < 1e-6; }));
+    const auto captions = picture.OpsOfKind(SurfaceOp::Kind::Text);
+    EXPECT_TRUE(std::any_of(captions.begin(), captions.end(),
+                            [](const SurfaceOp& op) { return op.text.startsWith(QStringLiteral("(3")) && op.text.endsWith(QStringLiteral("5)")); }));
+    dialog.VisPaaGrafen->setChecked(false);
+    EXPECT_TRUE(PictureMarks::Of(main).Now().empty());
 }
 
 // The open list is found again from the plan of each redraw: a zoom narrows the curves that follow

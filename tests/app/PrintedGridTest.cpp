@@ -81,6 +81,7 @@ TEST(PrintedGrid, ABoxTooLowToTellLevelsApartDrawsThemOnce)
     QStringList texts;
     for (const SurfaceOp& op : surface.OpsOfKind(SurfaceOp::Kind::Text))
         texts << op.text;
-    // The symbols, one y-level on each side of the x-axis, and the start view's x-levels -3 … 16 but 0.
-    EXPECT_EQ(texts.join(u' '), QStringLiteral("x y 1 -1 -1 -2 -3 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16"));
+    // The symbols and the start view's x-levels -3 … 16 but 0; the one y-level on each side of the
+    // x-axis keeps no label, which would stand on the other.
+    EXPECT_EQ(texts.join(u' '), QStringLiteral("x y -1 -2 -3 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16"));
 }

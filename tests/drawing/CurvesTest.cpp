@@ -420,6 +420,7 @@ constexpr double DenseIntervals = 50000;
 TEST_F(CurvesTest, ARunOfManySamplesInsideOnePixelReachesTheSurfaceAsAtMostFourPointsAColumn)
 {
     // A wave of a thirtieth of a pixel: about 250 samples to a pixel, all joined in one run.
+    surface.pathTolerance = 0.5;  // the screen's
     DrawSamples(surface, window, Plan(DenseFrom, DenseTo, DenseIntervals),
                 CurveSampler([](double x) { return std::optional<double>(5 + 0.001 * std::sin(1000 * x)); }));
     std::map<double, std::set<std::pair<double, double>>> columns;
@@ -438,6 +439,7 @@ TEST_F(CurvesTest, EverySampleOfADenseRunLiesWithinHalfAPixelOfTheLineItIsDrawnI
 {
     // Waves six pixels high and two and a half wide, each of some 600 samples: the lowest and
     // highest points must show.
+    surface.pathTolerance = 0.5;  // the screen's
     std::vector<QPointF> samples;
     DrawSamples(surface, window, Plan(DenseFrom, DenseTo, DenseIntervals), CurveSampler([&](double x) {
                     const double y = 5 + 0.1 * std::sin(100 * x);
@@ -447,20 +449,23 @@ TEST_F(CurvesTest, EverySampleOfADenseRunLiesWithinHalfAPixelOfTheLineItIsDrawnI
     const std::vector<Segment> lines = Segments();
     ASSERT_FALSE(lines.empty());
     ASSERT_LT(lines.size(), samples.size() / 10);
-    // The lines run from sample to sample in order; the samples they pass over lie within half a
-    // pixel of the start of the line they are drawn in.
-    std::size_t next = 0;
-    QPointF start = surface.ToDevice(lines.front().x1, lines.front().y1);
+    // The lines run on from one to the next, left to right; each sample lies within half a pixel
+    // of the line drawn over its x.
+    for (std::size_t k = 1; k < lines.size(); ++k)
+        ASSERT_EQ(lines[k].x1, lines[k - 1].x2);
+    const auto distance = [](QPointF p, QPointF a, QPointF b) {
+        const QPointF ab = b - a;
+        const double t = std::clamp(QPointF::dotProduct(p - a, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
+        return QLineF(p, a + t * ab).length();
+    };
+    std::size_t line = 0;
     for (const QPointF& sample : samples) {
-        if (next < lines.size() && sample == surface.ToDevice(lines[next].x2, lines[next].y2)) {
-            EXPECT_EQ(surface.ToDevice(lines[next].x1, lines[next].y1), start) << "line " << next;
-            start = sample;
-            ++next;
-        } else {
-            EXPECT_LT(QLineF(start, sample).length(), 0.5 + 1e-9) << sample.x() << ", " << sample.y();
-        }
+        while (line + 1 < lines.size() && surface.ToDevice(lines[line].x2, lines[line].y2).x() < sample.x())
+            ++line;
+        const QPointF a = surface.ToDevice(lines[line].x1, lines[line].y1);
+        const QPointF b = surface.ToDevice(lines[line].x2, lines[line].y2);
+        EXPECT_LE(distance(sample, a, b), 0.5 + 1e-9) << sample.x() << ", " << sample.y();
     }
-    EXPECT_EQ(next, lines.size());
 }
 
 TEST_F(CurvesTest, ABreakInsideAPixelColumnIsNeverJoinedOver)

@@ -89,7 +89,7 @@ TEST_F(ExportCommandTest, WritesThePictureAtTheSizeAndResolutionAskedInEachForma
     EXPECT_NEAR(LongestLine(image, Qt::Horizontal, IsAxisColour).length, 19.8 / CmPerInch * 200 + 2, 2.0);
     EXPECT_GT(LongestLine(image, Qt::Horizontal, IsRed).length, 0) << "f(x) is drawn in its red";
 
-    // A point in the size, and the print dialog's 19,8 x 14 cm when none is given. The vector
+    // A point in the size, and the export dialog's 16 x 11,3 cm when none is given. The vector
     // formats are seen at 300 dpi, where an axis is three whole pixels.
     const TavikRun svg = RunTavik({QStringLiteral("--export"), Path(QStringLiteral("graf.SVG")), Path(QStringLiteral("graf.tvk")),
                                    QStringLiteral("--size"), QStringLiteral("16x11.3")});
@@ -103,7 +103,7 @@ TEST_F(ExportCommandTest, WritesThePictureAtTheSizeAndResolutionAskedInEachForma
     const TavikRun pdf = RunTavik({QStringLiteral("--export"), Path(QStringLiteral("graf.pdf")), Path(QStringLiteral("graf.tvk"))});
     ASSERT_EQ(pdf.exitCode, 0) << pdf.err.toStdString();
     EXPECT_NEAR(LongestLine(RenderPdf(Path(QStringLiteral("graf.pdf")), 300), Qt::Horizontal, IsAxisColour).length,
-                19.8 / CmPerInch * 300 + 3, 2.0);
+                16 / CmPerInch * 300 + 3, 2.0);
     EXPECT_EQ(FolderFiles(), QStringList({QStringLiteral("graf.pdf"), QStringLiteral("graf.png"), QStringLiteral("graf.SVG"),
                                           QStringLiteral("graf.tvk")}));
 }

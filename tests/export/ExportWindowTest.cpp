@@ -101,11 +101,12 @@ TEST_F(ExportWindowTest, CopyPutsThePictureOnTheClipboardAsPngAndSvg)
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->hasFormat(QStringLiteral("image/png")));
     EXPECT_TRUE(data->hasFormat(QStringLiteral("image/svg+xml")));
-    // Before any export: the print dialog's 19,8 cm at 300 dpi, with the margins for the labels.
+    // Before any export: a box of 16 cm at 300 dpi, with the margins for the labels, that fits a
+    // text column of 17 cm.
     const QImage png = ClipboardPng();
     EXPECT_EQ(png.dotsPerMeterX(), DotsPerMetre(300));
-    EXPECT_GT(png.width(), 19.8 / CmPerInch * 300);
-    EXPECT_LT(png.width(), 20.8 / CmPerInch * 300);
+    EXPECT_GT(png.width(), 16 / CmPerInch * 300);
+    EXPECT_LE(png.width(), 17 / CmPerInch * 300);
     EXPECT_TRUE(data->data(QStringLiteral("image/svg+xml")).contains("<svg width=\""));
     EXPECT_TRUE(messages.isEmpty());
 }
@@ -132,8 +133,8 @@ TEST_F(ExportWindowTest, CtrlCCopiesTheGraphUnlessATextBoxHasTheFocus)
 TEST_F(ExportWindowTest, TheDialogWritesTheFileAndKeepsItsChoicesForItselfAndTheCopy)
 {
     ExportDialog& d = OpenDialog();
-    EXPECT_EQ(d.Width->text(), QStringLiteral("19,8"));
-    EXPECT_EQ(d.Height->text(), QStringLiteral("14"));
+    EXPECT_EQ(d.Width->text(), QStringLiteral("16"));
+    EXPECT_EQ(d.Height->text(), QStringLiteral("11,3"));
     EXPECT_EQ(d.Resolution->text(), QStringLiteral("300"));
     EXPECT_TRUE(d.Farger->isChecked());
     d.Width->setText(QStringLiteral("12,5"));
@@ -236,8 +237,8 @@ TEST_F(ExportWindowTest, KeptChoicesOutOfRangeGiveTheDefaults)
                   {QStringLiteral("eksport/format"), QStringLiteral("exe")}});
     ExportDialog& d = OpenDialog();
     EXPECT_EQ(d.Resolution->text(), QStringLiteral("300"));
-    EXPECT_EQ(d.Width->text(), QStringLiteral("19,8"));
-    EXPECT_EQ(d.Height->text(), QStringLiteral("14"));
+    EXPECT_EQ(d.Width->text(), QStringLiteral("16"));
+    EXPECT_EQ(d.Height->text(), QStringLiteral("11,3"));
     EXPECT_TRUE(d.Farger->isChecked());
     EXPECT_EQ(d.Format->currentIndex(), 0);
 }

@@ -89,4 +89,29 @@ TEST(PictureLabels, ThePictureLabelsItsPointsAndFormulasAndThePrintedPageDoesNot
     EXPECT_EQ(picture.ScaleWidth, page.ScaleWidth);
 }
 
+// A feature's marks are drawn in graph coordinates within the window, after the points; the printed
+// page has none.
+TEST(PictureLabels, FeaturesMarksAreDrawnInGraphCoordinates)
+{
+    Printout p = PrintoutWithAPoint(WithAFormula());
+    std::vector<CurveWindow> windows;
+    p.labels = PictureLabels{};
+    p.labels->marks.push_back([&windows](Surface& s, const CurveWindow& window) {
+        windows.push_back(window);
+        s.Circle(1, -2, s.UserWidthOfScreenPixels(5), Colours::Green);
+    });
+    RecordingSurface picture(QSize(1123, 794));
+    picture.ResetScaleToTwips();
+    TegnDiagram(picture, QPointF(Cm, 2 * Cm), p);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0].Xmin, -2);
+    EXPECT_EQ(windows[0].Ymaks, 7);
+    const std::vector<SurfaceOp> circles = picture.OpsOfKind(SurfaceOp::Kind::Circle);
+    ASSERT_EQ(circles.size(), 2u);  // the point, then the mark
+    EXPECT_EQ(circles[1].x1, 1);
+    EXPECT_EQ(circles[1].y1, -2);
+    // Five screen pixels are 75 twips, a bit over 1/8 of a unit of 567 twips.
+    EXPECT_NEAR(circles[1].r, 75.0 / Cm, 1e-9);
+}
+
 }  // namespace

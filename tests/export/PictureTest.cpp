@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <atomic>
+#include <set>
 #include <cmath>
 #include <memory>
 
@@ -84,12 +84,18 @@ TEST(Picture, TheBoxIsItsSizeInCentimetresOnACanvasJustAroundItInEveryFormat)
                 const Printout p = BlackDiagram(box.width(), box.height());
                 const Rendered r = Render(c.format, DrawPicture(c.format, p, dpi), dpi);
                 ASSERT_FALSE(r.image.isNull());
-                // Above the box 100 twips, below it 50 (the printed page's bands), then up to a
-                // whole point: 14 cm gives 404,35 pt, so 405 pt; 5,5 cm gives 163,4 pt, so 164 pt.
-                const double heightPoints = box.height() == 14.0 ? 405 : 164;
+                // Above and below the box at least what the printed page shows of it (100 twips
+                // above, 50 below), and room for the half labels at the top and bottom ends of the
+                // y axis; a whole number of points.
+                const PictureLayout layout = PictureLayoutOf(p);
+                const double heightPoints = std::round(layout.canvasCm.height() / CmPerPoint);
+                EXPECT_NEAR(layout.canvasCm.height(), heightPoints * CmPerPoint, 1e-9);
+                EXPECT_GE(layout.boxCornerCm.y(), 100.0 / 567.0);
+                EXPECT_GE(layout.canvasCm.height() - layout.boxCornerCm.y() - box.height(), 50.0 / 567.0);
+                EXPECT_LT(layout.canvasCm.height(), box.height() + 1.0);
                 // A PNG is whole pixels, up to one more than the canvas.
                 const double slack = c.format == PaperFormat::Png ? CmPerInch / dpi : 0.002;
-                EXPECT_NEAR(r.canvasCm.height(), heightPoints * CmPerPoint, slack);
+                EXPECT_NEAR(r.canvasCm.height(), layout.canvasCm.height(), slack);
                 // To the sides only half of the end labels "-2" and "8" and the axis's arrowhead.
                 EXPECT_GT(r.canvasCm.width(), box.width() + 0.1);
                 EXPECT_LT(r.canvasCm.width(), box.width() + 1.0);
@@ -101,9 +107,9 @@ TEST(Picture, TheBoxIsItsSizeInCentimetresOnACanvasJustAroundItInEveryFormat)
                 const PixelRun yAxis = LongestLine(r.image, Qt::Vertical, IsDark);
                 EXPECT_NEAR(xAxis.length, box.width() * pixelsPerCm + lineWidth, 2.0);
                 EXPECT_NEAR(yAxis.length, box.height() * pixelsPerCm + lineWidth, 2.0);
-                // The y axis stands a fifth of the way across; the box's top is 100 twips down.
-                const double left = PictureLayoutOf(p).boxCornerCm.x();
-                EXPECT_NEAR(yAxis.start, 100.0 / 567.0 * pixelsPerCm - lineWidth / 2, 2.0);
+                // The y axis stands a fifth of the way across, from the box's top.
+                const double left = layout.boxCornerCm.x();
+                EXPECT_NEAR(yAxis.start, layout.boxCornerCm.y() * pixelsPerCm - lineWidth / 2, 2.0);
                 EXPECT_NEAR(xAxis.start, left * pixelsPerCm - lineWidth / 2, 2.0);
             }
 }
@@ -129,43 +135,45 @@ TEST(Picture, PngStoresItsResolutionAndSvgIsLinesAndTextInMillimetres)
         << svg.left(200).toStdString();
 }
 
-// A picture draws each curve from the samples of the plan's sampler, asking it once for each sample in
-// every format. Over x from -2 to 8 the steps between the samples are whole binary fractions, so that
-// stepping from one sample to the next reaches every one of them.
-TEST(Picture, EachCurveIsEvaluatedOnceForEachSample)
+// A picture draws each curve from the samples of the plan's sampler, asking it for each sample in every
+// format. Over x from -2 to 8 the steps between the samples are whole binary fractions, so that stepping
+// from one sample to the next reaches every one of them.
+TEST(Picture, EachCurveIsEvaluatedAtEachSample)
 {
+    const std::array<const char*, 3> counts{"41", "81", "161"};
     Graph graph;
-    graph.Edit([](GraphContent& c) {
+    graph.Edit([&counts](GraphContent& c) {
         GraphState view = c.state;
         view.Xmin = -2;
         view.Xmaks = 8;
         c = WithView(c, view);
         const std::array<const char*, 3> expressions{"x", "x^2", "sin(x)"};
-        const std::array<const char*, 3> counts{"41", "81", "161"};
         for (std::size_t k = 0; k < 3; ++k) {
             c.functions[k].FavX = QString::fromUtf8(expressions[k]);
             c.functions[k].AntPlott = QString::fromUtf8(counts[k]);
         }
     });
     Plan plan = Resolve(graph.Content());
-    std::array<std::atomic<int>, 3> asked{};
+    std::array<std::set<double>, 3> asked{};
     for (std::size_t k = 0; k < 3; ++k) {
         ASSERT_TRUE(plan.curves[k].has_value());
         plan.curves[k]->sampler = std::make_shared<const CurveSampler>([&asked, k](double x) {
-            ++asked[k];
+            asked[k].insert(x);
             return std::optional<double>(x / 2);
         });
     }
     const PictureSource source{graph, plan, DefaultPrintSettings(graph)};
     const PictureChoice choice{8, 5.5, 96, true};
     for (const PaperFormat format : {PaperFormat::Png, PaperFormat::Svg, PaperFormat::Pdf}) {
-        for (std::atomic<int>& count : asked)
-            count = 0;
+        for (std::set<double>& xs : asked)
+            xs.clear();
         const std::variant<QByteArray, QString> picture = MakePicture(source, format, choice);
         ASSERT_TRUE(std::holds_alternative<QByteArray>(picture)) << std::get<QString>(picture).toStdString();
-        EXPECT_EQ(asked[0], 41);
-        EXPECT_EQ(asked[1], 81);
-        EXPECT_EQ(asked[2], 161);
+        for (std::size_t k = 0; k < 3; ++k) {
+            const int samples = QString::fromUtf8(counts[k]).toInt();
+            for (int i = 0; i < samples; ++i)
+                EXPECT_TRUE(asked[k].contains(-2 + 10.0 * i / (samples - 1))) << k << ": sample " << i;
+        }
     }
 }
 

@@ -204,42 +204,58 @@ TEST_F(TegnUtskriftTest, TickLabelsAreTheUnitTimesKWithTheDecimalComma)
     EXPECT_EQ(TextOp(QStringLiteral("0")), nullptr);  // nothing at k = 0
 }
 
-TEST_F(TegnUtskriftTest, FailingSamplesAreLeftOut)
+// The curves are drawn as the screen draws them, with the surface's scale the graph's for a while:
+// their lines are logged in graph units, y downwards.
+TEST_F(TegnUtskriftTest, CurvesBreakWhereTheyFailAndAtTheirPoles)
 {
     DrawCurve("sqr(x)", -5, 5, 11);
     const auto sqrt = Lines(Colours::Red);
     ASSERT_FALSE(sqrt.empty());
     for (const SurfaceOp& op : sqrt) {
-        EXPECT_GE(op.x1, X0());
+        EXPECT_GE(op.x1, 0.0);
         EXPECT_EQ(op.width, 2);
     }
-    EXPECT_DOUBLE_EQ(sqrt.front().x1, X0());  // the curve starts at x = 0, the first good sample
+    EXPECT_DOUBLE_EQ(sqrt.front().x1, 0.0);  // the curve starts at x = 0, where its domain begins
 
     page.ops.clear();
-    DrawCurve("1/x", -5, 5, 11);
+    DrawCurve("1/x", -5, 5, 10);  // no sample at the pole: the samples -0,56 and 0,56 are neighbours
     const auto hyperbola = Lines(Colours::Red);
-    const auto crossesZero = [&](const SurfaceOp& op) { return std::min(op.x1, op.x2) < X0() && X0() < std::max(op.x1, op.x2); };
-    EXPECT_EQ(std::count_if(hyperbola.begin(), hyperbola.end(), crossesZero), 0);
-    const auto leftOfZero = [&](const SurfaceOp& op) { return op.x2 < X0(); };
-    const long left = std::count_if(hyperbola.begin(), hyperbola.end(), leftOfZero);
-    EXPECT_EQ(left, 4);
-    EXPECT_EQ(static_cast<long>(hyperbola.size()) - left, 4);
+    ASSERT_FALSE(hyperbola.empty());
+    for (const SurfaceOp& op : hyperbola)
+        EXPECT_FALSE(std::min(op.x1, op.x2) < 0 && 0 < std::max(op.x1, op.x2)) << op.x1 << " to " << op.x2;
+}
+
+// The printout breaks a curve at its poles whatever the count of samples, as the screen does.
+TEST_F(TegnUtskriftTest, NoLineRunsThroughAPoleAtAnyCount)
+{
+    page.pathTolerance = 0.5;
+    for (const int samples : {51, 1001, 100001}) {
+        page.ops.clear();
+        DrawCurve("tan(x)", -2, 8, samples);
+        const auto lines = Lines(Colours::Red);
+        ASSERT_FALSE(lines.empty()) << samples;
+        for (const SurfaceOp& op : lines)
+            for (const double pole : {M_PI / 2, 3 * M_PI / 2, 5 * M_PI / 2})
+                EXPECT_FALSE(std::min(op.x1, op.x2) < pole && pole < std::max(op.x1, op.x2))
+                    << samples << " samples: " << op.x1 << " to " << op.x2;
+    }
 }
 
 TEST_F(TegnUtskriftTest, CurveSamplesRunFromStartToEndWithTheTypedRange)
 {
     DrawCurve("x", -10, 10, 5);  // wider than the x range: it is not cut
     const auto segments = Lines(Colours::Red);
-    ASSERT_EQ(segments.size(), 4u);
-    const double SX = 19.8 * Cm / 10;
-    EXPECT_NEAR(segments.front().x1, X0() - 10 * SX, 1e-6);
-    EXPECT_NEAR(segments.back().x2, X0() + 10 * SX, 1e-6);
-    EXPECT_NEAR(segments[1].x2, X0(), 1e-6);
+    ASSERT_FALSE(segments.empty());
+    EXPECT_DOUBLE_EQ(segments.front().x1, -10);
+    EXPECT_DOUBLE_EQ(segments.back().x2, 10);
+    for (std::size_t k = 1; k < segments.size(); ++k)
+        EXPECT_EQ(segments[k].x1, segments[k - 1].x2);  // one unbroken piece
 }
 
 TEST_F(TegnUtskriftTest, RangesThatCannotAdvanceStillEnd)
 {
-    DrawCurve("x", 3, 3, 50);  // step 0: a dot at the one x
+    page.pathTolerance = 0.5;
+    DrawCurve("x", 3, 3, 50);  // step 0: nothing, as on the screen
     for (const SurfaceOp& op : Lines(Colours::Red))
         EXPECT_EQ(op.x1, op.x2);
     page.ops.clear();
@@ -263,7 +279,7 @@ TEST_F(TegnUtskriftTest, PointsAreDiscsOfTheirOwnColourSizedInTwips)
     EXPECT_EQ(discs[0].width, 4);  // the h(x) width left by the curves
 }
 
-TEST_F(TegnUtskriftTest, EachCurveIsSampledOnceAtEachPointThroughItsOwnSampler)
+TEST_F(TegnUtskriftTest, EachCurveIsSampledAtEachPointThroughItsOwnSampler)
 {
     // Stand-ins for the engine: f is the line y = 1, h the line y = 2 without values for x < 0.
     std::atomic<int> fAsked = 0;
@@ -277,18 +293,17 @@ TEST_F(TegnUtskriftTest, EachCurveIsSampledOnceAtEachPointThroughItsOwnSampler)
                                         return x < 0 ? std::nullopt : std::optional<double>(2.0);
                                     })};
     Draw();
-    EXPECT_EQ(fAsked, 11);
-    EXPECT_EQ(hAsked, 11);
-    const double SY = 14 * Cm / 10;
+    EXPECT_GE(fAsked, 11);
+    EXPECT_GE(hAsked, 11);
     const auto f = Lines(Colours::Red);
     const auto h = Lines(Colours::Blue);
     ASSERT_FALSE(f.empty());
     ASSERT_FALSE(h.empty());
     for (const SurfaceOp& op : f)
-        EXPECT_NEAR(op.y2, Y0() - SY, 1e-6);
+        EXPECT_DOUBLE_EQ(op.y2, -1);
     for (const SurfaceOp& op : h) {
-        EXPECT_NEAR(op.y2, Y0() - 2 * SY, 1e-6);
-        EXPECT_GE(op.x1, X0() - 1e-6);
+        EXPECT_DOUBLE_EQ(op.y2, -2);
+        EXPECT_GE(op.x1, 0);
     }
 }
 
