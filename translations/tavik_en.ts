@@ -1552,14 +1552,16 @@ Running on Qt %2.</translation>
         <translation>inflection point</translation>
     </message>
     <message>
-        <source>løsning</source>
-        <translation>solution</translation>
         <source>Glatte kurver</source>
         <translation>Smooth curves</translation>
     </message>
     <message>
         <source>Diagrammets bredde x høyde i centimeter, for eksempel 12x8 (16x11,3 om ikke valgt).</source>
         <translation>The chart&apos;s width x height in centimetres, for example 12x8 (16x11,3 if not given).</translation>
+    </message>
+    <message>
+        <source>løsning</source>
+        <translation>solution</translation>
     </message>
 </context>
 </TS>

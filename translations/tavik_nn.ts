@@ -1552,14 +1552,16 @@ Køyrer med Qt %2.</translation>
         <translation>vendepunkt</translation>
     </message>
     <message>
-        <source>løsning</source>
-        <translation>løysing</translation>
         <source>Glatte kurver</source>
         <translation>Glatte kurver</translation>
     </message>
     <message>
         <source>Diagrammets bredde x høyde i centimeter, for eksempel 12x8 (16x11,3 om ikke valgt).</source>
         <translation>Breidda x høgda til diagrammet i centimeter, til dømes 12x8 (16x11,3 om ikkje valt).</translation>
+    </message>
+    <message>
+        <source>løsning</source>
+        <translation>løysing</translation>
     </message>
 </context>
 </TS>
