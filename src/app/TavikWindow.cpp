@@ -9,6 +9,7 @@
 #include "files/RecentFiles.h"
 #include "language/LanguageMenu.h"
 #include "models/ConnectModels.h"
+#include "navigation/ConnectNavigation.h"
 #include "print/ConnectPrinting.h"
 
 TavikWindow::TavikWindow(QWidget* parent) : Hovedvindu(parent)
@@ -18,6 +19,7 @@ TavikWindow::TavikWindow(QWidget* parent) : Hovedvindu(parent)
     ConnectPrinting(*this);
     ConnectExport(*this);
     ConnectAnalysis(*this);
+    ConnectNavigation(*this);
     ConnectModels(*this);
     ConnectRecentFiles(*this);
     ConnectLanguageMenu(*this);

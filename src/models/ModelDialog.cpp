@@ -94,4 +94,5 @@ void ModelDialog::DrawAs_Click(int k)
         return;
     }
     DrawInSlot(window_.graph(), k, shown_.expression);
+    Drawn();
 }

@@ -34,6 +34,8 @@ protected:
         QString expression;  // empty when there is no model; reading then says why
     };
     virtual Shown Work() = 0;
+    // After a model was written into a slot.
+    virtual void Drawn() {}
 
     // A radio button whose change works the model out again.
     QRadioButton* MakeChoice(const QString& caption, int left, int top, int width);
