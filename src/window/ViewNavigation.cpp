@@ -155,7 +155,7 @@ bool ViewNavigation::Key(const QKeyEvent& event)
     case Qt::Key_Down: Change(MovedBy(view, 0, -ArrowStep * height), MoveStep()); return true;
     case Qt::Key_Plus: Change(ZoomedAboutCentre(view, 1 / NotchFactor), ZoomStep()); return true;
     case Qt::Key_Minus: Change(ZoomedAboutCentre(view, NotchFactor), ZoomStep()); return true;
-    case Qt::Key_Home: Change(StartView(view), {Tavik::tr("startvisningen")}); return true;
+    case Qt::Key_Home: Change(StartView(view), {Tavik::tr("tilbake til startvisningen")}); return true;
     default: return SpaceKey(event, true);
     }
 }
