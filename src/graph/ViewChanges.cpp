@@ -31,6 +31,18 @@ double Snapped(double value, double step)
     return std::round(value / step) * step;
 }
 
+// Scales as near to equal as this are equal.
+constexpr double EqualEnough = 1e-4;
+
+// The range given the width around its centre.
+void SetWidthAround(double& minimum, double& maksimum, double width)
+{
+    const double centre = (minimum + maksimum) / 2;
+    const double step = EndStep(width);
+    minimum = Snapped(centre - width / 2, step);
+    maksimum = Snapped(centre + width / 2, step);
+}
+
 bool ZoomableWidth(double minimum, double maksimum)
 {
     const double width = maksimum - minimum;
@@ -107,12 +119,24 @@ GraphState EqualScaled(const GraphState& view, PixelSize pixels)
 {
     if (!UsableView(view) || !(pixels.width >= 1) || !(pixels.height >= 1))
         return view;
+    const double xPerPixel = (view.Xmaks - view.Xmin) / pixels.width;
+    const double yPerPixel = (view.Ymaks - view.Ymin) / pixels.height;
+    if (std::abs(xPerPixel / yPerPixel - 1) < EqualEnough)
+        return view;
+    if (yPerPixel < xPerPixel)
+        return EqualScaledKeepingX(view, pixels);
     GraphState equal = view;
-    const double height = (view.Xmaks - view.Xmin) / pixels.width * pixels.height;
-    const double centre = (view.Ymin + view.Ymaks) / 2;
-    const double step = EndStep(height);
-    equal.Ymin = Snapped(centre - height / 2, step);
-    equal.Ymaks = Snapped(centre + height / 2, step);
+    SetWidthAround(equal.Xmin, equal.Xmaks, yPerPixel * pixels.width);
+    VelgXenhet(equal);
+    return UsableView(equal) ? equal : view;
+}
+
+GraphState EqualScaledKeepingX(const GraphState& view, PixelSize pixels)
+{
+    if (!UsableView(view) || !(pixels.width >= 1) || !(pixels.height >= 1))
+        return view;
+    GraphState equal = view;
+    SetWidthAround(equal.Ymin, equal.Ymaks, (view.Xmaks - view.Xmin) / pixels.width * pixels.height);
     VelgYenhet(equal);
     return UsableView(equal) ? equal : view;
 }

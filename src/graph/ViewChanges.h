@@ -29,9 +29,13 @@ GraphState ZoomedAboutCentre(const GraphState& view, double factor);
 // The view shifted by dx along x and dy along y; its width, height and units stay.
 GraphState MovedBy(const GraphState& view, double dx, double dy);
 
-// The view with one unit as long on y as on x on a graph of that size: the y range is set around
-// its centre, the x range stays.
+// The view with one unit as long on y as on x on a graph of that size, the shorter range widened
+// around its centre, so that it still shows all it showed; a view within a ten-thousandth of equal
+// scales comes back as it was.
 GraphState EqualScaled(const GraphState& view, PixelSize pixels);
+// The same for a graph that has taken a new size: the x range stays and the y range follows it
+// around its centre, so that a size and back gives the view it had.
+GraphState EqualScaledKeepingX(const GraphState& view, PixelSize pixels);
 
 // The view the program starts with, keeping the grid, font and marker settings of `view`.
 GraphState StartView(const GraphState& view);

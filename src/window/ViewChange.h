@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One way to give the graph a new view, for every part that moves it (the mouse zoom, the wheel,
-// dragging, the keys, fitting): with "Lik skala på aksene" on, the y range is fitted to the x
-// range first; a view the axes cannot draw changes nothing; the new view is one step of the
+// dragging, the keys, fitting): with "Lik skala på aksene" on, the shorter range is widened to
+// equal scales first; a view the axes cannot draw changes nothing; the new view is one step of the
 // document's history.
 
 #include "graph/Graph.h"

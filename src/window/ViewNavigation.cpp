@@ -179,7 +179,8 @@ bool ViewNavigation::SpaceKey(const QKeyEvent& event, bool down)
 void ViewNavigation::Resized()
 {
     if (graph_.Content().equalScale && !view_.window()->isMinimized())
-        Change(graph_.State(), {Tavik::tr("Lik skala på aksene"), UndoStep::ViewNudging});
+        Change(EqualScaledKeepingX(graph_.State(), PixelSizeOf(view_)),
+               {Tavik::tr("Lik skala på aksene"), UndoStep::ViewNudging});
 }
 
 void ViewNavigation::ZoomAt(QPointF device, double xFactor, double yFactor)

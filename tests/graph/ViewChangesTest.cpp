@@ -106,22 +106,45 @@ TEST(MovedBy, ShiftsTheRangesAndKeepsWidthsAndUnits)
     EXPECT_EQ(MovedBy(narrow, 1e4, 0), narrow);
 }
 
-TEST(EqualScaled, GivesAUnitTheSameLengthOnBothAxesAroundTheCentre)
+// Units per pixel on y over those on x.
+double ScaleRatio(const GraphState& view, PixelSize size)
 {
-    const PixelSize sizes[] = {{900, 680}, {1920, 1017}, {400, 900}, {1, 1}, {3000, 120}};
+    return ((view.Ymaks - view.Ymin) / size.height) / ((view.Xmaks - view.Xmin) / size.width);
+}
+
+TEST(EqualScaled, WidensTheShorterRangeAroundItsCentreToEqualScales)
+{
+    const GraphState before = View(-3.5, 16.3, -3.3, 10.7);
+    const PixelSize sizes[] = {{900, 680}, {1920, 1017}, {400, 900}, {1, 1}, {3000, 120}, {1366, 965}};
     for (const PixelSize& size : sizes) {
-        const GraphState before = View(-3.5, 16.3, -3.3, 10.7);
+        SCOPED_TRACE(size.width);
         const GraphState after = EqualScaled(before, size);
-        const double xPerPixel = (after.Xmaks - after.Xmin) / size.width;
-        const double yPerPixel = (after.Ymaks - after.Ymin) / size.height;
-        EXPECT_NEAR(yPerPixel / xPerPixel, 1, 1e-4) << size.width << "x" << size.height;
+        EXPECT_NEAR(ScaleRatio(after, size), 1, 1e-4);
+        // All that showed still shows, around the same middle.
+        EXPECT_LE(after.Xmin, before.Xmin);
+        EXPECT_GE(after.Xmaks, before.Xmaks);
+        EXPECT_LE(after.Ymin, before.Ymin);
+        EXPECT_GE(after.Ymaks, before.Ymaks);
+        EXPECT_NEAR((after.Xmin + after.Xmaks) / 2, 6.4, 1e-4);
         EXPECT_NEAR((after.Ymin + after.Ymaks) / 2, 3.7, 1e-4);
-        EXPECT_EQ(after.Xmin, before.Xmin);
-        EXPECT_EQ(after.Xmaks, before.Xmaks);
+        EXPECT_EQ(after.Xenh, ValgtEnhet(after.Xmin, after.Xmaks, 12));
         EXPECT_EQ(after.Yenh, ValgtEnhet(after.Ymin, after.Ymaks, 10));
     }
-    const GraphState view = View(-3.5, 16.3, -3.3, 10.7);
-    EXPECT_EQ(EqualScaled(view, {0, 500}), view);
+    // 19,8 by 14 on 1386 by 980 pixels is equal already.
+    EXPECT_EQ(EqualScaled(before, {1386, 980}), before);
+    EXPECT_EQ(EqualScaled(before, {0, 500}), before);
+}
+
+TEST(EqualScaledKeepingX, LetsYFollowXSoThatASizeAndBackGivesTheSameView)
+{
+    const GraphState before = EqualScaled(View(-3.5, 16.3, -3.3, 10.7), {900, 680});
+    const GraphState narrower = EqualScaledKeepingX(before, {500, 680});
+    EXPECT_EQ(narrower.Xmin, before.Xmin);
+    EXPECT_EQ(narrower.Xmaks, before.Xmaks);
+    EXPECT_NEAR(ScaleRatio(narrower, {500, 680}), 1, 1e-4);
+    const GraphState back = EqualScaledKeepingX(narrower, {900, 680});
+    EXPECT_NEAR(back.Ymin, before.Ymin, 1e-9);
+    EXPECT_NEAR(back.Ymaks, before.Ymaks, 1e-9);
 }
 
 TEST(StartView, GivesTheStartRangesAndUnitsAndKeepsTheRest)

@@ -134,7 +134,11 @@ TEST_F(NavigationTest, LikSkalaGivesEqualPixelsPerUnitAtEverySizeAndAngreTakesIt
     QCoreApplication::processEvents();
     EXPECT_TRUE(main.graph().Content().equalScale);
     EXPECT_NEAR(ScaleRatio(), 1, 1e-4);
-    EXPECT_NEAR(View().Xmin, -3.5, 1e-12);  // the x range stays, y is set around its centre
+    // The shorter range widened around its centre: all that showed still shows.
+    EXPECT_LE(View().Xmin, -3.5);
+    EXPECT_GE(View().Xmaks, 16.3);
+    EXPECT_LE(View().Ymin, -3.3);
+    EXPECT_GE(View().Ymaks, 10.7);
     EXPECT_NEAR((View().Ymin + View().Ymaks) / 2, 3.7, 1e-4);
 
     main.graph().History().undo();
