@@ -6,7 +6,10 @@
 #include "drawing/Curves.h"
 #include "expr/CompiledExpression.h"
 #include "expr/CurveSampler.h"
+#include "graph/ViewChanges.h"
 #include "platform/PainterSurface.h"
+#include "window/GraphView.h"
+#include "window/ViewChange.h"
 
 #include "BenchTiming.h"
 #include "SchoolCurves.h"
@@ -111,7 +114,48 @@ void PrintRedrawOverEvaluation()
     std::printf("redraw/evaluation: %.2f\n", redraw / evaluation);
 }
 
+// The count of intervals of each curve while the view is dragged.
+constexpr int DraggedSampleCount = 1000;
+// A frame of a 60 Hz screen, in milliseconds.
+constexpr double FrameMilliseconds = 1000.0 / 60;
+
+// One step of a drag: the view moved through the document, joined to the drag's undo step, and the
+// window redrawn.
+void DragStepOf(Hovedvindu& window, const GraphState& start, int step)
+{
+    const double shift = 0.01 * step;
+    ChangeView(window.graph(), *window.graphView(), MovedBy(start, shift, -shift),
+               {QStringLiteral("flytting"), UndoStep::ViewNudging});
+    window.Oppdater(Hva::alt);
+}
+
+// The median time of a drag step at 3 × 1,000 samples over a frame: the line "drag step/frame: R".
+// The target is an R of at most 1: the graph keeps up with the pointer.
+void PrintDragStepOverFrame()
+{
+    Hovedvindu window;
+    ShowSchoolCurves(window, DraggedSampleCount);
+    const GraphState start = window.graph().State();
+    std::vector<double> steps;
+    for (int step = 1; step <= 40; ++step)
+        steps.push_back(Milliseconds([&] { DragStepOf(window, start, step); }));
+    const double median = Median(steps);
+    std::printf("median of %zu: drag step %.2f ms at 3 x %d samples\n", steps.size(), median, DraggedSampleCount);
+    std::printf("drag step/frame: %.2f\n", median / FrameMilliseconds);
+}
+
 }  // namespace
+
+// Dragging the view: each step moves it through the document and redraws.
+void DragStep(benchmark::State& state)
+{
+    Hovedvindu window;
+    ShowSchoolCurves(window, DraggedSampleCount);
+    const GraphState start = window.graph().State();
+    int step = 0;
+    for (auto _ : state)
+        DragStepOf(window, start, ++step % 500);
+}
 
 // The whole redraw of the window as the pupil sees it: axes, labels and three curves.
 void FullRedraw(benchmark::State& state)
@@ -126,6 +170,7 @@ void FullRedraw(benchmark::State& state)
 BENCHMARK(SchoolCurves)->Arg(DefaultSampleCount)->Arg(LargestSampleCount)->Unit(benchmark::kMillisecond);
 BENCHMARK(FullRedraw)->Arg(LargestSampleCount)->Unit(benchmark::kMillisecond);
 BENCHMARK(TangentCurves)->Arg(LargestSampleCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(DragStep)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -134,5 +179,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     PrintRedrawOverEvaluation();
+    PrintDragStepOverFrame();
     return 0;
 }

@@ -1562,6 +1562,32 @@ Running on Qt %2.</translation>
     <message>
         <source>løsning</source>
         <translation>solution</translation>
+        <source>Noen av punktene ligger utenfor det som vises av grafen. Vil du tilpasse visningen så alle punktene vises?</source>
+        <translation>Some of the points lie outside the part of the graph shown. Fit the view so that every point shows?</translation>
+    </message>
+    <message>
+        <source>Tilpass visningen</source>
+        <translation>Fit the view</translation>
+    </message>
+    <message>
+        <source>Behold visningen</source>
+        <translation>Keep the view</translation>
+    </message>
+    <message>
+        <source>Lik skala på aksene</source>
+        <translation>Equal scale on the axes</translation>
+    </message>
+    <message>
+        <source>Det er ingen punkter eller kurver å tilpasse visningen til.</source>
+        <translation>There are no points or curves to fit the view to.</translation>
+    </message>
+    <message>
+        <source>flytting av visningen</source>
+        <translation>moving the view</translation>
+    </message>
+    <message>
+        <source>tilbake til startvisningen</source>
+        <translation>return to the start view</translation>
     </message>
 </context>
 </TS>

@@ -1562,6 +1562,32 @@ Køyrer med Qt %2.</translation>
     <message>
         <source>løsning</source>
         <translation>løysing</translation>
+        <source>Noen av punktene ligger utenfor det som vises av grafen. Vil du tilpasse visningen så alle punktene vises?</source>
+        <translation>Nokre av punkta ligg utanfor det som blir vist av grafen. Vil du tilpasse visinga så alle punkta blir viste?</translation>
+    </message>
+    <message>
+        <source>Tilpass visningen</source>
+        <translation>Tilpass visinga</translation>
+    </message>
+    <message>
+        <source>Behold visningen</source>
+        <translation>Behald visinga</translation>
+    </message>
+    <message>
+        <source>Lik skala på aksene</source>
+        <translation>Lik skala på aksane</translation>
+    </message>
+    <message>
+        <source>Det er ingen punkter eller kurver å tilpasse visningen til.</source>
+        <translation>Det er ingen punkt eller kurver å tilpasse visinga til.</translation>
+    </message>
+    <message>
+        <source>flytting av visningen</source>
+        <translation>flytting av visinga</translation>
+    </message>
+    <message>
+        <source>tilbake til startvisningen</source>
+        <translation>tilbake til startvisinga</translation>
     </message>
 </context>
 </TS>

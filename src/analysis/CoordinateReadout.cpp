@@ -2,14 +2,17 @@
 #include "analysis/CoordinateReadout.h"
 
 #include "analysis/KeyPointsText.h"
+#include "analysis/TraceRing.h"
 #include "platform/Fonts.h"
 #include "window/GraphView.h"
 #include "graph/Graph.h"
 #include "platform/Surface.h"
 #include "window/GraphWindow.h"
+#include "window/ViewChange.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include <algorithm>
@@ -35,36 +38,98 @@ QString ReadoutText(double x, double y, double xUnit, double yUnit)
 }
 
 CoordinateReadout::CoordinateReadout(GraphWindow& window, QAction& toggle)
-    : QObject(window.widget()), window_(window), label_(new QLabel(window.graphView()))
+    : QObject(window.widget()), window_(window), label_(new QLabel(window.graphView())),
+      ring_(new TraceRing(window.graphView()))
 {
     label_->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 9.75));
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
     label_->hide();
     GraphView& graph = *window.graphView();
     graph.installEventFilter(this);
+    window.widget()->installEventFilter(this);
     connect(&toggle, &QAction::toggled, this, &CoordinateReadout::Toggled);
     connect(&graph, &GraphView::MouseMoved, this, &CoordinateReadout::Moved);
-    connect(&graph, &GraphView::MousePressed, label_, &QWidget::hide);
+    connect(&graph, &GraphView::MousePressed, this, &CoordinateReadout::Hide);
+    window.AddRedrawStep([this](Surface&, const Plan& plan) { Redrawn(plan); });
 }
 
 void CoordinateReadout::Toggled(bool on)
 {
     window_.graphView()->setMouseTracking(on);
     if (!on)
-        label_->hide();
+        Hide();
+}
+
+void CoordinateReadout::Hide()
+{
+    label_->hide();
+    ring_->hide();
+    traced_.reset();
 }
 
 void CoordinateReadout::Moved(int buttons, double x, double y)
 {
     if (!window_.graphView()->hasMouseTracking() || buttons != 0) {
-        label_->hide();
+        Hide();
         return;
     }
-    const GraphState& view = window_.graph().State();
-    label_->setText(ReadoutText(x, -y, view.Xenh, view.Yenh));
+    pointer_ = window_.graphView()->surface().ToDevice(x, y);
+    ShowNearPointer(window_.plan());
+}
+
+void CoordinateReadout::ShowNearPointer(const Plan& plan)
+{
+    const PixelSize pixels = PixelSizeOf(*window_.graphView());
+    traced_ = NearestCurvePoint(plan, pixels, pointer_);
+    if (traced_) {
+        ShowTraced(plan);
+        return;
+    }
+    ring_->hide();
+    const QPointF point = GraphPointAt(plan.view, pixels, pointer_);
+    ShowLabelBeside(pointer_, ReadoutText(point.x(), point.y(), plan.view.Xenh, plan.view.Yenh));
+}
+
+void CoordinateReadout::ShowTraced(const Plan& plan)
+{
+    const QPointF pixel = PixelOf(plan.view, PixelSizeOf(*window_.graphView()), traced_->x, traced_->y);
+    ring_->ShowAt(pixel, plan.curves[traced_->slot]->colour);
+    ShowLabelBeside(pixel, TracedText(*traced_, plan.view));
+}
+
+void CoordinateReadout::ShowLabelBeside(QPointF pixel, const QString& text)
+{
+    label_->setText(text);
     label_->adjustSize();
-    const QPointF device = window_.graphView()->surface().ToDevice(x, y);
-    label_->setVisible(Place(QPoint(static_cast<int>(std::lround(device.x())), static_cast<int>(std::lround(device.y())))));
+    label_->setVisible(Place(QPoint(static_cast<int>(std::lround(pixel.x())), static_cast<int>(std::lround(pixel.y())))));
+}
+
+// A new view or new curves: the readout stays on the point it showed.
+void CoordinateReadout::Redrawn(const Plan& plan)
+{
+    if (!label_->isVisible() && !ring_->isVisible())
+        return;
+    if (!traced_) {
+        ShowNearPointer(plan);
+        return;
+    }
+    traced_ = TracedAt(plan, PixelSizeOf(*window_.graphView()), *traced_);
+    if (traced_)
+        ShowTraced(plan);
+    else
+        Hide();
+}
+
+bool CoordinateReadout::Step(int pixels)
+{
+    if (!traced_ || !ring_->isVisible())
+        return false;
+    const Plan& plan = window_.plan();
+    if (const std::optional<TracedPoint> next = TracedAt(plan, PixelSizeOf(*window_.graphView()), *traced_, pixels)) {
+        traced_ = next;
+        ShowTraced(plan);
+    }
+    return true;
 }
 
 bool CoordinateReadout::Place(QPoint pointer)
@@ -91,7 +156,12 @@ bool CoordinateReadout::Place(QPoint pointer)
 
 bool CoordinateReadout::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Leave)
-        label_->hide();
+    if (event->type() == QEvent::Leave && watched == window_.graphView())
+        Hide();
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<const QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Left && Step(-1)) || (key == Qt::Key_Right && Step(1)))
+            return true;
+    }
     return QObject::eventFilter(watched, event);
 }

@@ -11,6 +11,7 @@
 #include "files/RecentFiles.h"
 #include "language/LanguageMenu.h"
 #include "models/ConnectModels.h"
+#include "navigation/ConnectNavigation.h"
 #include "print/ConnectPrinting.h"
 
 TavikWindow::TavikWindow(QWidget* parent) : Hovedvindu(parent)
@@ -21,6 +22,7 @@ TavikWindow::TavikWindow(QWidget* parent) : Hovedvindu(parent)
     ConnectExport(*this);
     ConnectAnalysis(*this);
     ConnectSmoothCurves(*this);
+    ConnectNavigation(*this);
     ConnectModels(*this);
     ConnectIntegral(*this);
     ConnectRecentFiles(*this);

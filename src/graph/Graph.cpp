@@ -155,6 +155,7 @@ Graph::Parts DifferingParts(const GraphContent& a, const GraphContent& b)
     answered.ToPunkter = a.exercise.ToPunkter;
     parts.setFlag(Graph::LineExercise, a.exercise != answered);
     parts.setFlag(Graph::Answer, a.exercise.ToPunkter != b.exercise.ToPunkter);
-    parts.setFlag(Graph::Switches, a.Etiketter != b.Etiketter || a.RZoom != b.RZoom);
+    parts.setFlag(Graph::Switches, a.Etiketter != b.Etiketter || a.RZoom != b.RZoom
+                                          || a.equalScale != b.equalScale);
     return parts;
 }

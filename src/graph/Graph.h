@@ -35,7 +35,7 @@ public:
         Points = 0x8,     // the point slots
         PointLabels = 0x10,  // the point labels
         LineExercise = 0x20,  // the line exercise, but for its answer
-        Switches = 0x40,  // "Etiketter" and "Rask zoom"
+        Switches = 0x40,  // "Etiketter", "Rask zoom" and "Lik skala på aksene"
         Answer = 0x80,    // the exercise's answer as typed
     };
     Q_DECLARE_FLAGS(Parts, Part)

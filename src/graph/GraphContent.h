@@ -51,6 +51,7 @@ struct GraphContent {
     ExerciseState exercise;
     bool Etiketter = false;  // "Etiketter (av/på)": the formula labels
     bool RZoom = true;       // "Rask zoom (av/på)": the mouse zoom
+    bool equalScale = false;  // "Lik skala på aksene": one unit as long on y as on x
 
     friend bool operator==(const GraphContent&, const GraphContent&) = default;
 };

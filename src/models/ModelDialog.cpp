@@ -110,4 +110,5 @@ void ModelDialog::DrawAs_Click(int k)
         return;
     }
     DrawInSlot(window_.graph(), k, shown_.expression, shown_.radianer);
+    Drawn();
 }

@@ -36,6 +36,8 @@ protected:
         std::optional<bool> radianer{};  // the angle unit the expression needs, where it needs one
     };
     virtual Shown Work() = 0;
+    // After a model was written into a slot.
+    virtual void Drawn() {}
 
     // A radio button whose change works the model out again.
     QRadioButton* MakeChoice(const QString& caption, int left, int top, int width);

@@ -2,14 +2,19 @@
 #include "models/RegressionDialog.h"
 
 #include "widgets/DialogLayout.h"
+#include "graph/Graph.h"
 #include "models/DrawnPoints.h"
 #include "models/ModelMessages.h"
 #include "models/ModelText.h"
+#include "navigation/ViewFitting.h"
 #include "platform/QtText.h"
 #include "platform/Translation.h"
+#include "widgets/Question.h"
 #include "window/GraphWindow.h"
 
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +33,11 @@ constexpr std::array<Choice, 4> Choices{{
     {Model::Eksponentiell, QT_TRANSLATE_NOOP("Tavik", "Eksponentiell"), u"y = a·bˣ"},
     {Model::Potens, QT_TRANSLATE_NOOP("Tavik", "Potens"), u"y = a·xᵇ"},
 }};
+
+bool Outside(const DataPoint& point, const GraphState& view)
+{
+    return point.x < view.Xmin || point.x > view.Xmaks || point.y < view.Ymin || point.y > view.Ymaks;
+}
 
 }  // namespace
 
@@ -63,4 +73,19 @@ RegressionDialog::Shown RegressionDialog::Work()
                                      QString::fromStdString(LocaleText(fit.rSquared, 6)),
                                      QIntegerText(static_cast<std::int16_t>(points.size())));
     return {reading, QString::fromStdString(ModelText(fit, ExpressionNotation))};
+}
+
+void RegressionDialog::Drawn()
+{
+    const GraphState& view = window_.graph().State();
+    const std::vector<DataPoint> points = DrawnPoints(window_.graph());
+    if (std::none_of(points.begin(), points.end(), [&view](const DataPoint& point) { return Outside(point, view); }))
+        return;
+    const Question question{Tavik::tr("Noen av punktene ligger utenfor det som vises av grafen. Vil du tilpasse "
+                                      "visningen så alle punktene vises?"),
+                            {{Tavik::tr("Tilpass visningen")}, {Tavik::tr("Behold visningen"), ButtonRole::Reject}},
+                            0,
+                            1};
+    if (Ask(this, question) == 0)
+        FittingOf(window_).Fit();
 }

@@ -20,4 +20,6 @@ public:
 
 protected:
     Shown Work() override;
+    // Offers the view that shows every point when some lie outside it.
+    void Drawn() override;
 };

@@ -19,6 +19,7 @@
 #include "window/MouseZoom.h"
 #include "window/NoteOverGraph.h"
 #include "window/TickLabelControls.h"
+#include "window/ViewNavigation.h"
 #include "window/WindowTitle.h"
 
 #include <QApplication>
@@ -70,6 +71,7 @@ void Hovedvindu::Load()
     setWindowState(Qt::WindowMaximized);
     CreateDialogs();
     zoom_ = new MouseZoom(graph_, *graphView_, plan_);
+    new ViewNavigation(graph_, *graphView_, *this);
     ConnectMenuCommands();
     note_ = std::make_unique<NoteOverGraph>(*graphView_);
     ShowSwitches();

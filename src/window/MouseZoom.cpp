@@ -7,6 +7,7 @@
 #include "platform/Surface.h"
 #include "platform/Translation.h"
 #include "window/GraphView.h"
+#include "window/ViewChange.h"
 #include "window/ZoomLine.h"
 
 #include <algorithm>
@@ -47,18 +48,6 @@ double TickAbove(const std::vector<double>& ticks, double value, double unit)
     const double steps = std::floor(value / unit) + 1;
     const double tick = Avrund(steps * unit, 6);
     return tick > value ? tick : Avrund((steps + 1) * unit, 6);
-}
-
-bool UsableAxis(double minimum, double maksimum, double unit)
-{
-    return std::isfinite(minimum) && std::isfinite(maksimum) && maksimum > minimum &&
-           std::isnormal(maksimum - minimum) && std::isnormal(unit) && unit > 0;
-}
-
-// A view the axes can be drawn in: finite ends in order, a width and a unit that doubles resolve.
-bool UsableView(const GraphState& view)
-{
-    return UsableAxis(view.Xmin, view.Xmaks, view.Xenh) && UsableAxis(view.Ymin, view.Ymaks, view.Yenh);
 }
 
 // The ranges of the view before the zoom; its units stay.
@@ -203,6 +192,5 @@ void MouseZoom::ZoomToRectangle(float x, double y)
 // Takes the new view, or keeps the previous one when the new one overflowed or collapsed.
 void MouseZoom::Apply(const GraphState& view)
 {
-    if (UsableView(view))
-        graph_.Change(WithView(graph_.Content(), view), {Tavik::tr("zoom")});
+    ChangeView(graph_, view_, view, {Tavik::tr("zoom")});
 }

@@ -4,10 +4,12 @@
 #include "files/GraphFiles.h"
 #include "models/ConnectModels.h"
 #include "models/DerivativeDialog.h"
+#include "models/DrawnPoints.h"
 #include "models/RegressionDialog.h"
 #include "models/TangentDialog.h"
 #include "platform/QtText.h"
 #include "widgets/MessageBox.h"
+#include "widgets/Question.h"
 #include "window/Hovedvindu.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cmath>
 #include <vector>
@@ -120,6 +123,39 @@ TEST_F(ModelDialogsTest, RegressionShowsTheFitAndWritesItIntoTheSlotWhichReadsBa
     const CurveSampler curve(expression.toStdString(), true);
     for (const double x : {-1.0, 0.0, 2.5})
         EXPECT_NEAR(curve.At(x).value_or(NAN), 1.1 * x + 1.1, 1e-12);
+}
+
+// Points a table puts beyond the start view: drawing the model offers the view that shows them.
+TEST_F(ModelDialogsTest, DrawingOffersToFitTheViewWhenPointsLieOutsideIt)
+{
+    SetPoints({{"0", "1"}, {"10", "21"}, {"25", "51"}, {"40", "81"}});
+    QStringList asked;
+    int answer = 1;
+    const QuestionSink before = InterceptQuestions([&asked, &answer](const Question& question) {
+        asked << question.text;
+        return answer;
+    });
+    auto& dialog = OpenRegression();
+    dialog.DrawAs[0]->click();
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(main.graph().State(), GraphState{});  // "Behold visningen"
+
+    answer = 0;
+    dialog.DrawAs[0]->click();
+    EXPECT_EQ(asked.size(), 2);
+    const GraphState start;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main.graph().State() != start; }, 10000));
+    for (const DataPoint& point : DrawnPoints(main.graph())) {
+        EXPECT_GT(point.x, main.graph().State().Xmin);
+        EXPECT_LT(point.x, main.graph().State().Xmaks);
+        EXPECT_GT(point.y, main.graph().State().Ymin);
+        EXPECT_LT(point.y, main.graph().State().Ymaks);
+    }
+
+    // All in view now: nothing is asked.
+    dialog.DrawAs[1]->click();
+    EXPECT_EQ(asked.size(), 2);
+    InterceptQuestions(before);
 }
 
 // Points on y = −0,25x² + 3x, y = 2,5·1,075^x and y = 3·x^−0,5: the written curve goes through

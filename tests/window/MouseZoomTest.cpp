@@ -157,7 +157,7 @@ TEST_F(MouseZoomTest, DottedRectangleFollowsTheLeftDragAndGoesAtRelease)
     EXPECT_FALSE(AnyZoomLineVisible());
 }
 
-TEST_F(MouseZoomTest, NothingHappensAfterCtrlZSwitchedRaskZoomOff)
+TEST_F(MouseZoomTest, AfterCtrlZSwitchedRaskZoomOffALeftDragMovesTheViewInsteadOfZooming)
 {
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -169,8 +169,12 @@ TEST_F(MouseZoomTest, NothingHappensAfterCtrlZSwitchedRaskZoomOff)
     EXPECT_FALSE(AnyZoomLineVisible());
     Release(Qt::LeftButton, {5.6, 4.2});
     Click(Qt::RightButton, {1, 1});
-    ExpectView(-3.5, 16.3, -3.3, 10.7, 1, 1);
-    EXPECT_EQ(AxisTexts(), (QStringList{"-3,5", "16,3", "-3,3", "10,7", "1", "1"}));
+    // No zoom: the left drag moved the view with the pointer, its size and units as they were.
+    EXPECT_NEAR(View().Xmaks - View().Xmin, 19.8, 1e-9);
+    EXPECT_NEAR(View().Ymaks - View().Ymin, 14, 1e-9);
+    EXPECT_NEAR(View().Xmin, -3.5 - 3.3, 0.05);
+    EXPECT_NEAR(View().Ymin, -3.3 - 2.8, 0.05);
+    EXPECT_EQ(AxisTexts().mid(4), (QStringList{"1", "1"}));
 }
 
 TEST_F(MouseZoomTest, AnotherButtonDuringADragIsIgnored)
