@@ -1560,8 +1560,6 @@ Running on Qt %2.</translation>
         <translation>The chart&apos;s width x height in centimetres, for example 12x8 (16x11,3 if not given).</translation>
     </message>
     <message>
-        <source>løsning</source>
-        <translation>solution</translation>
         <source>Noen av punktene ligger utenfor det som vises av grafen. Vil du tilpasse visningen så alle punktene vises?</source>
         <translation>Some of the points lie outside the part of the graph shown. Fit the view so that every point shows?</translation>
     </message>
@@ -1588,6 +1586,10 @@ Running on Qt %2.</translation>
     <message>
         <source>tilbake til startvisningen</source>
         <translation>return to the start view</translation>
+    </message>
+    <message>
+        <source>løsning</source>
+        <translation>solution</translation>
     </message>
 </context>
 </TS>

@@ -1560,8 +1560,6 @@ Køyrer med Qt %2.</translation>
         <translation>Breidda x høgda til diagrammet i centimeter, til dømes 12x8 (16x11,3 om ikkje valt).</translation>
     </message>
     <message>
-        <source>løsning</source>
-        <translation>løysing</translation>
         <source>Noen av punktene ligger utenfor det som vises av grafen. Vil du tilpasse visningen så alle punktene vises?</source>
         <translation>Nokre av punkta ligg utanfor det som blir vist av grafen. Vil du tilpasse visinga så alle punkta blir viste?</translation>
     </message>
@@ -1588,6 +1586,10 @@ Køyrer med Qt %2.</translation>
     <message>
         <source>tilbake til startvisningen</source>
         <translation>tilbake til startvisinga</translation>
+    </message>
+    <message>
+        <source>løsning</source>
+        <translation>løysing</translation>
     </message>
 </context>
 </TS>
