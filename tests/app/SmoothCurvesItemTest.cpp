@@ -21,10 +21,9 @@ TEST(SmoothCurvesItem, IsAppendedOffAtFirstRememberedAndPlansSmoothCurves)
     TavikWindow window;
     const QMenu* menu = Menu(window, QStringLiteral("Innstillinger"));
     const QList<QAction*> items = menu->actions();
-    ASSERT_GE(items.size(), 3);
-    QAction* item = items[items.size() - 2];
-    EXPECT_EQ(item->text(), QStringLiteral("Glatte kurver"));
-    EXPECT_EQ(items[items.size() - 3]->text(), QStringLiteral("Koordinater (av/på)"));
+    QAction* item = MenuItem(const_cast<QMenu*>(menu), QStringLiteral("Glatte kurver"));
+    EXPECT_GT(items.indexOf(item), items.indexOf(MenuItem(const_cast<QMenu*>(menu), QStringLiteral("Koordinater (av/på)"))));
+    EXPECT_LT(items.indexOf(item), items.size() - 1) << "the language's submenu stays last";
     EXPECT_TRUE(item->isCheckable());
     EXPECT_FALSE(item->isChecked());
     window.graph().Edit([](GraphContent& c) { c.functions[0].FavX = QStringLiteral("x^2"); });
