@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   libpng-dev
+  zlib1g-dev
   fonts-liberation fonts-dejavu-core
   poppler-utils
   appstream desktop-file-utils dpkg-dev lintian qt6-translations-l10n

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/FInput.h"
 
-#include "dialogs/TypedExpression.h"
+#include "widgets/TypedExpression.h"
 
 #include "dialogs/LegendBox.h"
 #include "graph/DrawingRefusal.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise/LineExercise.h"
 
-#include "dialogs/TypedExpression.h"
+#include "widgets/TypedExpression.h"
 #include "exercise/ExercisePoints.h"
 #include "exercise/HandwrittenR.h"
 #include "exercise/LineJudgement.h"

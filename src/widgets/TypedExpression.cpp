@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/TypedExpression.h"
+#include "widgets/TypedExpression.h"
 
 #include "graph/PupilNotationText.h"
 #include "widgets/MessageBox.h"
