@@ -5,7 +5,7 @@
 // its dots per inch, so Qt lays the windows out in logical pixels and draws them at 1, 1,5 and 2
 // device pixels to the pixel.
 #include "DialogLayoutCheck.h"
-#include "MenuItem.h"
+#include "ProgramDialogs.h"
 
 #include "app/TavikWindow.h"
 #include "print/PrintJob.h"
@@ -43,28 +43,6 @@ QScreen* ScreenNamed(const char* name)
     return nullptr;
 }
 
-// The menus and items that open the dialogs.
-struct Opening {
-    const char* menu;
-    const char* item;
-};
-
-const Opening Dialogs[] = {
-    {"Data", "Funkjson"},
-    {"Data", "Punkter"},
-    {"Innstillinger", "Aksene"},
-    {"Fil", "Åpne"},
-    {"Fil", "Lagre som…"},
-    {"Fil", "Skriv ut"},
-    {"Fil", "Eksporter grafen…"},
-    {"Hjelpemidler", "Verditabell"},
-    {"Hjelpemidler", "Spesielle punkter"},
-    {"Data", "Regresjon…"},
-    {"Hjelpemidler", "Tangent…"},
-    {"Hjelpemidler", "Derivert…"},
-    {"Hjelpemidler", "Integral…"},
-};
-
 // The window shown on the screen, filling its available area as the program's start does.
 std::unique_ptr<TavikWindow> WindowOn(QScreen& screen)
 {
@@ -74,15 +52,6 @@ std::unique_ptr<TavikWindow> WindowOn(QScreen& screen)
     window->show();
     QApplication::processEvents();
     return window;
-}
-
-// The top-level window shown last besides the main window.
-QWidget* ShownDialog(const QWidget& main)
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top != &main && top->isVisible() && qobject_cast<QDialog*>(top) != nullptr)
-            return top;
-    return nullptr;
 }
 
 void ExpectFits(QWidget& dialog, QScreen& screen, const QString& what)
@@ -107,11 +76,9 @@ TEST(DialogsFitScreens, EveryDialogLiesOnTheScreenWithNothingClipped)
         ASSERT_NE(screen, nullptr) << screenCase.name << ": run with ThreeScreens.json";
         ASSERT_EQ(screen->availableGeometry().size(), screenCase.available) << screenCase.name;
         ASSERT_DOUBLE_EQ(screen->devicePixelRatio(), screenCase.scale) << screenCase.name;
-        for (const Opening& opening : Dialogs) {
+        for (const DialogOpening& opening : ProgramDialogs) {
             const auto window = WindowOn(*screen);
-            MenuItem(Menu(*window, QString::fromUtf8(opening.menu)), QString::fromUtf8(opening.item))->trigger();
-            QApplication::processEvents();
-            QWidget* dialog = ShownDialog(*window);
+            QDialog* dialog = OpenDialog(*window, opening);
             const QString what = QStringLiteral("%1 on %2").arg(QString::fromUtf8(opening.item), screen->name());
             ASSERT_NE(dialog, nullptr) << what.toStdString();
             ExpectFits(*dialog, *screen, what);
