@@ -1591,5 +1591,97 @@ Running on Qt %2.</translation>
         <source>løsning</source>
         <translation>solution</translation>
     </message>
+    <message>
+        <source>tynn</source>
+        <translation>thin</translation>
+    </message>
+    <message>
+        <source>middels</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>tykk</source>
+        <translation>thick</translation>
+    </message>
+    <message>
+        <source>tykkelse %1</source>
+        <translation>width %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>svært liten</source>
+        <translation>very small</translation>
+    </message>
+    <message>
+        <source>liten</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>middels stor</source>
+        <translation>medium-sized</translation>
+    </message>
+    <message>
+        <source>stor</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>svært stor</source>
+        <translation>very large</translation>
+    </message>
+    <message>
+        <source>%1 %2 prikk</source>
+        <translation>%1 %2 dot</translation>
+    </message>
+    <message>
+        <source>svart</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>hvit</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>grå</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>rød</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>grønn</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>blå</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>oransje</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>gul</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>brun</source>
+        <translation>brown</translation>
+    </message>
+    <message>
+        <source>beige</source>
+        <translation>beige</translation>
+    </message>
+    <message>
+        <source>lilla</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 </TS>

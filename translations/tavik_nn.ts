@@ -1591,5 +1591,97 @@ Køyrer med Qt %2.</translation>
         <source>løsning</source>
         <translation>løysing</translation>
     </message>
+    <message>
+        <source>tynn</source>
+        <translation>tynn</translation>
+    </message>
+    <message>
+        <source>middels</source>
+        <translation>middels</translation>
+    </message>
+    <message>
+        <source>tykk</source>
+        <translation>tjukk</translation>
+    </message>
+    <message>
+        <source>tykkelse %1</source>
+        <translation>tjukkleik %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>svært liten</source>
+        <translation>svært liten</translation>
+    </message>
+    <message>
+        <source>liten</source>
+        <translation>liten</translation>
+    </message>
+    <message>
+        <source>middels stor</source>
+        <translation>middels stor</translation>
+    </message>
+    <message>
+        <source>stor</source>
+        <translation>stor</translation>
+    </message>
+    <message>
+        <source>svært stor</source>
+        <translation>svært stor</translation>
+    </message>
+    <message>
+        <source>%1 %2 prikk</source>
+        <translation>%1 %2 prikk</translation>
+    </message>
+    <message>
+        <source>svart</source>
+        <translation>svart</translation>
+    </message>
+    <message>
+        <source>hvit</source>
+        <translation>kvit</translation>
+    </message>
+    <message>
+        <source>grå</source>
+        <translation>grå</translation>
+    </message>
+    <message>
+        <source>rød</source>
+        <translation>raud</translation>
+    </message>
+    <message>
+        <source>grønn</source>
+        <translation>grøn</translation>
+    </message>
+    <message>
+        <source>blå</source>
+        <translation>blå</translation>
+    </message>
+    <message>
+        <source>oransje</source>
+        <translation>oransje</translation>
+    </message>
+    <message>
+        <source>gul</source>
+        <translation>gul</translation>
+    </message>
+    <message>
+        <source>brun</source>
+        <translation>brun</translation>
+    </message>
+    <message>
+        <source>beige</source>
+        <translation>beige</translation>
+    </message>
+    <message>
+        <source>lilla</source>
+        <translation>lilla</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 </TS>

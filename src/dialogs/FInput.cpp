@@ -90,7 +90,7 @@ void FInput::CreateRow(int k)
     MakeCaption(this, k == 0 ? Tavik::tr(" Tykkelse/farge:") : Tavik::tr("Tykkelse/farge:"), 6360,
                 900 + dy, 9.75);
     Strek[k] = new LegendBox(this);
-    Strek[k]->setAccessibleName(Tavik::tr("Tykkelse og farge for %1").arg(SlotName(k)));
+    Strek[k]->SetSubject(Tavik::tr("Tykkelse og farge for %1").arg(SlotName(k)));
     Strek[k]->setGeometry(TwipsRect(7820, 840 + dy, 495, 375));
     MakeCaption(this, Tavik::tr("Plott:"), 8380, 900 + dy, 9.75);
     AntPlott[k] = MakeTextBox(this, Tavik::tr("%1 plott").arg(SlotName(k)), 8880, 840 + dy, 735, 375, 9.75);

@@ -13,6 +13,7 @@ public:
     void SetDrawWidth(int width);
 
 protected:
+    QString ShownInWords() const override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -16,6 +16,7 @@ public:
     void SetRadius(std::int16_t twips);
 
 protected:
+    QString ShownInWords() const override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -83,7 +83,7 @@ XYInput::XYInput(Graph& graph, QWidget* parent) : QDialog(parent), graph_(graph)
     for (int i = 0; i < 10; ++i) {
         XPunkt[i]->setAccessibleName(Tavik::tr("x for punkt %1").arg(i + 1));
         YPunkt[i]->setAccessibleName(Tavik::tr("y for punkt %1").arg(i + 1));
-        Pkt[i]->setAccessibleName(Tavik::tr("Merke for punkt %1").arg(i + 1));
+        Pkt[i]->SetSubject(Tavik::tr("Merke for punkt %1").arg(i + 1));
         tabChain.insert(tabChain.end(), {XPunkt[i], YPunkt[i], Pkt[i]});
     }
     for (std::size_t k = 1; k < tabChain.size(); ++k)

@@ -5,6 +5,7 @@
 #include "export/TypedNumbers.h"
 #include "graph/Graph.h"
 #include "widgets/MessageBox.h"
+#include "widgets/Mnemonics.h"
 #include "platform/QtText.h"
 #include "platform/Translation.h"
 #include "print/SkriverDialog.h"
@@ -55,6 +56,7 @@ ExportDialog::ExportDialog(GraphWindow& window, QWidget* parent) : QDialog(paren
 {
     setWindowTitle(Tavik::tr("Eksporter grafen"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    KeepMnemonics(*this);
     auto* form = new QFormLayout(this);
     form->setSizeConstraint(QLayout::SetFixedSize);
     Format = new QComboBox(this);

@@ -2,6 +2,7 @@
 #include "language/Retranslation.h"
 
 #include "platform/Translation.h"
+#include "widgets/Mnemonics.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -14,12 +15,13 @@
 namespace {
 
 // Sets the text in the language now in use when the text shown came from Tavik::tr; a menu title's
-// mnemonic mark before it stays before it.
+// mnemonic mark before it stays before it, a mark elsewhere goes (the window gives the new text a
+// letter of its own).
 template <typename Set>
 void Retranslate(const QString& shown, Set set)
 {
     const QString mark = shown.startsWith(QLatin1Char('&')) ? QStringLiteral("&") : QString();
-    const QString bokmaal = BokmaalOf(shown.mid(mark.size()));
+    const QString bokmaal = BokmaalOf(WithoutMnemonic(shown.mid(mark.size())));
     if (!bokmaal.isEmpty())
         set(mark + Tavik::tr(bokmaal.toUtf8().constData()));
 }

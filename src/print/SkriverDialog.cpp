@@ -157,7 +157,9 @@ void SkriverDialog::CreateLineGroup()
     const auto swatchRow = [this, &top](const QString& caption) {
         Caption(this, caption, LineLabelLeft, top);
         auto* swatch = new ColourSwatch(this);
-        swatch->setAccessibleName(Tavik::tr("Farge for %1").arg(caption));
+        // The caption's colon ends the subject: "Farge for f(x): rød".
+        const QString subject = caption.endsWith(QLatin1Char(':')) ? caption.chopped(1) : caption;
+        swatch->SetSubject(Tavik::tr("Farge for %1").arg(subject));
         swatch->setGeometry(TwipsRect(SwatchLeft, top + 30, 360, 240));
         top += LineRowPitch;
         return swatch;

@@ -5,6 +5,7 @@
 #include "platform/Surface.h"
 #include "platform/TextLimits.h"
 #include "platform/Twips.h"
+#include "widgets/Mnemonics.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -38,6 +39,7 @@ void MakeFixedDialog(QDialog& dialog, const QString& caption, int widthTwips, in
     dialog.setWindowFlags(flags);
     dialog.setModal(false);
     dialog.setFixedSize(Twips(widthTwips), Twips(heightTwips));
+    KeepMnemonics(dialog);
 }
 
 QLineEdit* MakeTextBox(QWidget* parent, const QString& name, int left, int top, int width, int height, double points)

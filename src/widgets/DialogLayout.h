@@ -18,7 +18,8 @@ class Surface;
 // The dialogs' sans font ("MS Sans Serif", mapped by fontconfig).
 QFont DialogFont(double points);
 
-// A fixed-size modeless dialog without minimise and maximise buttons, with a client area in twips.
+// A fixed-size modeless dialog without minimise and maximise buttons, with a client area in twips;
+// its buttons and check boxes get underlined letters when it is shown.
 enum class CloseButton { Shown, Hidden };
 void MakeFixedDialog(QDialog& dialog, const QString& caption, int widthTwips, int heightTwips, CloseButton close);
 

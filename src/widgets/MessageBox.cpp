@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/MessageBox.h"
 
+#include "widgets/Mnemonics.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -41,6 +43,7 @@ void ShowMessage(QWidget* parent, const QString& text, const QString& title)
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text, const QString& title)
 {
     auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    KeepMnemonics(*box);
     // The box sizes itself to its layout when shown and ignores a minimum width of its own: a
     // spacer in a row of its own keeps it wide enough for its title. It stands in the grid's last
     // column, the text's, so that the text keeps its place at the left.

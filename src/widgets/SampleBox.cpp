@@ -2,6 +2,7 @@
 #include "widgets/SampleBox.h"
 
 #include "platform/Translation.h"
+#include "widgets/ColourNames.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,7 +18,25 @@ SampleBox::SampleBox(QWidget* parent) : QWidget(parent)
 void SampleBox::SetFillColor(Colour colour)
 {
     fillColor_ = colour;
+    SayWhatIsShown();
     update();
+}
+
+void SampleBox::SetSubject(const QString& subject)
+{
+    subject_ = subject;
+    SayWhatIsShown();
+}
+
+QString SampleBox::ShownInWords() const
+{
+    return ColourName(fillColor_);
+}
+
+void SampleBox::SayWhatIsShown()
+{
+    if (!subject_.isEmpty())
+        setAccessibleName(Tavik::tr("%1: %2").arg(subject_, ShownInWords()));
 }
 
 void SampleBox::mouseReleaseEvent(QMouseEvent* event)
@@ -50,5 +69,7 @@ bool SampleBox::event(QEvent* event)
     }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
         update();
+    if (event->type() == QEvent::LanguageChange)
+        SayWhatIsShown();
     return handled;
 }

@@ -4,6 +4,7 @@
 #include "platform/Fonts.h"
 #include "platform/Surface.h"
 #include "platform/Twips.h"
+#include "widgets/HiddenFromScreenReaders.h"
 #include "window/ControlPlaces.h"
 
 #include <QLabel>
@@ -26,6 +27,7 @@ QLabel* MakeTickLabel(QWidget& parent, const QString& caption, const QString& na
     label->setMinimumWidth(0);
     label->setMaximumWidth(QWIDGETSIZE_MAX);
     label->hide();
+    HideFromScreenReaders(*label);  // the graph's description says the ranges
     return label;
 }
 

@@ -2,18 +2,26 @@
 // What a screen reader finds: every control of the main window and of every dialog its menus open
 // has a name a person can read, and the graph says what it shows.
 #include "app/TavikWindow.h"
+#include "dialogs/FInput.h"
+#include "dialogs/LegendBox.h"
+#include "dialogs/MarkerBox.h"
+#include "graph/Graph.h"
+#include "widgets/ColourSwatch.h"
 #include "print/PrintJob.h"
 #include "widgets/MessageBox.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
+#include <QLabel>
+#include <QTest>
 #include <QApplication>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -48,6 +56,16 @@ QAction& Item(QObject& window, const QString& caption)
         if (action->text() == caption)
             return *action;
     throw std::runtime_error("no menu item " + caption.toStdString());
+}
+
+// Every object a screen reader reaches from the node, the node among them.
+void CollectObjects(QAccessibleInterface* node, QList<QObject*>& objects)
+{
+    if (node == nullptr)
+        return;
+    objects << node->object();
+    for (int i = 0; i < node->childCount(); ++i)
+        CollectObjects(node->child(i), objects);
 }
 
 void CollectNameless(QAccessibleInterface* node, const QString& where, QStringList& faults)
@@ -96,4 +114,103 @@ TEST(AccessibleNames, EveryControlOfEveryWindowHasANameAndTheGraphSaysWhatItShow
               QStringLiteral("x fra -3,5 til 16,3, y fra -3,3 til 10,7. Ingen funksjoner er tegnet."));
     InjectPrinterLookup({});
     InterceptMessages({});
+}
+
+TEST(AccessibleNames, TheTickNumbersAreDrawnButNotMetOneByOne)
+{
+    TavikWindow window;
+    window.show();
+    QApplication::processEvents();
+    QList<QObject*> reached;
+    CollectObjects(QAccessible::queryAccessibleInterface(&window), reached);
+    int shownTicks = 0;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->objectName().contains(QStringLiteral("Tall")))
+            continue;
+        shownTicks += label->isVisible() ? 1 : 0;
+        EXPECT_FALSE(reached.contains(label)) << label->objectName().toStdString() << " «" << label->text().toStdString() << "»";
+    }
+    EXPECT_GE(shownTicks, 20) << "the tick numbers of the start view are drawn";
+    EXPECT_TRUE(reached.contains(window.centralWidget())) << "the graph itself is met";
+}
+
+// A sample's name says what it is for and what it shows, in words a pupil uses.
+TEST(AccessibleNames, SamplesSayWhatTheyShow)
+{
+    struct Case {
+        std::function<SampleBox*(QWidget&)> make;
+        const char* subject;
+        const char* name;
+    };
+    const auto legend = [](int width, Colour colour) {
+        return [=](QWidget& parent) {
+            auto* box = new LegendBox(&parent);
+            box->SetDrawWidth(width);
+            box->SetFillColor(colour);
+            return box;
+        };
+    };
+    const auto marker = [](std::int16_t radius, Colour colour) {
+        return [=](QWidget& parent) {
+            auto* box = new MarkerBox(&parent);
+            box->SetRadius(radius);
+            box->SetFillColor(colour);
+            return box;
+        };
+    };
+    const auto swatch = [](Colour colour) {
+        return [=](QWidget& parent) {
+            auto* box = new ColourSwatch(&parent);
+            box->SetFillColor(colour);
+            return box;
+        };
+    };
+    const Case cases[] = {
+        {legend(1, Colours::Red), "Tykkelse og farge for f(x)", "Tykkelse og farge for f(x): tynn, rød"},
+        {legend(2, Colours::Green), "Tykkelse og farge for g(x)", "Tykkelse og farge for g(x): middels, grønn"},
+        {legend(3, Colours::Blue), "Tykkelse og farge for h(x)", "Tykkelse og farge for h(x): tykk, blå"},
+        {legend(7, Colours::Orange), "Tykkelse og farge for f(x)", "Tykkelse og farge for f(x): tykkelse 7, oransje"},
+        {marker(20, Colours::Black), "Merke for punkt 1", "Merke for punkt 1: svært liten svart prikk"},
+        {marker(40, 0x000000F0), "Merke for punkt 2", "Merke for punkt 2: middels stor rød prikk"},
+        {marker(60, Colours::Green), "Merke for punkt 10", "Merke for punkt 10: svært stor grønn prikk"},
+        {marker(500, Colours::Blue), "Merke for punkt 3", "Merke for punkt 3: svært stor blå prikk"},
+        {swatch(Colours::AxisLines), "Farge for 1. akse", "Farge for 1. akse: brun"},
+        {swatch(Colours::GraphBackground), "Farge for Bakgrunnsfarge", "Farge for Bakgrunnsfarge: beige"},
+        {swatch(Colours::White), "Farge for f(x)", "Farge for f(x): hvit"},
+        {swatch(0x00808080), "Farge for g(x)", "Farge for g(x): grå"},
+    };
+    QWidget parent;
+    for (const Case& c : cases) {
+        SampleBox* box = c.make(parent);
+        box->SetSubject(QString::fromUtf8(c.subject));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), QString::fromUtf8(c.name));
+    }
+}
+
+// Space and the arrows change the sample, and its name follows (setting the name tells a screen
+// reader of the change).
+TEST(AccessibleNames, ASamplesNameFollowsItsValue)
+{
+    Graph graph;
+    FInput dialog(graph, nullptr);
+    dialog.show();
+    LegendBox* legend = dialog.Strek[0];
+    const auto name = [legend] { return QAccessible::queryAccessibleInterface(legend)->text(QAccessible::Name); };
+    const auto width = [](const QString& name) { return name.section(QLatin1Char(','), 0, 0); };
+    const auto colour = [](const QString& name) { return name.section(QLatin1Char(','), 1); };
+    const QString before = name();
+    QTest::keyClick(legend, Qt::Key_Space);
+    const QString wider = name();
+    // The arrows step through the five colours from where the last click left them, which may be
+    // the colour shown: a few steps reach another.
+    QString recoloured = wider;
+    for (int step = 0; step < 5 && recoloured == wider; ++step) {
+        QTest::keyClick(legend, Qt::Key_Up);
+        recoloured = name();
+    }
+    EXPECT_NE(width(wider), width(before));
+    EXPECT_EQ(colour(wider), colour(before));
+    EXPECT_EQ(width(recoloured), width(wider));
+    EXPECT_NE(colour(recoloured), colour(wider));
+    EXPECT_TRUE(recoloured.startsWith(QStringLiteral("Tykkelse og farge for f(x): "))) << recoloured.toStdString();
 }

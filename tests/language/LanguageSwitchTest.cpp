@@ -9,6 +9,7 @@
 #include "language/LanguageChoice.h"
 #include "models/RegressionDialog.h"
 #include "platform/Settings.h"
+#include "widgets/Mnemonics.h"
 
 #include "MenuItem.h"
 
@@ -166,8 +167,9 @@ TEST_F(LanguageSwitchTest, OpenDialogsFollow)
         QCoreApplication::sendPostedEvents();
         EXPECT_EQ(exporter.windowTitle().toStdString(), w.exportTitle);
         EXPECT_EQ(exporter.Format->itemText(1).toStdString(), w.svgItem);
-        EXPECT_EQ(regression.DrawAs[1]->text().toStdString(), w.drawAsG);
-        EXPECT_EQ(regression.Models[3]->text().toStdString(), w.powerModel);
+        // A button's caption reads as written, whichever letter it has underlined.
+        EXPECT_EQ(WithoutMnemonic(regression.DrawAs[1]->text()).toStdString(), w.drawAsG);
+        EXPECT_EQ(WithoutMnemonic(regression.Models[3]->text()).toStdString(), w.powerModel);
         EXPECT_EQ(regression.Result->text().section(QLatin1Char('\n'), 2).toStdString(), w.pointCount);
         EXPECT_EQ(table.Message->text().toStdString(), w.tooManyRows);
         // A caption placed by itself grows with a longer word instead of being cut off.

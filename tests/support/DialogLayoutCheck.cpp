@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -76,7 +77,38 @@ std::optional<TextRoom> RoomForText(const QWidget* control)
     return std::nullopt;
 }
 
+// The width a control's text takes; a mnemonic's mark takes none.
+int TextWidth(const QWidget* control, const QString& text)
+{
+    return QFontMetrics(control->font()).size(Qt::TextShowMnemonic, text).width();
+}
+
+// The controls of a scroll area's contents may lie beyond the part it shows.
+bool MayReachOut(const QWidget* control)
+{
+    const QWidget* parent = control->parentWidget();
+    return parent != nullptr && qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) != nullptr &&
+           parent->objectName() == QStringLiteral("qt_scrollarea_viewport");
+}
+
 }  // namespace
+
+QStringList ClippedControls(const QWidget& window)
+{
+    QStringList faults;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&window) || control->isWindow())
+            continue;
+        if (!MayReachOut(control) && !control->parentWidget()->rect().contains(control->geometry()))
+            faults << QString::fromStdString(Describe(control) + " reaches out of what it stands on");
+        if (const auto* label = qobject_cast<const QLabel*>(control); label && label->wordWrap()) {
+            if (label->heightForWidth(label->width()) > label->height())
+                faults << QString::fromStdString(Describe(control) + " clips its lines");
+        } else if (const auto room = RoomForText(control); room && room->width < TextWidth(control, room->text))
+            faults << QString::fromStdString(Describe(control) + " clips its text");
+    }
+    return faults;
+}
 
 void ExpectLayout(QDialog& dialog, const Layout& layout)
 {
@@ -96,7 +128,7 @@ void ExpectLayout(QDialog& dialog, const Layout& layout)
                 ADD_FAILURE() << Describe(control) << " overlaps " << Describe(other);
         }
         if (const auto room = RoomForText(control)) {
-            EXPECT_GE(room->width, QFontMetrics(control->font()).horizontalAdvance(room->text))
+            EXPECT_GE(room->width, TextWidth(control, room->text))
                 << Describe(control) << " clips its text";
         }
     }

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <ostream>
 #include <utility>
@@ -38,6 +39,10 @@ struct Layout {
 
 // Shows the dialog and checks it against the layout, adding a failure for every difference.
 void ExpectLayout(QDialog& dialog, const Layout& layout);
+
+// Every way a shown window cuts a control off: a control reaching out of the widget it stands on,
+// a caption, button, check box or group frame too narrow for its text. Empty when nothing is cut.
+QStringList ClippedControls(const QWidget& window);
 
 // The group frame of the dialog with the title; null when there is none.
 const QGroupBox* Group(const QDialog& dialog, const QString& title);
