@@ -8,6 +8,7 @@
 #include "language/LanguageChoice.h"
 #include "platform/Fonts.h"
 #include "platform/MemoryReuse.h"
+#include "widgets/FirstFrame.h"
 #include "widgets/MessageBox.h"
 #include "platform/Settings.h"
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
             ShowMessage(QApplication::activeWindow(), message);
     });
     TavikWindow window;
+    EndAtFirstFrameIfAsked(window);
     window.showMaximized();
     const RecoveryKeeper recovery(window.graph(), RecoveryFolder());
     OfferLeftWork(window, RecoveryFolder());
