@@ -109,7 +109,6 @@ void LineExercise::CreateControls()
     OppgaveY = new QLabel(QStringLiteral(" y ="), graph);
     OppgaveY->setObjectName(QStringLiteral("OppgaveY"));
     OppgaveY->setFont(NamedFont(QStringLiteral("Times New Roman"), 12.75, true, true));
-    OppgaveY->adjustSize();
     OppgaveY->move(Twips(3480), Twips(7320));
     ToPunkter = new QLineEdit(graph);
     ToPunkter->setObjectName(QStringLiteral("ToPunkter"));
@@ -138,6 +137,9 @@ void LineExercise::CreateControls()
 void LineExercise::VisOppgavePunkter()
 {
     const ExerciseState& exercise = window_.graph().Exercise();
+    // Sized when shown: its font is loaded when the exercise needs it, not at the program's start.
+    if (exercise.OppgaveYShown)
+        OppgaveY->adjustSize();
     OppgaveY->setVisible(exercise.OppgaveYShown);
     ToPunkter->setVisible(exercise.ToPunkterShown);
     TegnLinje->setVisible(exercise.TegnLinjeShown);
