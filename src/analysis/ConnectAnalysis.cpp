@@ -9,7 +9,6 @@
 #include "widgets/ShowModeless.h"
 #include "window/GraphWindow.h"
 
-
 void ConnectAnalysis(GraphWindow& window)
 {
     QAction* showPoints = window.AddMenuItem(MenuName::Hjelpemidler, Tavik::tr("Spesielle punkter"));
@@ -21,7 +20,11 @@ void ConnectAnalysis(GraphWindow& window)
     const auto table = ShowWhenTriggered<ValueTableDialog>(showTable, window.widget(),
                                                            [&window] { return new ValueTableDialog(window); });
     new CoordinateReadout(window, *readout);
-    PictureMarks::Of(*window.widget()).Add([points] { return points->MarksForPicture(); });
+    PictureMarks::Of(*window.widget()).Add([points]() -> std::optional<PictureMark> {
+        if (!*points)
+            return std::nullopt;
+        return (*points)->MarksForPicture();
+    });
     window.AddRedrawStep([points, table](Surface& surface, const Plan& plan) {
         if (*points)
             (*points)->Redrawn(surface, plan);
