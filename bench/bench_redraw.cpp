@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A redraw with the largest sample count the function dialog allows, for three school curves
 // over the start window, must stay interactive. Afterwards prints how a whole redraw of the
-// window compares with evaluating its curves' samples alone: the line "redraw/evaluation: R". The
-// target is an R of at most 1.5: curves drawn about as fast as they are computed.
+// window compares with evaluating its curves' samples alone on one core: the line
+// "redraw/evaluation: R". The target is an R of at most 1: the redraw uses every core, so the whole
+// of it takes no longer than the evaluation alone on one.
 #include "drawing/Curves.h"
 #include "expr/CompiledExpression.h"
 #include "expr/CurveSampler.h"
 #include "graph/ViewChanges.h"
+#include "platform/MemoryReuse.h"
 #include "platform/PainterSurface.h"
 #include "window/GraphView.h"
 #include "window/ViewChange.h"
@@ -174,6 +176,7 @@ BENCHMARK(DragStep)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    ReuseFreedMemory();  // as the program does
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);  // fonts, images and the window need the application
     benchmark::Initialize(&argc, argv);

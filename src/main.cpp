@@ -8,6 +8,7 @@
 #include "language/LanguageChoice.h"
 #include "platform/Fonts.h"
 #include "platform/MemoryReuse.h"
+#include "widgets/FirstFrame.h"
 #include "widgets/MessageBox.h"
 #include "platform/Settings.h"
 
@@ -25,7 +26,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(TAVIK_VERSION));
     // The desktop entry the windows belong to, so that a desktop shows them with its icon and name.
     QApplication::setDesktopFileName(QStringLiteral("no.tavik.Tavik"));
-    QApplication::setWindowIcon(TavikIcon());
     SubstituteFonts();
     UseLanguage(ChosenLanguage());
     const auto request = RunCommandLine(QApplication::arguments());
@@ -37,6 +37,11 @@ int main(int argc, char** argv)
             ShowMessage(QApplication::activeWindow(), message);
     });
     TavikWindow window;
+    // Reading the icon's images takes a tenth of the start: the window shows first.
+    AfterFirstFrame(window, [] { QApplication::setWindowIcon(TavikIcon()); });
+    // Watched after the icon's watch, it sees the first paint before it (the last watch installed is
+    // asked first), so that a measured start ends at the frame, before the icon.
+    EndAtFirstFrameIfAsked(window);
     window.showMaximized();
     const RecoveryKeeper recovery(window.graph(), RecoveryFolder());
     OfferLeftWork(window, RecoveryFolder());

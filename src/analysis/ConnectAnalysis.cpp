@@ -9,22 +9,26 @@
 #include "widgets/ShowModeless.h"
 #include "window/GraphWindow.h"
 
-#include <QAction>
-
 void ConnectAnalysis(GraphWindow& window)
 {
-    auto* points = new KeyPointsDialog(window);
-    auto* table = new ValueTableDialog(window);
     QAction* showPoints = window.AddMenuItem(MenuName::Hjelpemidler, Tavik::tr("Spesielle punkter"));
     QAction* showTable = window.AddMenuItem(MenuName::Hjelpemidler, Tavik::tr("Verditabell"));
     QAction* readout = window.AddMenuItem(MenuName::Innstillinger, Tavik::tr("Koordinater (av/på)"), {}, true);
-    QObject::connect(showPoints, &QAction::triggered, points, [points] { ShowModeless(*points); });
-    QObject::connect(showTable, &QAction::triggered, table, [table] { ShowModeless(*table); });
+    // The dialogs are made when first asked for; until then they have nothing to show or mark.
+    const auto points = ShowWhenTriggered<KeyPointsDialog>(showPoints, window.widget(),
+                                                           [&window] { return new KeyPointsDialog(window); });
+    const auto table = ShowWhenTriggered<ValueTableDialog>(showTable, window.widget(),
+                                                           [&window] { return new ValueTableDialog(window); });
     new CoordinateReadout(window, *readout);
-    PictureMarks::Of(*window.widget()).Add([points] { return points->MarksForPicture(); });
+    PictureMarks::Of(*window.widget()).Add([points]() -> std::optional<PictureMark> {
+        if (!*points)
+            return std::nullopt;
+        return (*points)->MarksForPicture();
+    });
     window.AddRedrawStep([points, table](Surface& surface, const Plan& plan) {
-        points->Redrawn(surface, plan);
-        if (table->isVisible())
-            table->MakeTable();
+        if (*points)
+            (*points)->Redrawn(surface, plan);
+        if (*table && (*table)->isVisible())
+            (*table)->MakeTable();
     });
 }

@@ -9,15 +9,25 @@
 #include "window/GraphWindow.h"
 
 #include <QAction>
+#include <QPointer>
 
 void ConnectIntegral(GraphWindow& window)
 {
-    auto* dialog = new IntegralDialog(window);
     QAction* item = window.AddMenuItem(MenuName::Hjelpemidler, Tavik::tr("Integral…"));
-    QObject::connect(item, &QAction::triggered, dialog, [dialog] { ShowModeless(*dialog); });
-    window.AddRedrawStep([dialog](Surface& surface, const Plan& plan) { dialog->Redrawn(surface, plan); });
+    // Made when first asked for; until then it has nothing to shade.
+    const auto dialog = ShowWhenTriggered<IntegralDialog>(item, window.widget(),
+                                                          [&window] { return new IntegralDialog(window); });
+    window.AddRedrawStep([dialog](Surface& surface, const Plan& plan) {
+        if (*dialog)
+            (*dialog)->Redrawn(surface, plan);
+    });
     // Pictures of the graph get the shaded area too while "Vis på grafen" is ticked.
     PictureMarks::Of(*window.widget()).Add([dialog, &window]() -> std::optional<PictureMark> {
-        return [dialog, plan = window.plan()](Surface& surface, const CurveWindow&) { dialog->Shade(surface, plan); };
+        if (!*dialog)
+            return std::nullopt;
+        return [made = QPointer<IntegralDialog>(*dialog), plan = window.plan()](Surface& surface, const CurveWindow&) {
+            if (made)
+                made->Shade(surface, plan);
+        };
     });
 }

@@ -6,6 +6,7 @@
 #include "expr/CurveSampler.h"
 #include "platform/Polyline.h"
 #include "platform/SideBySide.h"
+#include "platform/SketchSurface.h"
 #include "platform/Surface.h"
 
 #include <algorithm>
@@ -14,6 +15,9 @@
 #include <vector>
 
 namespace {
+
+// The samples evaluated in one job when the curves of a drawing are evaluated side by side.
+constexpr std::size_t EvaluationPiece = 8192;
 
 // Positions reach the surface in single precision.
 double Single(double value)
@@ -175,20 +179,30 @@ void DrawSamples(Surface& surface, const CurveWindow& window, const CurvePlan& p
 
 void DrawCurves(Surface& surface, const CurveWindow& window, const std::vector<CurvePlan>& plans)
 {
+    std::vector<const CurvePlan*> drawn;
+    for (const CurvePlan& plan : plans)
+        if (plan.fra != plan.til)
+            drawn.push_back(&plan);
+    // First every curve's samples, in pieces side by side, so that the cores share the work however
+    // unequal the curves; then each curve's course on a sketch of its own, side by side.
     std::vector<SampleRow> rows;
-    rows.reserve(plans.size());
-    std::vector<std::function<void()>> sampling;
-    for (const CurvePlan& plan : plans) {
-        rows.push_back(RowOf(plan, *plan.sampler));
-        sampling.emplace_back([&row = rows.back(), &plan] {
-            if (plan.fra != plan.til)
-                row.EvaluateAhead(2 * SteppingOf(plan).passLimit);
-        });
+    rows.reserve(drawn.size());
+    std::vector<std::function<void()>> evaluation;
+    for (const CurvePlan* plan : drawn) {
+        rows.push_back(RowOf(*plan, *plan->sampler));
+        for (std::function<void()>& piece : rows.back().EvaluationAhead(2 * SteppingOf(*plan).passLimit, EvaluationPiece))
+            evaluation.push_back(std::move(piece));
     }
-    SideBySide(sampling);
-    for (std::size_t k = 0; k < plans.size(); ++k)
-        if (plans[k].fra != plans[k].til)
-            DrawRow(surface, window, plans[k], *plans[k].sampler, rows[k]);
+    SideBySide(evaluation);
+    std::vector<SketchSurface> sketches(drawn.size(), SketchSurface(surface));
+    std::vector<std::function<void()>> courses;
+    for (std::size_t k = 0; k < drawn.size(); ++k)
+        courses.emplace_back([&sketch = sketches[k], &plan = *drawn[k], &row = rows[k], &window] {
+            DrawRow(sketch, window, plan, *plan.sampler, row);
+        });
+    SideBySide(courses);
+    for (const SketchSurface& sketch : sketches)
+        sketch.DrawOn(surface);
 }
 
 void DrawCurve(Surface& surface, const CurveWindow& window, const CurvePlan& plan)

@@ -4,6 +4,7 @@
 #include "expr/CurveSampler.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -44,14 +45,23 @@ void SampleRow::EvaluateFrom(std::size_t k)
     sampler_.AtAll(xs_, ys_);
 }
 
-void SampleRow::EvaluateAhead(double most)
+std::vector<std::function<void()>> SampleRow::EvaluationAhead(double most, std::size_t piece)
 {
     first_ = Held();
     xs_.clear();
+    if (const double inRange = (til_ - next_) / step_; std::isfinite(inRange))  // and one more for the rounding
+        xs_.reserve(static_cast<std::size_t>(std::clamp(std::floor(inRange) + 2, 0.0, most)));
     while (static_cast<double>(xs_.size()) < most && NotPastEnd(next_)) {
         xs_.push_back(next_);
         next_ += step_;
     }
     ys_.resize(xs_.size());
-    sampler_.AtAll(xs_, ys_);
+    std::vector<std::function<void()>> jobs;
+    for (std::size_t start = 0; start < xs_.size(); start += piece) {
+        const std::size_t count = std::min(piece, xs_.size() - start);
+        jobs.emplace_back([this, start, count] {
+            sampler_.AtAll(std::span(xs_).subspan(start, count), std::span(ys_).subspan(start, count));
+        });
+    }
+    return jobs;
 }

@@ -7,6 +7,7 @@
 #include "drawing/CurveRefinement.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,9 +18,10 @@ public:
     // Never more than `ahead` samples are evaluated beyond one asked for.
     SampleRow(const CurveSampler& sampler, double fra, double til, double step, double ahead);
 
-    // Evaluates at once the samples from the first on that lie in the range, at most `most` of them,
-    // so that they can be evaluated side by side with other rows before drawing.
-    void EvaluateAhead(double most);
+    // Takes at once the samples from the first on that lie in the range, at most `most` of them, and
+    // answers the jobs that evaluate them, a piece of at most `piece` samples each: done side by side
+    // before the row is read, they leave the row as evaluating them in turn would.
+    std::vector<std::function<void()>> EvaluationAhead(double most, std::size_t piece);
 
     // x of sample k.
     double X(std::size_t k) const { return k < Held() ? xs_[k - first_] : XBeyond(k); }

@@ -86,12 +86,28 @@ ExpressionRefusal EngineRefusal(const Graph& graph, const QString& answer)
     return RefuseAt(answer, x, f.Radianer, SlotName(0));
 }
 
+bool ShowsAnyControl(const ExerciseState& exercise)
+{
+    return exercise.OppgaveYShown || exercise.ToPunkterShown || exercise.TegnLinjeShown || exercise.NyePunkterShown ||
+           exercise.RShown;
+}
+
 }  // namespace
 
 LineExercise::LineExercise(GraphWindow& window) : QObject(window.widget()), window_(window)
 {
-    CreateControls();
     QObject::connect(window.Command(MenuCommand::Oppgave), &QAction::triggered, this, &LineExercise::Oppgave_Click);
+    QObject::connect(&window.graph(), &Graph::Changed, this, &LineExercise::MakeControlsWhenShown);
+    window.AddRedrawStep([this](Surface&, const Plan&) { VisOppgavePunkter(); });
+}
+
+// The controls are made as soon as the document first shows one of them, so a program started
+// without the exercise never makes them.
+void LineExercise::MakeControlsWhenShown()
+{
+    if (ToPunkter || !ShowsAnyControl(window_.graph().Exercise()))
+        return;
+    CreateControls();
     QObject::connect(NyePunkter, &QPushButton::clicked, this, &LineExercise::NyePunkter_Click);
     QObject::connect(TegnLinje, &QPushButton::clicked, this, &LineExercise::TegnLinje_Click);
     // The pupil may end the answer with Enter instead of pressing "Tegn".
@@ -100,7 +116,6 @@ LineExercise::LineExercise(GraphWindow& window) : QObject(window.widget()), wind
         window_.graph().Edit([&text](GraphContent& content) { content.exercise.ToPunkter = text; },
                              {Tavik::tr("skriving av svaret"), UndoStep::AnswerTyping});
     });
-    window.AddRedrawStep([this](Surface&, const Plan&) { VisOppgavePunkter(); });
 }
 
 void LineExercise::CreateControls()
@@ -109,7 +124,6 @@ void LineExercise::CreateControls()
     OppgaveY = new QLabel(QStringLiteral(" y ="), graph);
     OppgaveY->setObjectName(QStringLiteral("OppgaveY"));
     OppgaveY->setFont(NamedFont(QStringLiteral("Times New Roman"), 12.75, true, true));
-    OppgaveY->adjustSize();
     OppgaveY->move(Twips(3480), Twips(7320));
     ToPunkter = new QLineEdit(graph);
     ToPunkter->setObjectName(QStringLiteral("ToPunkter"));
@@ -137,7 +151,13 @@ void LineExercise::CreateControls()
 
 void LineExercise::VisOppgavePunkter()
 {
+    MakeControlsWhenShown();
+    if (!ToPunkter)
+        return;
     const ExerciseState& exercise = window_.graph().Exercise();
+    // Sized when shown: its font is loaded when the exercise needs it, not at the program's start.
+    if (exercise.OppgaveYShown)
+        OppgaveY->adjustSize();
     OppgaveY->setVisible(exercise.OppgaveYShown);
     ToPunkter->setVisible(exercise.ToPunkterShown);
     TegnLinje->setVisible(exercise.TegnLinjeShown);

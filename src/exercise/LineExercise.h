@@ -15,8 +15,8 @@ struct Plan;
 
 class LineExercise : public QObject {
 public:
-    // Makes the controls on the graph, hidden, and connects "Oppgave (av/på)", "Nye punkter" and
-    // "Tegn"; the controls follow the document at every redraw.
+    // Connects "Oppgave (av/på)"; the controls on the graph, with "Nye punkter" and "Tegn", are made
+    // when the exercise first shows one, and follow the document at every redraw.
     explicit LineExercise(GraphWindow& window);
 
     // The handlers: the menu item "Oppgave (av/på)", the buttons "Nye punkter" and "Tegn".
@@ -25,6 +25,7 @@ public:
     void TegnLinje_Click();
 
 private:
+    void MakeControlsWhenShown();
     void CreateControls();
     // Part of every redraw: the answer row and the mark R as the document has them.
     void VisOppgavePunkter();

@@ -9,9 +9,6 @@
 #include "window/GraphWindow.h"
 
 #include <QAction>
-#include <QPointer>
-
-#include <memory>
 
 void ConnectExport(GraphWindow& window)
 {
@@ -23,13 +20,10 @@ void ConnectExport(GraphWindow& window)
             ShowMessage(main, refusal);
     });
     // Made afresh for each use, with the choices last kept; one that is open is brought to the front.
-    auto dialog = std::make_shared<QPointer<ExportDialog>>();
     QAction* exportItem = window.AddMenuItem(MenuName::Fil, Tavik::tr("Eksporter grafen…"));
-    QObject::connect(exportItem, &QAction::triggered, main, [&window, main, dialog] {
-        if (!*dialog) {
-            *dialog = new ExportDialog(window, main);
-            (*dialog)->setAttribute(Qt::WA_DeleteOnClose);
-        }
-        ShowModeless(**dialog);
+    ShowWhenTriggered<ExportDialog>(exportItem, main, [&window, main] {
+        auto* made = new ExportDialog(window, main);
+        made->setAttribute(Qt::WA_DeleteOnClose);
+        return made;
     });
 }

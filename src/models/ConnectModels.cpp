@@ -8,21 +8,14 @@
 #include "platform/Translation.h"
 #include "window/GraphWindow.h"
 
-#include <QAction>
-#include <QPointer>
 
 namespace {
 
-// The window owns the dialog, as it owns every dialog; the menu item holds it once made.
+// The window owns the dialog, as it owns every dialog; it is made when first asked for.
 template <typename Dialog>
 void ConnectDialog(GraphWindow& window, MenuName menu, const QString& caption)
 {
-    QAction* item = window.AddMenuItem(menu, caption);
-    QObject::connect(item, &QAction::triggered, window.widget(), [&window, dialog = QPointer<Dialog>()]() mutable {
-        if (!dialog)
-            dialog = new Dialog(window);
-        ShowModeless(*dialog);
-    });
+    ShowWhenTriggered<Dialog>(window.AddMenuItem(menu, caption), window.widget(), [&window] { return new Dialog(window); });
 }
 
 }  // namespace

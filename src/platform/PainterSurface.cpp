@@ -222,6 +222,7 @@ ImageSurface::~ImageSurface()
 void ImageSurface::Resize(QSize logicalSize, qreal devicePixelRatio)
 {
     EndPainting();
+    image_ = QImage();  // the old image's memory serves the new one, already mapped
     const QSize pixels = (QSizeF(logicalSize.expandedTo(QSize(1, 1))) * devicePixelRatio).toSize();
     image_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     image_.setDevicePixelRatio(devicePixelRatio);

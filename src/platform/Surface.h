@@ -108,4 +108,6 @@ protected:
     virtual QSizeF MeasureText(const QString& text, const SurfaceFont& font) const = 0;
     // Twips per device unit, for ResetScaleToTwips.
     virtual double TwipsPerDeviceUnit() const = 0;
+    // The same of another surface, for a backend that takes its measures from one.
+    static double TwipsPerDeviceUnitOf(const Surface& surface) { return surface.TwipsPerDeviceUnit(); }
 };

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -69,13 +70,13 @@ void Hovedvindu::Load()
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->availableGeometry().size());
     setWindowState(Qt::WindowMaximized);
-    CreateDialogs();
+    ConnectDialogs();
     zoom_ = new MouseZoom(graph_, *graphView_, plan_);
     new ViewNavigation(graph_, *graphView_, *this);
     ConnectMenuCommands();
     note_ = std::make_unique<NoteOverGraph>(*graphView_);
     ShowSwitches();
-    Oppdater(Hva::alt);
+    RequestRedraw(Hva::alt);
 }
 
 void Hovedvindu::CreatePointLabels()
@@ -146,14 +147,12 @@ void Hovedvindu::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
 }
 
-void Hovedvindu::CreateDialogs()
+// The dialogs are views of the document, made when first opened.
+void Hovedvindu::ConnectDialogs()
 {
-    akseInput_ = new AkseInput(graph_, this);
-    fInput_ = new FInput(graph_, this);
-    xyInput_ = new XYInput(graph_, this);
-    connect(Aksene, &QAction::triggered, this, [this] { ShowModeless(*akseInput_); });
-    connect(Funksjon, &QAction::triggered, this, [this] { ShowModeless(*fInput_); });
-    connect(Punkter, &QAction::triggered, this, [this] { ShowModeless(*xyInput_); });
+    ShowWhenTriggered<AkseInput>(Aksene, this, [this] { return new AkseInput(graph_, this); });
+    ShowWhenTriggered<FInput>(Funksjon, this, [this] { return new FInput(graph_, this); });
+    ShowWhenTriggered<XYInput>(Punkter, this, [this] { return new XYInput(graph_, this); });
 }
 
 QAction* Hovedvindu::Command(MenuCommand command)
@@ -208,6 +207,31 @@ void Hovedvindu::DrawRequested()
 {
     if (pending_)
         Oppdater(*pending_);
+}
+
+// A redraw asked for is drawn before the window paints, so that no frame, the first one included,
+// shows an older drawing than the document's.
+bool Hovedvindu::event(QEvent* event)
+{
+    if (event->type() == QEvent::UpdateRequest)
+        DrawRequested();
+    return QMainWindow::event(event);
+}
+
+// The first frame, and every frame after the window was covered, is painted on the window's
+// exposure rather than on an update request.
+bool Hovedvindu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose)
+        DrawRequested();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Hovedvindu::showEvent(QShowEvent* event)
+{
+    if (QWindow* handle = windowHandle())
+        handle->installEventFilter(this);
+    QMainWindow::showEvent(event);
 }
 
 // A redraw still to come would draw a newer plan: it is drawn now.

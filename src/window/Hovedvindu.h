@@ -16,9 +16,6 @@
 #include <vector>
 
 class QLabel;
-class AkseInput;
-class FInput;
-class XYInput;
 class MouseZoom;
 class NoteOverGraph;
 class TickLabelControls;
@@ -46,6 +43,9 @@ public:
     void SetDiscardGuard(std::function<bool()> mayDiscard) override;
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -53,7 +53,7 @@ private:
     void Load();
     void CreatePointLabels();
     void CreateMenus();
-    void CreateDialogs();
+    void ConnectDialogs();
     void ConnectMenuCommands();
     void GraphChanged(Graph::Parts parts);
     void GraphResized();
@@ -79,9 +79,6 @@ private:
     GraphView* graphView_ = nullptr;
     std::unique_ptr<TickLabelControls> tickLabels_;
     MouseZoom* zoom_ = nullptr;
-    AkseInput* akseInput_ = nullptr;
-    FInput* fInput_ = nullptr;
-    XYInput* xyInput_ = nullptr;
     std::unique_ptr<NoteOverGraph> note_;
     std::vector<std::function<void(Surface&, const Plan&)>> redrawSteps_;
     std::function<bool()> mayDiscard_;

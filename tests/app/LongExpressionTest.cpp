@@ -2,12 +2,12 @@
 // An expression of 40,000 characters is never cut: it opens into the window and the function dialog,
 // is drawn and analysed, goes through the dialog's "Tegn" whole and saves byte for byte as it came.
 #include "GraphFileWith.h"
+#include "MenuItem.h"
 #include "analysis/DrawnCurves.h"
 #include "app/TavikWindow.h"
 #include "dialogs/FInput.h"
 #include "files/GraphFiles.h"
 #include "graph/Graph.h"
-#include "widgets/ShowModeless.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +33,9 @@ TEST(LongExpression, FortyThousandCharactersOpenDrawAndSaveByteForByte)
 
     TavikWindow window;
     ASSERT_TRUE(OpenGraphFile(window.graph(), name, &window));
+    MenuItem(Menu(window, QStringLiteral("Data")), QStringLiteral("Funkjson"))->trigger();
     auto* dialog = window.findChild<FInput*>();
     ASSERT_NE(dialog, nullptr);
-    ShowModeless(*dialog);
     EXPECT_EQ(dialog->FavX[0]->text().size(), 40000);
     dialog->TegnFavX->click();
     QCoreApplication::processEvents();

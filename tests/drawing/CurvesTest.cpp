@@ -12,10 +12,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <numbers>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -552,6 +554,57 @@ TEST(CurvePlanTest, ASlotBecomesAPlanWithItsRangeCutToTheWindow)
     plan = CurvePlanOf(slot, state);
     EXPECT_EQ(plan.fra, state.Xmin);
     EXPECT_EQ(plan.til, state.Xmaks);
+}
+
+// The curves of a drawing are sampled in pieces and worked out on sketches side by side; what reaches
+// the surface must be what drawing them one after another gives, operation for operation. Counts
+// above one piece of samples, poles, domain ends, a range running leftwards and an empty range.
+TEST_F(CurvesTest, CurvesDrawnTogetherDrawWhatDrawingThemInTurnDraws)
+{
+    struct Curve {
+        const char* uttrykk;
+        double fra, til, antall;
+        Colour colour;
+        int width;
+    };
+    const std::vector<std::vector<Curve>> sets{
+        {{"tan(x)", 0, 10, 20000, Colours::Red, 2}, {"sqr(x-4)", 0, 10, 50, Colours::Blue, 1},
+         {"1/(x-3)", 0, 10, 30001, Colours::Green, 3}},
+        {{"ln(x)", 10, 0, 9000, Colours::Red, 1}, {"x", 5, 5, 100, Colours::Blue, 2},
+         {"exp(÷x^2/2)*8", -20, 30, 100000, Colours::Black, 2}},
+        {{"x^2-20", 0, 10, 8193, Colours::Red, 1}},
+    };
+    for (std::size_t set = 0; set < sets.size(); ++set) {
+        SCOPED_TRACE(set);
+        std::vector<CurvePlan> plans;
+        for (const Curve& curve : sets[set]) {
+            CurvePlan plan = WithExpression(Plan(curve.fra, curve.til, curve.antall), curve.uttrykk);
+            plan.colour = curve.colour;
+            plan.drawWidth = curve.width;
+            plans.push_back(plan);
+        }
+        const auto drawn = [this](const std::function<void(Surface&)>& draw) {
+            RecordingSurface recording(QSize(400, 300), 1.0);
+            recording.ScaleLeft = surface.ScaleLeft;
+            recording.ScaleWidth = surface.ScaleWidth;
+            recording.ScaleTop = surface.ScaleTop;
+            recording.ScaleHeight = surface.ScaleHeight;
+            recording.pathTolerance = 0.5;
+            draw(recording);
+            std::vector<std::tuple<double, double, double, double, Colour, int>> ops;
+            for (const SurfaceOp& op : recording.ops)
+                ops.emplace_back(op.x1, op.y1, op.x2, op.y2, op.colour, op.width);
+            return std::pair(ops, recording.paths);
+        };
+        const auto together = drawn([&](Surface& s) { DrawCurves(s, window, plans); });
+        const auto inTurn = drawn([&](Surface& s) {
+            for (const CurvePlan& plan : plans)
+                DrawCurve(s, window, plan);
+        });
+        EXPECT_FALSE(together.first.empty());
+        EXPECT_EQ(together.first, inTurn.first);
+        EXPECT_EQ(together.second, inTurn.second);
+    }
 }
 
 TEST(CurvePlanTest, TegnFunksjonDrawsEveryPlannedSlotInItsWidthAndLeavesTheWidthAtOne)

@@ -423,9 +423,11 @@ TEST_F(LineExerciseTest, NothingOfTheExerciseShowsWhileItIsOff)
 {
     SetPoints(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("6"));
     w.Oppdater(Hva::alt);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{OppgaveY(), ToPunkter(), TegnLinje(), NyePunkter(), R(), P(0), P(1)})
-        EXPECT_TRUE(control->isHidden()) << control->objectName().toStdString();
+    // The exercise's own controls are not even made until it shows one.
+    for (const char* name : {"OppgaveY", "ToPunkter", "TegnLinje", "NyePunkter", "R", "P0", "P1"}) {
+        const QWidget* control = w.graphView()->findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_TRUE(control == nullptr || control->isHidden()) << name;
+    }
 }
 
 }  // namespace

@@ -93,6 +93,8 @@ TEST_F(LanguageSwitchTest, EveryCaptionFollowsAtOnceAndBack)
         {Language::Bokmaal, "&Fil|&Innstillinger|&Data|&Hjelpemidler|&Rediger", "Tilbakestill alt", "Språk", "Glem det",
          "Filen finnes ikke.", "Tavik versjon 0.97 (m/forbedret"},
     };
+    // A dialog made before the switches follows them too.
+    Open<AkseInput>(SettingsMenu(), QStringLiteral("Aksene")).close();
     for (const Wording& w : wordings) {
         UseLanguage(w.language);
         EXPECT_EQ(MenuTitles().join(QLatin1Char('|')).toStdString(), w.menus);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/RecordingSurface.h"
+#include "platform/SketchSurface.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <ostream>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -216,4 +218,34 @@ TEST_F(SurfaceTest, SlopingLinesStayAntialiased)
     for (int y = 0; y < 100; ++y)
         blended += PixelAt(50, y) != white && PixelAt(50, y) != red ? 1 : 0;
     EXPECT_GE(blended, 1);
+}
+
+// A sketch keeps its lines and paths for the surface it was made for, and refuses what it cannot keep.
+TEST(SketchSurface, DrawsItsLinesAndPathsOnTheTargetInOrderAndRefusesTheRest)
+{
+    RecordingSurface target(QSize(200, 100), 1.0);
+    target.ScaleWidth = 20;
+    target.ScaleHeight = 10;
+    SketchSurface sketch(target);
+    EXPECT_EQ(sketch.DeviceSize(), target.DeviceSize());
+    EXPECT_EQ(sketch.UserWidthOf(1), target.UserWidthOf(1));
+    sketch.DrawWidth = 3;
+    sketch.Line(1, 1, 2, 2, Colours::Red);
+    sketch.DrawWidth = 1;
+    const std::vector<QPointF> path{{2, 2}, {3, 1}, {4, 4}};
+    sketch.Path(path, Colours::Blue);
+    EXPECT_TRUE(target.ops.empty());
+
+    sketch.DrawOn(target);
+    ASSERT_EQ(target.ops.size(), 3u);
+    EXPECT_EQ(target.paths, 1);
+    EXPECT_EQ(target.ops[0].width, 3);
+    EXPECT_EQ(target.ops[0].colour, Colours::Red);
+    EXPECT_EQ(target.ops[2].x2, 4);
+    EXPECT_EQ(target.ops[2].colour, Colours::Blue);
+    EXPECT_EQ(target.CurrentX, 4);
+    EXPECT_EQ(target.DrawWidth, 1);
+
+    EXPECT_THROW(sketch.Print(QStringLiteral("x")), std::logic_error);
+    EXPECT_THROW(sketch.Cls(), std::logic_error);
 }

@@ -104,16 +104,17 @@ QAction* AxisItem(TavikWindow& window)
     return Item(window, MenuName::Innstillinger, "Aksene");
 }
 
-// The dialog as the pupil works it: shown from its menu item first when it is not on screen,
-// and painted, as a dialog is before it can be clicked.
+// The dialog as the pupil works it: shown from its menu item first when it is not on screen (the
+// item makes it the first time), and painted, as a dialog is before it can be clicked.
 template <typename Dialog>
-Dialog& Opened(QAction* item, Dialog& dialog)
+Dialog& Opened(QAction* item, TavikWindow& window)
 {
-    if (!dialog.isVisible()) {
+    const Dialog* made = window.findChild<Dialog*>();
+    if (!made || !made->isVisible()) {
         item->trigger();
         QCoreApplication::processEvents();
     }
-    return dialog;
+    return DialogOf<Dialog>(window);
 }
 
 QString Toggled(QCheckBox* box, Pupil& pupil)
@@ -124,7 +125,7 @@ QString Toggled(QCheckBox* box, Pupil& pupil)
 
 QString TypeExpression(SessionPlace& s)
 {
-    FInput& f = Opened(FunctionItem(s.window), DialogOf<FInput>(s.window));
+    FInput& f = Opened<FInput>(FunctionItem(s.window), s.window);
     const int k = s.pupil.Pick(3);
     QString done = QStringLiteral("slot %1 radianer %2 ").arg(k).arg(Toggled(f.Radianer[k], s.pupil));
     done += Typed(f.FavX[k], s.pupil.Expression());
@@ -134,7 +135,7 @@ QString TypeExpression(SessionPlace& s)
 
 QString SetFunctionRange(SessionPlace& s)
 {
-    FInput& f = Opened(FunctionItem(s.window), DialogOf<FInput>(s.window));
+    FInput& f = Opened<FInput>(FunctionItem(s.window), s.window);
     const int k = s.pupil.Pick(3);
     QString done = QStringLiteral("slot %1 hele aksen %2").arg(k).arg(Toggled(f.AlleX[k], s.pupil));
     done += QStringLiteral(" fra ") + Typed(f.FXfra[k], s.pupil.Number());
@@ -146,13 +147,13 @@ QString SetFunctionRange(SessionPlace& s)
 
 QString ForgetFunctionEdits(SessionPlace& s)
 {
-    Opened(FunctionItem(s.window), DialogOf<FInput>(s.window)).AvbrytKnappen->click();
+    Opened<FInput>(FunctionItem(s.window), s.window).AvbrytKnappen->click();
     return {};
 }
 
 QString SetAxes(SessionPlace& s)
 {
-    AkseInput& a = Opened(AxisItem(s.window), DialogOf<AkseInput>(s.window));
+    AkseInput& a = Opened<AkseInput>(AxisItem(s.window), s.window);
     const std::array<NamedField, 8> fields{{{"MiniX", a.MiniX}, {"MaksiX", a.MaksiX}, {"MiniY", a.MiniY},
                                             {"MaksiY", a.MaksiY}, {"EnhetX", a.EnhetX}, {"EnhetY", a.EnhetY},
                                             {"XFontSt", a.XFontSt}, {"YFontSt", a.YFontSt}}};
@@ -167,7 +168,7 @@ QString SetAxes(SessionPlace& s)
 
 QString LeaveRangeField(SessionPlace& s)
 {
-    AkseInput& a = Opened(AxisItem(s.window), DialogOf<AkseInput>(s.window));
+    AkseInput& a = Opened<AkseInput>(AxisItem(s.window), s.window);
     const std::array<NamedField, 4> ends{{{"MiniX", a.MiniX}, {"MaksiX", a.MaksiX}, {"MiniY", a.MiniY}, {"MaksiY", a.MaksiY}}};
     const NamedField& end = ends[static_cast<std::size_t>(s.pupil.Pick(4))];
     const QString done = TypedNumber(end, s.pupil);
@@ -214,7 +215,7 @@ QString ChooseMenuItem(SessionPlace& s)
 
 QString EditPoint(SessionPlace& s)
 {
-    XYInput& xy = Opened(PointItem(s.window), DialogOf<XYInput>(s.window));
+    XYInput& xy = Opened<XYInput>(PointItem(s.window), s.window);
     const int i = s.pupil.Pick(10);
     QString done = QStringLiteral("point %1 x ").arg(i) + Typed(xy.XPunkt[i], s.pupil.Number());
     done += QStringLiteral(" y ") + Typed(xy.YPunkt[i], s.pupil.Number());

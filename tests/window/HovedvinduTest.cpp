@@ -135,16 +135,24 @@ TEST_F(HovedvinduTest, ResizingRedrawsTheSameRangesOverTheNewArea)
     EXPECT_TRUE(LineNear(Device(0, -5.5), Colours::AxisLines));
 }
 
-TEST_F(HovedvinduTest, PointLabelsAndDialogsStartHidden)
+// The dialogs are made when first opened, and the same dialog is shown again after it was closed.
+TEST_F(HovedvinduTest, PointLabelsStartHiddenAndDialogsAreMadeWhenFirstOpened)
 {
     for (int i = 0; i < 10; ++i) {
         const QLabel& label = Named<QLabel>(window, QStringLiteral("P%1").arg(i));
         EXPECT_FALSE(label.isVisible()) << i;
         EXPECT_EQ(label.text(), "") << i;
     }
-    EXPECT_FALSE(Only<AkseInput>(window).isVisible());
-    EXPECT_FALSE(Only<FInput>(window).isVisible());
-    EXPECT_FALSE(Only<XYInput>(window).isVisible());
+    EXPECT_TRUE(window.findChildren<QDialog*>().isEmpty());
+    MenuItem(window, "Funkjson").trigger();
+    FInput& functions = Only<FInput>(window);
+    EXPECT_TRUE(functions.isVisible());
+    functions.close();
+    MenuItem(window, "Funkjson").trigger();
+    EXPECT_EQ(&Only<FInput>(window), &functions);
+    EXPECT_TRUE(functions.isVisible());
+    EXPECT_TRUE(window.findChildren<AkseInput*>().isEmpty());
+    EXPECT_TRUE(window.findChildren<XYInput*>().isEmpty());
 }
 
 TEST_F(HovedvinduTest, MenuBarHasItsCaptionsShortcutsAndCheckMarks)
