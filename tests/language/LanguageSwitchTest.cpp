@@ -100,7 +100,7 @@ TEST_F(LanguageSwitchTest, EveryCaptionFollowsAtOnceAndBack)
         EXPECT_EQ(MenuTitles().join(QLatin1Char('|')).toStdString(), w.menus);
         EXPECT_EQ(SettingsMenu()->actions().at(1)->text().toStdString(), w.resetItem);
         EXPECT_EQ(SettingsMenu()->actions().last()->text().toStdString(), w.languageMenu);
-        EXPECT_EQ(window.findChild<AkseInput*>()->GlemKnappen->text().toStdString(), w.forgetButton);
+        EXPECT_EQ(WithoutMnemonic(window.findChild<AkseInput*>()->GlemKnappen->text()).toStdString(), w.forgetButton);
         // A message made after the switch speaks the new language too.
         const QString refusal = LoadGraphFile(window.graph(), QStringLiteral("/no/such/graph.tvk"));
         EXPECT_TRUE(refusal.endsWith(QString::fromUtf8(w.missingFile))) << refusal.toStdString();
