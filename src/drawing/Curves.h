@@ -18,8 +18,9 @@ struct CurveWindow {
 // Draws one curve from the sampler's values, each piece as a Polyline; the pen's width is left at
 // the slot's width.
 void DrawSamples(Surface& surface, const CurveWindow& window, const CurvePlan& plan, const CurveSampler& sampler);
-// Draws the curves, each as DrawCurve does, in order: each curve's course is worked out on a sketch of
-// its own, side by side on the machine's cores, and the sketches are then drawn one after another.
+// Draws the curves, each as DrawCurve does, in order: their samples are evaluated in pieces side by side
+// on the machine's cores, then each curve's course is worked out on a sketch of its own, side by side,
+// and the sketches are drawn one after another.
 void DrawCurves(Surface& surface, const CurveWindow& window, const std::vector<CurvePlan>& plans);
 // Draws one curve from its plan's sampler.
 void DrawCurve(Surface& surface, const CurveWindow& window, const CurvePlan& plan);

@@ -27,8 +27,9 @@ double SampleRow::XBeyond(std::size_t k) const
     return x;
 }
 
-// The next batch: the samples after those held, up to sample k and on while in the range.
-void SampleRow::EvaluateFrom(std::size_t k)
+// Starts a batch after the samples held: it takes samples up to sample k (when given) and on while
+// in the range, at most `most` of them beyond k.
+void SampleRow::TakeBatch(std::optional<std::size_t> k, double most)
 {
     first_ = Held();
     xs_.clear();
@@ -36,26 +37,25 @@ void SampleRow::EvaluateFrom(std::size_t k)
         xs_.push_back(next_);
         next_ += step_;
     };
-    while (first_ + xs_.size() <= k)
+    while (k && first_ + xs_.size() <= *k)
         take();
-    const double most = std::min(static_cast<double>(Batch), ahead_);
     while (static_cast<double>(xs_.size()) < most && NotPastEnd(next_))
         take();
     ys_.resize(xs_.size());
+}
+
+// The next batch: the samples after those held, up to sample k and on while in the range.
+void SampleRow::EvaluateFrom(std::size_t k)
+{
+    TakeBatch(k, std::min(static_cast<double>(Batch), ahead_));
     sampler_.AtAll(xs_, ys_);
 }
 
 std::vector<std::function<void()>> SampleRow::EvaluationAhead(double most, std::size_t piece)
 {
-    first_ = Held();
-    xs_.clear();
     if (const double inRange = (til_ - next_) / step_; std::isfinite(inRange))  // and one more for the rounding
         xs_.reserve(static_cast<std::size_t>(std::clamp(std::floor(inRange) + 2, 0.0, most)));
-    while (static_cast<double>(xs_.size()) < most && NotPastEnd(next_)) {
-        xs_.push_back(next_);
-        next_ += step_;
-    }
-    ys_.resize(xs_.size());
+    TakeBatch(std::nullopt, most);
     std::vector<std::function<void()>> jobs;
     for (std::size_t start = 0; start < xs_.size(); start += piece) {
         const std::size_t count = std::min(piece, xs_.size() - start);

@@ -40,6 +40,7 @@ private:
     std::size_t Held() const { return first_ + xs_.size(); }
     bool NotPastEnd(double x) const { return step_ > 0 ? x <= til_ : x >= til_; }
     double XBeyond(std::size_t k) const;
+    void TakeBatch(std::optional<std::size_t> k, double most);
     void EvaluateFrom(std::size_t k);
 
     const CurveSampler& sampler_;
