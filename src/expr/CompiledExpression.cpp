@@ -62,13 +62,15 @@ CompiledExpression::CompiledExpression(std::string uttrykk, std::int16_t radiane
 
 Evaluation CompiledExpression::Evaluate(double x) const noexcept
 {
-    const std::optional<double> xAsRead = program_ ? XAsRead(x) : std::nullopt;
-    if (!xAsRead)
+    if (!program_)
         return Funksjonsverdi(uttrykk_, x, radianer_);
     Scratch scratch(std::span<const double>(program_->registers).first(program_->firstResult), program_->registers.size());
-    scratch.Registers()[0] = *xAsRead;
-    if (const std::optional<Evaluation> ordinary = RunOrdinaryProgram(*withoutRewrites_, scratch.Registers()))
+    if (const std::optional<Evaluation> ordinary = RunOrdinaryProgram(*withoutRewrites_, x, scratch.Registers()))
         return *ordinary;
+    const std::optional<double> xAsRead = XAsRead(x);
+    if (!xAsRead)
+        return Funksjonsverdi(uttrykk_, x, radianer_);
+    scratch.Registers()[0] = *xAsRead;
     return RunProgram(*program_, scratch.Registers());
 }
 

@@ -210,10 +210,12 @@ VECTOR_TARGET void Run(const CompiledProgram& program, double* first, std::uint3
             leftOver |= PerformFour(program, instruction, first + half * Half) << (half * Half);
         for (leftOver &= running; leftOver != 0; leftOver &= leftOver - 1) {
             const int lane = std::countr_zero(leftOver);
-            const std::int16_t fault
-                = CompiledSteps::Perform(program, instruction, CompiledSteps::Registers<Lanes>{first + lane});
-            if (fault != ErrorNumber::None)
-                finish(lane, {0.0, fault});
+            const CompiledSteps::Registers<Lanes> registers{first + lane};
+            const Outcome outcome = CompiledSteps::Perform(program, instruction, registers);
+            if (outcome.fault != ErrorNumber::None)
+                finish(lane, {0.0, outcome.fault});
+            else
+                registers.Set(instruction.target, outcome.value);
         }
         if (running == 0)
             return;

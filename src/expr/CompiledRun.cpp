@@ -6,36 +6,59 @@
 #include "expr/ProcessorVariants.h"
 
 #include <bit>
-#include <cfloat>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
-// A normal number or zero: a Rewrite leaves it as it is.
-[[gnu::always_inline]] inline bool Ordinary(double value)
-{
-    const double magnitude = std::fabs(value);
-    return (magnitude >= DBL_MIN && magnitude <= DBL_MAX) || value == 0.0;
-}
+// Stores as AsRead does, noting a number that comes out subnormal or unreadable, which only the
+// uncommon range gives: there the program without its Rewrite instructions gives no answer.
+struct AsReadNotingUnusual {
+    bool unusual = false;
 
-// Runs the program; where `ordinaryOnly`, gives nothing as soon as a register holds a value that
-// is not Ordinary.
-template <std::size_t Stride, bool ordinaryOnly>
-[[gnu::always_inline]] inline std::optional<Evaluation> Run(const CompiledProgram& program, double* first)
-{
-    const CompiledSteps::Registers<Stride> registers{first};
-    for (const Instruction& instruction : program.instructions) {
-        if (instruction.step == Step::Result)
-            return CompiledSteps::ResultOf(registers[instruction.left]);
-        if (instruction.step == Step::Fail)
-            return Evaluation{0.0, instruction.error};
-        const std::int16_t fault = CompiledSteps::Perform(program, instruction, registers);
-        if (fault != ErrorNumber::None) [[unlikely]]
-            return Evaluation{0.0, fault};
-        if (ordinaryOnly && !Ordinary(registers[instruction.target])) [[unlikely]]
-            return std::nullopt;
+    [[gnu::always_inline]] double operator()(double value)
+    {
+        return FifteenDigits::CommonValueOr(value, [this](double uncommon) {
+            const double asRead = FifteenDigits::UncommonValueOutOfLine(uncommon);
+            unusual |= !CompiledSteps::Ordinary(asRead);
+            return asRead;
+        });
     }
-    return Evaluation{};  // never reached: every program ends with a result or a failure
+};
+
+// One evaluation's registers, the one set last held apart as well: the next instruction mostly
+// reads it, and reading it back from memory would wait for the store. At first that is x.
+struct RegistersKeepingLast {
+    double* first;
+    std::uint32_t lastSet = 0;
+    double last = first[0];
+
+    double operator[](std::uint32_t reg) const
+    {
+        return reg == lastSet ? last : first[reg];
+    }
+
+    void Set(std::uint32_t reg, double value)
+    {
+        first[reg] = value;
+        lastSet = reg;
+        last = value;
+    }
+};
+
+// Runs the program to its Fail or Result.
+template <typename Registers, typename Round>
+[[gnu::always_inline]] inline Evaluation Run(const CompiledProgram& program, Registers registers, Round& round)
+{
+    for (const Instruction* instruction = program.instructions.data();; ++instruction) {
+        const Outcome outcome = CompiledSteps::Perform(program, *instruction, registers, round);
+        if (outcome.fault != ErrorNumber::None) [[unlikely]] {
+            if (outcome.fault == CompiledSteps::Ended)
+                return CompiledSteps::EndAt(*instruction, registers);
+            return {0.0, outcome.fault};
+        }
+        registers.Set(instruction->target, outcome.value);
+    }
 }
 
 // The lanes one after another, where the processor has no vector arithmetic for them.
@@ -44,7 +67,8 @@ FMA_CLONES void RunLanesInTurn(const CompiledProgram& program, double* laneRegis
 {
     for (; lanes != 0; lanes &= lanes - 1) {
         const int lane = std::countr_zero(lanes);
-        const Evaluation evaluation = *Run<Lanes, false>(program, laneRegisters + lane);
+        CompiledSteps::AsRead round;
+        const Evaluation evaluation = Run(program, CompiledSteps::Registers<Lanes>{laneRegisters + lane}, round);
         values[lane] = evaluation.value;
         errors[lane] = evaluation.Feilnr;
     }
@@ -54,15 +78,23 @@ FMA_CLONES void RunLanesInTurn(const CompiledProgram& program, double* laneRegis
 
 FMA_CLONES Evaluation RunProgram(const CompiledProgram& program, double* registers) noexcept
 {
-    return *Run<1, false>(program, registers);
+    CompiledSteps::AsRead round;
+    return Run(program, CompiledSteps::Registers<1>{registers}, round);
 }
 
-FMA_CLONES std::optional<Evaluation> RunOrdinaryProgram(const CompiledProgram& withoutRewrites,
+FMA_CLONES std::optional<Evaluation> RunOrdinaryProgram(const CompiledProgram& withoutRewrites, double x,
                                                         double* registers) noexcept
 {
-    if (!Ordinary(registers[0]))
+    if (!std::isfinite(x))
         return std::nullopt;
-    return Run<1, true>(withoutRewrites, registers);
+    registers[0] = FifteenDigits::Value(x);
+    if (!CompiledSteps::Ordinary(registers[0]))
+        return std::nullopt;
+    AsReadNotingUnusual round;
+    const Evaluation evaluation = Run(withoutRewrites, RegistersKeepingLast{registers}, round);
+    if (round.unusual)
+        return std::nullopt;
+    return evaluation;
 }
 
 void RunProgramLanes(const CompiledProgram& program, double* laneRegisters, std::uint32_t lanes, double* values,

@@ -14,10 +14,11 @@
 // Gives the value and error number as Funksjonsverdi gives them.
 Evaluation RunProgram(const CompiledProgram& program, double* registers) noexcept;
 
-// RunProgram for a program without its Rewrite instructions (WithoutRewrites), as long as no
-// register holds a subnormal or infinite value; nothing where one does, and the whole program must
-// run instead.
-std::optional<Evaluation> RunOrdinaryProgram(const CompiledProgram& withoutRewrites, double* registers) noexcept;
+// RunProgram for a program without its Rewrite instructions (WithoutRewrites), with x read into
+// register 0 first, as long as no register holds a subnormal or infinite value; nothing where one
+// does or x is no finite number, and the whole program or the text must decide instead.
+std::optional<Evaluation> RunOrdinaryProgram(const CompiledProgram& withoutRewrites, double x,
+                                             double* registers) noexcept;
 
 // The evaluations that run side by side.
 constexpr std::size_t Lanes = 8;

@@ -60,11 +60,12 @@ struct Scaled {
     return {quotient, std::fma(-quotient, divisor, magnitude)};
 }
 
-// The exact value scaled.value + error rounded to an integer, half to even. scaled.value lies
-// below 2^50, so its ulp is at most 1/8 and |error| at most half of that.
+// The exact value scaled.value + error rounded to an integer, half to even. |scaled.value| lies
+// below 2^50, so its ulp is at most 1/8 and |error| at most half of that. (nearbyint rounds half
+// to even as the processor does by default; it is one instruction where the processor has FMA.)
 [[gnu::always_inline]] inline double RoundExactlyToInteger(Scaled scaled)
 {
-    const double nearest = (scaled.value + IntegerShift) - IntegerShift;
+    const double nearest = std::nearbyint(scaled.value);
     const double fraction = scaled.value - nearest;  // exact, within [-0.5, 0.5]
     if (std::fabs(fraction) == 0.5) [[unlikely]] {
         if (fraction > 0 && scaled.error > 0)
@@ -177,23 +178,31 @@ constexpr std::uint64_t CommonScaleIndex(std::uint64_t magnitudeBits)
     return (magnitudeBits >> 52) - static_cast<std::uint64_t>(1023 + CommonFirstExponent);
 }
 
-// LeadingNumber(TallTekst(value)) for a finite value, bit for bit; ±infinity where that text is
-// too large to read back.
-[[gnu::always_inline]] inline double Value(double value)
+// Value(value) in the common range, where the result is a normal number; uncommon(value) outside.
+template <typename Uncommon>
+[[gnu::always_inline]] inline double CommonValueOr(double value, Uncommon uncommon)
 {
     const double magnitude = std::fabs(value);
     const std::uint64_t index = CommonScaleIndex(std::bit_cast<std::uint64_t>(magnitude));
     if (index >= CommonScales.size()) [[unlikely]]
-        return UncommonValueOutOfLine(value);
+        return uncommon(value);
+    // The value keeps its sign throughout: rounding half to even and the division are symmetric.
     const ScalePair& scale = CommonScales[index];
     double factor = scale.estimate;
-    double scaled = magnitude * factor;
-    if (scaled >= FifteenDigitLimit) {
+    double scaled = value * factor;
+    if (std::fabs(scaled) >= FifteenDigitLimit) {
         factor = scale.lower;
-        scaled = magnitude * factor;
+        scaled = value * factor;
     }
-    const double digits = RoundExactlyToInteger({scaled, std::fma(magnitude, factor, -scaled)});
-    return std::copysign(digits / factor, value);
+    const double digits = RoundExactlyToInteger({scaled, std::fma(value, factor, -scaled)});
+    return digits / factor;
+}
+
+// LeadingNumber(TallTekst(value)) for a finite value, bit for bit; ±infinity where that text is
+// too large to read back.
+[[gnu::always_inline]] inline double Value(double value)
+{
+    return CommonValueOr(value, UncommonValueOutOfLine);
 }
 
 }  // namespace FifteenDigits

@@ -53,7 +53,9 @@ struct Known {
 [[gnu::always_inline]] inline Known Power(double base, int n)
 {
     const Expanded exact = ExpandedPower(base, n);
-    const double rounded = exact.hi + exact.lo;
+    // A square's hi is the product rounded and lo that rounding's error, at most half a unit, so
+    // hi + lo rounds to hi: taking it as it is spares the addition's wait.
+    const double rounded = n == 2 ? exact.hi : exact.hi + exact.lo;
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(std::fabs(rounded));
     const std::uint64_t exponentBits = bits & 0x7FF0000000000000;
     constexpr std::uint64_t Smallest = std::uint64_t{1023 - 900} << 52;  // 2^-900

@@ -24,6 +24,8 @@ inline const char* const SpliceExpressions[] = {
     // 1.79769313486231E+308 * 1.000000000000003 is a double whose 15-digit text is too large to read.
     "1/(X*1E308*1.000000000000003)", "(X*1E308*1.000000000000003)^0", "SIN(X*1E308*1.000000000000003)",
     "(X*1E308*1.000000000000003)/0", "((X*1E308*1.000000000000003))", "(X*1E308*1.000000000000003)-X",
+    // Its group faults before the division does.
+    "((X*1E308*1.000000000000003))+X/0",
     "X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X",
 };
 
