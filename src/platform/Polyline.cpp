@@ -36,6 +36,13 @@ Polyline::Polyline(Surface& surface, Colour colour)
 {
 }
 
+// Where Surface::ToDevice maps the point, up to rounding: near enough to tell the tolerance.
+// (Inline: as a call, its point went through memory on the way in, which the processor stalls on.)
+[[gnu::always_inline]] inline QPointF Polyline::Device(QPointF point) const
+{
+    return {(point.x() - origin_.x()) * across_, (point.y() - origin_.y()) * down_};
+}
+
 void Polyline::JoinTo(double x, double y)
 {
     if (points_.empty()) {
@@ -75,12 +82,6 @@ void Polyline::End()
     }
     points_.clear();
     device_.clear();
-}
-
-// Where Surface::ToDevice maps the point, up to rounding: near enough to tell the tolerance.
-QPointF Polyline::Device(QPointF point) const
-{
-    return {(point.x() - origin_.x()) * across_, (point.y() - origin_.y()) * down_};
 }
 
 // Douglas and Peucker's simplification: a stretch keeps the point farthest from its chord while
