@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 class CurveSampler;
@@ -40,7 +41,9 @@ private:
     std::size_t Held() const { return first_ + xs_.size(); }
     bool NotPastEnd(double x) const { return step_ > 0 ? x <= til_ : x >= til_; }
     double XBeyond(std::size_t k) const;
-    void TakeBatch(std::optional<std::size_t> k, double most);
+    std::size_t StepsInRange(double& x, std::size_t most) const;
+    void StepInto(std::span<double> xs, double x) const;
+    void TakeBatch(std::size_t k, double most);
     void EvaluateFrom(std::size_t k);
 
     const CurveSampler& sampler_;
