@@ -67,5 +67,9 @@ protected:
     double TwipsPerDeviceUnit() const override { return 15.0; }
 
 private:
-    mutable QImage image_;
+    QImage& Made() const;
+
+    QSize pixels_;
+    qreal devicePixelRatio_ = 1.0;
+    mutable QImage image_;  // null until made
 };

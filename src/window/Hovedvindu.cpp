@@ -203,9 +203,11 @@ void Hovedvindu::RequestRedraw(Hva hva)
         QMetaObject::invokeMethod(this, &Hovedvindu::DrawRequested, Qt::QueuedConnection);
 }
 
+// A window not on the screen yet draws when it is exposed, at the size it is shown in: while it is
+// laid out before its first frame, it is resized more than once.
 void Hovedvindu::DrawRequested()
 {
-    if (pending_)
+    if (pending_ && windowHandle() && windowHandle()->isExposed())
         Oppdater(*pending_);
 }
 

@@ -10,10 +10,13 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -273,6 +276,24 @@ TEST_F(HovedvinduTest, RedrawsAskedForInOneTurnAreDrawnOnceWithTheLatestDocument
     EXPECT_TRUE(window.plan().curves[0]);
     QCoreApplication::processEvents();
     EXPECT_EQ(redraws, 1);
+}
+
+// A window being laid out is resized more than once before its first frame: its graph is drawn once,
+// when the window is exposed, at the size it is shown in.
+TEST(HovedvinduShowing, DrawsOnceWhenExposedAtTheSizeItIsShownIn)
+{
+    Hovedvindu window;
+    std::vector<QSizeF> drawn;
+    window.AddRedrawStep([&drawn](Surface& surface, const Plan&) { drawn.push_back(surface.DeviceSize()); });
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(700, 500);
+    window.show();
+    QTimer::singleShot(0, &window, [&window] { window.resize(900, 700); });
+    for (int turn = 0; turn < 100 && !(window.windowHandle()->isExposed() && window.width() == 900); ++turn)
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(drawn.size(), 1U);
+    EXPECT_EQ(drawn.front(), QSizeF(window.graphView()->size()));
 }
 
 TEST_F(HovedvinduTest, ThePlanAskedForDrawsARedrawStillToCome)
