@@ -223,24 +223,34 @@ void ImageSurface::Resize(QSize logicalSize, qreal devicePixelRatio)
 {
     EndPainting();
     image_ = QImage();  // the old image's memory serves the new one, already mapped
-    const QSize pixels = (QSizeF(logicalSize.expandedTo(QSize(1, 1))) * devicePixelRatio).toSize();
-    image_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    image_.setDevicePixelRatio(devicePixelRatio);
-    image_.fill(ToQColor(BackColor));
+    pixels_ = (QSizeF(logicalSize.expandedTo(QSize(1, 1))) * devicePixelRatio).toSize();
+    devicePixelRatio_ = devicePixelRatio;
 }
 
 const QImage& ImageSurface::Image()
 {
     EndPainting();
-    return image_;
+    return Made();
 }
 
 QSizeF ImageSurface::DeviceSize() const
 {
-    return image_.deviceIndependentSize();
+    return QSizeF(pixels_) / devicePixelRatio_;
 }
 
 QPaintDevice* ImageSurface::Device() const
 {
-    return &image_;
+    return &Made();
+}
+
+// The image is made when first painted on or looked at: a window being laid out is resized several
+// times before its first frame, and each image made, touched and cleared would be wasted.
+QImage& ImageSurface::Made() const
+{
+    if (image_.isNull()) {
+        image_ = QImage(pixels_, QImage::Format_ARGB32_Premultiplied);
+        image_.setDevicePixelRatio(devicePixelRatio_);
+        image_.fill(ToQColor(BackColor));
+    }
+    return image_;
 }
