@@ -109,8 +109,8 @@ template <typename Registers>
 // What Perform gives for Fail and Result, the instructions that end the evaluation.
 constexpr std::int16_t Ended = -1;
 
-// Performs an instruction: a computation's value for its target register, the numbers stored
-// with `round`, or its fault; Ended for Fail and Result.
+// Performs an instruction: a computation's value for its target register, rounded as `round`
+// stores numbers, or its fault; Ended for Fail and Result.
 template <typename Registers, typename Round = AsRead>
 [[gnu::always_inline]] inline Outcome Perform(const CompiledProgram& program, const Instruction& instruction,
                                               const Registers& x, Round&& round = Round{})
